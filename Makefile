@@ -1,0 +1,29 @@
+# make run   installs what is missing, builds and starts Kalvento
+# make test  installs what is missing, builds and runs every test
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build run test bench fuzz package clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@$(BUILD_DIR)/kalvento
+
+test: build
+	@bash scripts/with-display ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+bench: build
+	@bash scripts/with-display bash benchmarks/run-startup $(BUILD_DIR)
+
+clean:
+	@rm -rf $(BUILD_DIR)

@@ -1,0 +1,1 @@
+# Every picture of the program: SVG source, resource name, size at 1x.

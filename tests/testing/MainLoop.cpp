@@ -1,0 +1,22 @@
+#include "testing/MainLoop.h"
+
+#include <glib.h>
+
+namespace testing_env {
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
+  const gint64 deadline = g_get_monotonic_time() + gint64(timeoutMs) * 1000;
+  while (!condition()) {
+    if (g_get_monotonic_time() >= deadline) return condition();
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+  }
+  return true;
+}
+
+void pumpFor(int milliseconds) {
+  const gint64 deadline = g_get_monotonic_time() + gint64(milliseconds) * 1000;
+  while (g_get_monotonic_time() < deadline)
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+}
+
+}  // namespace testing_env
