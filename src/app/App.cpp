@@ -1,4 +1,29 @@
 #include "app/App.h"
+
 #include "BuildConfig.h"
-App::App() : Gtk::Application(build::appId) {}
+#include "support/BuildStrings.h"
+#include "ui/StoredSettings.h"
+#include "ui/Window1.h"
+
+App::App() : Gtk::Application(build::appId) { Glib::set_application_name("Kalvento"); }
+
 Glib::RefPtr<App> App::create() { return Glib::RefPtr<App>(new App()); }
+
+void App::on_startup() {
+  Gtk::Application::on_startup();
+  Event_Open();
+}
+
+void App::on_activate() { Event_Activate(); }
+
+void App::Event_Open() {
+  Module1::readPrefs();  // the first reference to the main window creates it
+  ModuleError::MakeBuildString(0);
+  ModuleError::MakePlatformString();
+  // Quit-on-last-window: a Gtk::Application ends once its last window closes.
+}
+
+void App::Event_Activate() {
+  // A second launch lands here too: the running program shows its window.
+  Window1::instance().present();
+}

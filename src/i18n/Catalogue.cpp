@@ -1,0 +1,228 @@
+// The one table of localized texts, and the text functions of the modules
+// Language, UpdateLanguage and ModuleError, each a thin call into it.
+#include "i18n/Catalogue.h"
+
+#include <algorithm>
+#include <array>
+
+#include "BuildConfig.h"
+#include "i18n/Language.h"
+#include "i18n/Lookup.h"
+#include "i18n/MakerAddresses.h"
+#include "i18n/ModuleErrorTexts.h"
+#include "i18n/UpdateLanguage.h"
+
+namespace {
+
+template <typename... Parts>
+std::string join(const Parts&... parts) {
+  std::string text;
+  (text.append(std::string_view(parts)), ...);
+  return text;
+}
+
+}  // namespace
+
+// Every constant as X(module, name, default text, German value). The English
+// defaults are the program's own texts, typos included ("leaf", "paretemers",
+// "ULR", "cc.plit"). Language.langImprint lives with the imprint templates.
+// clang-format off
+#define KALVENTO_LOCALIZED_TEXTS(X) \
+  X(Language, langImpressum, "Imprint", "Impressum") \
+  X(Language, langDisclaimer, "Disclaimer", "Haftungsausschluss") \
+  X(Language, langCompany, "Company", "Firma") \
+  X(Language, langFirstName, "First name", "Vorname") \
+  X(Language, langLastName, "Last name", "Nachname") \
+  X(Language, langStreet, "Street", "Straße") \
+  X(Language, langZIPcode, "ZIP", "PLZ") \
+  X(Language, langCity, "City", "Ort") \
+  X(Language, langCountry, "Country", "Land") \
+  X(Language, langPhone, "Phone", "Telefon") \
+  X(Language, langContactEmail, "Contact e-mail", "Kontakt-E-Mail") \
+  X(Language, langConsulting, "Consulting", "Beratung") \
+  X(Language, langHosting, "Hosting", "Hosting") \
+  X(Language, langPreview, "P R E V I E W", "V O R S C H A U") \
+  X(Language, langEmailCueText, "Press ESC to leaf field without check email", \
+    "ESC drücken, um das Feld ohne E-Mail-Prüfung zu verlassen") \
+  X(Language, langCopyHTMLtoClipboardHT, "Kopiert den HTML Code in die Zwischenablage", \
+    std::nullopt) \
+  X(Language, langHTMLClipboard, "HTML code copied to clipboard", \
+    "HTML-Code in die Zwischenablage kopiert") \
+  X(Language, langBGColor, "Background color", "Hintergrundfarbe") \
+  X(Language, langTextColor, "Text color", "Textfarbe") \
+  X(Language, langLinkColor, "Color for links", "Farbe für Links") \
+  X(Language, langVisitedLinkColor, "Color for visited links", "Farbe für besuchte Links") \
+  X(Language, langUseiFrame, "Use iFrame", "iFrame verwenden") \
+  X(Language, langSelectLinkStyle, "Select link style", "Link-Stil auswählen") \
+  X(Language, langShowInSafari, "Show URL in Browser", "URL im Browser anzeigen") \
+  X(Language, langDisclaimerCopyright, \
+    join("The content and features of this website are provided by ", \
+         maker::kDisclaimerServiceName, " (", build::disclaimerServiceBase, ").\n", \
+         "© ", maker::kDisclaimerServiceName, " – all rights reserved."), \
+    join("Inhalte und Funktionen dieser Website werden von ", maker::kDisclaimerServiceName, \
+         " (", build::disclaimerServiceBase, ") bereitgestellt.\n", \
+         "© ", maker::kDisclaimerServiceName, " – alle Rechte vorbehalten.")) \
+  X(Language, langSelectColor, "Select Color", "Farbe auswählen") \
+  \
+  X(Language, langEmailError1, "Invalid character in local part of email address.", \
+    "Ungültiges Zeichen im lokalen Teil der E-Mail-Adresse.") \
+  X(Language, langEmailError2, "Missing dot in local part of email address.", \
+    "Fehlender Punkt im lokalen Teil der E-Mail-Adresse.") \
+  X(Language, langEmailError4, "Unescaped special character in local part of email address.", \
+    "Nicht maskiertes Sonderzeichen im lokalen Teil der E-Mail-Adresse.") \
+  X(Language, langEmailError5, "No local part in email address.", \
+    "Die E-Mail-Adresse hat keinen lokalen Teil.") \
+  X(Language, langEmailError6, "Dot found before @ character.", \
+    "Punkt vor dem @-Zeichen gefunden.") \
+  X(Language, langEmailError7, "No domain in email address.", \
+    "Die E-Mail-Adresse enthält keine Domain.") \
+  X(Language, langEmailError9, "Domain is not allowed to have two dots.", \
+    "Die Domain darf keine zwei Punkte hintereinander enthalten.") \
+  X(Language, langEmailError10, "Invalid character in domain of email address.", \
+    "Ungültiges Zeichen in der Domain der E-Mail-Adresse.") \
+  X(Language, langEmailError11, "Special character in domain of email address.", \
+    "Sonderzeichen in der Domain der E-Mail-Adresse.") \
+  X(Language, langEmailError12, "No dot in domain in email address.", \
+    "Die Domain der E-Mail-Adresse enthält keinen Punkt.") \
+  \
+  X(Language, langMnuEdit, "&Edit", "&Bearbeiten") \
+  X(Language, langMnuUndo, "&Undo", "&Rückgängig") \
+  X(Language, langMnuCut, "&Cut", "&Ausschneiden") \
+  X(Language, langMnuCopy, "&Copy", "&Kopieren") \
+  X(Language, langMnuPaste, "&Paste", "E&infügen") \
+  X(Language, langMnuDelete, "&Delete", "&Löschen") \
+  X(Language, langMnuSelectAll, "&Select all", "Alles aus&wählen") \
+  X(Language, langCopyHTML, "Copy HTML", "HTML kopieren") \
+  X(Language, langHelp, "Help", "Hilfe") \
+  X(Language, langAbout, "About", "Über") \
+  X(Language, langSettings, "Preferences", "Einstellungen") \
+  X(Language, langClose, "Close", "Schließen") \
+  X(Language, langOpenBrelioHomepage, join("Open ", maker::kHandle, " homepage"), \
+    join(maker::kHandle, "-Homepage öffnen")) \
+  X(Language, langMnuProductPage, "Product information", "Produktinformationen") \
+  X(Language, langMnuRate, "Rate on AppStore", "Im AppStore bewerten") \
+  X(Language, langMnuMoreApps, "More apps from AppStore", "Weitere Apps im AppStore") \
+  X(Language, langMnuReportProblem, "Report Problem", "Problem melden") \
+  X(Language, langMnuRequestFeature, "Feature Request", "Funktion wünschen") \
+  X(Language, langMnuShareThis, "Share a link to this app on...", \
+    "Einen Link zu dieser App teilen auf...") \
+  X(Language, langShareOnFacebook, "Share «Kalvento» on Facebook", \
+    "«Kalvento» auf Facebook teilen") \
+  X(Language, langShareOnTwitter, "Share «Kalvento» on Twitter", "«Kalvento» auf Twitter teilen") \
+  X(Language, langLikeOnFacebook, join("Like ", maker::kHandle, " on Facebook"), \
+    join(maker::kHandle, " auf Facebook liken")) \
+  X(Language, langFollowOnTwitter, join("Follow ", maker::kHandle, " on Twitter"), \
+    join(maker::kHandle, " auf Twitter folgen")) \
+  X(Language, langPrivacyPolicy, "Privacy Policy", "Datenschutzerklärung") \
+  X(Language, langAppInfoTextString, \
+    join("Creates an imprint Text with all necessary data for § 5 DDG (German Digital " \
+         "Services Act). In addition, it can be generated for the integration of the " \
+         "disclaimer of ", build::disclaimerServiceBase, " and the necessary HTML code"), \
+    join("Erstellt einen Impressumstext mit allen notwendigen Angaben nach § 5 DDG " \
+         "(Digitale-Dienste-Gesetz). Zusätzlich lassen sich die Einbindung des " \
+         "Haftungsausschlusses von ", build::disclaimerServiceBase, \
+         " und der dafür nötige HTML-Code erzeugen")) \
+  X(Language, langAppInfoHT, "Click for more information", "Für weitere Informationen klicken") \
+  X(Language, langClickToClose, "Click to close view", "Klicken, um die Ansicht zu schließen") \
+  X(Language, langMailTo, join("Send mail to ", maker::kContactMail), \
+    join("E-Mail senden an ", maker::kContactMail)) \
+  X(Language, langOrvikEmail, maker::kContactMail, maker::kContactMail) \
+  X(Language, langOrvikURL, maker::kSiteHost, maker::kSiteHost) \
+  \
+  X(Language, AppURL, maker::kWelcomePage, maker::kWelcomePageDe) \
+  X(Language, langProductPage, maker::kProductPage, maker::kProductPage) \
+  X(Language, langPrivacyPolicyURL, maker::kPrivacyPolicy, maker::kPrivacyPolicy) \
+  X(Language, langAppStoreURL, maker::kAppStorePage, maker::kAppStorePage) \
+  X(Language, langAppURL, maker::kAppStorePage, maker::kAppStorePage) \
+  X(Language, langAppStoreURLShort, maker::kAppStoreShortLink, maker::kAppStoreShortLink) \
+  X(Language, langMoreApps, maker::kMoreAppsPage, maker::kMoreAppsPage) \
+  \
+  X(UpdateLanguage, langCheckForUpdate, "Check for update", "Nach Updates suchen") \
+  X(UpdateLanguage, langAppUpdate, "Check for update", "Nach Updates suchen") \
+  X(UpdateLanguage, langVinfoCurrent, "Your version:", "Ihre Version:") \
+  X(UpdateLanguage, langVinfoNewVersion, "Current release:", "Aktuelle Version:") \
+  X(UpdateLanguage, langReleased, "Released on:", "Veröffentlicht am:") \
+  X(UpdateLanguage, langVinfoNewVersionsInfo, "Information about the new release:", \
+    "Informationen zur neuen Version:") \
+  X(UpdateLanguage, langVinfoProductInfo, "Information about the app", "Informationen zur App") \
+  X(UpdateLanguage, langVinfoProductInfoHelpTag, "Show release notes", \
+    "Versionshinweise anzeigen") \
+  X(UpdateLanguage, langVinfoDownload, "Download new release", "Neue Version herunterladen") \
+  X(UpdateLanguage, langCloseButton, "Close", "Schließen") \
+  X(UpdateLanguage, langVersionsCheck0, "You have the current release", \
+    "Sie haben die aktuelle Version") \
+  X(UpdateLanguage, langVersionsCheck5, "Your app needs to be updated", \
+    "Ihre App sollte aktualisiert werden") \
+  X(UpdateLanguage, langError, "Error:", "Fehler:") \
+  X(UpdateLanguage, langVersionsCheck1, " Not enough paretemers for function CheckVersion()", \
+    " Nicht genügend Parameter für die Funktion CheckVersion()") \
+  X(UpdateLanguage, langVersionsCheck2, " CheckVersion(): incorrect ULR or server not available", \
+    " CheckVersion(): falsche URL oder Server nicht erreichbar") \
+  X(UpdateLanguage, langVersionsCheck3, \
+    " CheckUpdate(): incorrect XML format in cc.plist or file not available", \
+    " CheckUpdate(): ungültiges XML-Format in cc.plist oder Datei nicht verfügbar") \
+  X(UpdateLanguage, langVersionsCheck4, \
+    " CheckUpdate(): syntax error in cc.plit. File cannot read or versions information not " \
+    "available", \
+    " CheckUpdate(): Syntaxfehler in cc.plist. Datei nicht lesbar oder " \
+    "Versionsinformationen nicht verfügbar") \
+  X(UpdateLanguage, langUpaterLANG, "en", "de") \
+  \
+  X(ModuleError, langHWDetails, "My Hardware details:", "Meine Hardware-Details:") \
+  X(ModuleError, langMailBody, join("&body=Hello ", maker::kHandle, ","), \
+    join("&body=Hallo ", maker::kHandle, ",")) \
+  X(ModuleError, langUseApplication, "I use your application:", "Ich verwende Ihre Anwendung:") \
+  X(ModuleError, langProblem, "I have this problem with «", "Ich habe dieses Problem mit «") \
+  X(ModuleError, langProblemBeschreibung, "<Describe your problem here>", \
+    "<Beschreiben Sie Ihr Problem hier>") \
+  X(ModuleError, langNewFeature, "I would like to have this new feature in «", \
+    "Ich wünsche mir diese neue Funktion in «")
+// clang-format on
+
+namespace {
+
+enum TextIndex : std::size_t {
+#define KALVENTO_TEXT_INDEX(module, name, defaultText, germanValue) k_##module##_##name,
+  KALVENTO_LOCALIZED_TEXTS(KALVENTO_TEXT_INDEX)
+#undef KALVENTO_TEXT_INDEX
+      kTextCount
+};
+
+using CatalogueTable = std::array<i18n::CatalogueEntry, kTextCount>;
+
+const CatalogueTable& table() {
+  // Built on first use (the values join build-time settings), then only read.
+  static const CatalogueTable entries{{
+#define KALVENTO_TEXT_ENTRY(module, name, defaultText, germanValue) \
+  {#module "." #name, defaultText, germanValue},
+      KALVENTO_LOCALIZED_TEXTS(KALVENTO_TEXT_ENTRY)
+#undef KALVENTO_TEXT_ENTRY
+  }};
+  return entries;
+}
+
+std::string textOf(TextIndex index, std::string_view code) {
+  const i18n::CatalogueEntry& entry = table()[index];
+  return i18n::lookup(entry.qualifiedName, entry.defaultText, code);
+}
+
+}  // namespace
+
+namespace i18n {
+
+std::span<const CatalogueEntry> catalogue() { return table(); }
+
+const CatalogueEntry* findCatalogueEntry(std::string_view qualifiedName) {
+  const CatalogueTable& entries = table();
+  const auto found = std::find_if(entries.begin(), entries.end(), [&](const CatalogueEntry& e) {
+    return e.qualifiedName == qualifiedName;
+  });
+  return found == entries.end() ? nullptr : &*found;
+}
+
+}  // namespace i18n
+
+#define KALVENTO_TEXT_FUNCTION(module, name, defaultText, germanValue) \
+  std::string module::name(std::string_view code) { return textOf(k_##module##_##name, code); }
+KALVENTO_LOCALIZED_TEXTS(KALVENTO_TEXT_FUNCTION)
+#undef KALVENTO_TEXT_FUNCTION

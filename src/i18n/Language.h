@@ -1,0 +1,93 @@
+// The localized texts of the main window, the e-mail check, the menus, the
+// about and preferences windows, and the program's web addresses. Each takes
+// a language code ("de", "en"; empty means the desktop language).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Language {
+
+// Main window.
+std::string langImpressum(std::string_view code = {});
+std::string langDisclaimer(std::string_view code = {});
+std::string langImprint(std::string_view code = {});  // defined with the imprint templates
+std::string langCompany(std::string_view code = {});
+std::string langFirstName(std::string_view code = {});
+std::string langLastName(std::string_view code = {});
+std::string langStreet(std::string_view code = {});
+std::string langZIPcode(std::string_view code = {});
+std::string langCity(std::string_view code = {});
+std::string langCountry(std::string_view code = {});
+std::string langPhone(std::string_view code = {});
+std::string langContactEmail(std::string_view code = {});
+std::string langConsulting(std::string_view code = {});
+std::string langHosting(std::string_view code = {});
+std::string langPreview(std::string_view code = {});
+std::string langEmailCueText(std::string_view code = {});
+std::string langCopyHTMLtoClipboardHT(std::string_view code = {});
+std::string langHTMLClipboard(std::string_view code = {});
+std::string langBGColor(std::string_view code = {});
+std::string langTextColor(std::string_view code = {});
+std::string langLinkColor(std::string_view code = {});
+std::string langVisitedLinkColor(std::string_view code = {});
+std::string langUseiFrame(std::string_view code = {});
+std::string langSelectLinkStyle(std::string_view code = {});
+std::string langShowInSafari(std::string_view code = {});
+std::string langDisclaimerCopyright(std::string_view code = {});
+std::string langSelectColor(std::string_view code = {});
+
+// E-mail check messages (there are no numbers 3 and 8).
+std::string langEmailError1(std::string_view code = {});
+std::string langEmailError2(std::string_view code = {});
+std::string langEmailError4(std::string_view code = {});
+std::string langEmailError5(std::string_view code = {});
+std::string langEmailError6(std::string_view code = {});
+std::string langEmailError7(std::string_view code = {});
+std::string langEmailError9(std::string_view code = {});
+std::string langEmailError10(std::string_view code = {});
+std::string langEmailError11(std::string_view code = {});
+std::string langEmailError12(std::string_view code = {});
+
+// Menus and windows; an "&" in a menu text marks the access key.
+std::string langMnuEdit(std::string_view code = {});
+std::string langMnuUndo(std::string_view code = {});
+std::string langMnuCut(std::string_view code = {});
+std::string langMnuCopy(std::string_view code = {});
+std::string langMnuPaste(std::string_view code = {});
+std::string langMnuDelete(std::string_view code = {});
+std::string langMnuSelectAll(std::string_view code = {});
+std::string langCopyHTML(std::string_view code = {});
+std::string langHelp(std::string_view code = {});
+std::string langAbout(std::string_view code = {});
+std::string langSettings(std::string_view code = {});
+std::string langClose(std::string_view code = {});
+std::string langOpenBrelioHomepage(std::string_view code = {});
+std::string langMnuProductPage(std::string_view code = {});
+std::string langMnuRate(std::string_view code = {});
+std::string langMnuMoreApps(std::string_view code = {});
+std::string langMnuReportProblem(std::string_view code = {});
+std::string langMnuRequestFeature(std::string_view code = {});
+std::string langMnuShareThis(std::string_view code = {});
+std::string langShareOnFacebook(std::string_view code = {});
+std::string langShareOnTwitter(std::string_view code = {});
+std::string langLikeOnFacebook(std::string_view code = {});
+std::string langFollowOnTwitter(std::string_view code = {});
+std::string langPrivacyPolicy(std::string_view code = {});
+std::string langAppInfoTextString(std::string_view code = {});
+std::string langAppInfoHT(std::string_view code = {});
+std::string langClickToClose(std::string_view code = {});
+std::string langMailTo(std::string_view code = {});
+std::string langOrvikEmail(std::string_view code = {});
+std::string langOrvikURL(std::string_view code = {});
+
+// Web addresses.
+std::string AppURL(std::string_view code = {});
+std::string langProductPage(std::string_view code = {});
+std::string langPrivacyPolicyURL(std::string_view code = {});
+std::string langAppStoreURL(std::string_view code = {});
+std::string langAppURL(std::string_view code = {});
+std::string langAppStoreURLShort(std::string_view code = {});
+std::string langMoreApps(std::string_view code = {});
+
+}  // namespace Language

@@ -1,0 +1,65 @@
+#include "imprint/Rendering.h"
+
+#include <glib.h>
+
+namespace imprint {
+namespace {
+
+void replaceFirst(std::string& text, std::string_view placeholder, std::string_view value) {
+  const auto at = text.find(placeholder);
+  if (at != std::string::npos) text.replace(at, placeholder.size(), value);
+}
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+  std::string result;
+  result.reserve(text.size() + text.size() / 8);
+  std::size_t start = 0;
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+    result.append(text, start, at - start).append(to);
+    start = at + from.size();
+  }
+  result.append(text, start);
+  text = std::move(result);
+}
+
+}  // namespace
+
+std::string obfuscateAddress(std::string_view utf8Address) {
+  std::string result;
+  result.reserve(utf8Address.size() * 5);
+  const char* p = utf8Address.data();
+  const char* end = p + utf8Address.size();
+  while (p < end) {
+    gunichar c = g_utf8_get_char_validated(p, end - p);
+    std::size_t length = 1;
+    if (c == gunichar(-1) || c == gunichar(-2)) {
+      c = static_cast<unsigned char>(*p);  // not UTF-8: take the byte as it is
+    } else {
+      length = g_utf8_next_char(p) - p;
+    }
+    result += "&#";
+    result += std::to_string(c);
+    p += length;
+  }
+  return result;
+}
+
+std::string renderImprint(std::string_view templ, const FieldTexts& fields, RenderMode mode) {
+  std::string result(templ);
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    const std::string& text = fields[i];
+    const std::string_view placeholder = kFields[i].placeholder;
+    if (i == Email) {
+      if (mode == RenderMode::Preview)
+        replaceFirst(result, placeholder, text);
+      else if (!text.empty())
+        replaceFirst(result, placeholder, obfuscateAddress(text));
+    } else if (!text.empty()) {
+      replaceFirst(result, placeholder, text);
+    }
+  }
+  if (mode == RenderMode::Copy) replaceAll(result, "\n", "<br>");
+  return result;
+}
+
+}  // namespace imprint

@@ -1,0 +1,26 @@
+// Turns a template and the contact fields' texts into the finished imprint.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "imprint/ImprintRecord.h"
+
+namespace imprint {
+
+enum class RenderMode {
+  Preview,  // plain text for the preview area
+  Copy,     // HTML: "<br>" line breaks, the e-mail address as character references
+};
+
+// Each non-empty field replaces the first occurrence of its placeholder in
+// the result so far, in the record's order; an empty field leaves its
+// placeholder. In preview mode the e-mail placeholder is always replaced,
+// by an empty text too. Field texts are inserted as they are.
+std::string renderImprint(std::string_view templ, const FieldTexts& fields, RenderMode mode);
+
+// "&#" and the decimal code point for every character, nothing between:
+// "abc" becomes "&#97&#98&#99".
+std::string obfuscateAddress(std::string_view utf8Address);
+
+}  // namespace imprint

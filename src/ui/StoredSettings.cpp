@@ -1,0 +1,49 @@
+#include "ui/StoredSettings.h"
+
+#include "i18n/UpdateLanguage.h"
+#include "imprint/Module1.h"
+#include "prefs/StoredSettings.h"
+#include "ui/Window1.h"
+
+namespace Module1 {
+namespace {
+
+bool failureShown = false;
+
+prefs::Settings currentGlobals() {
+  prefs::Settings settings;
+  for (std::size_t i = 0; i < imprint::kFieldCount; ++i) settings.contact[i] = *recordGlobal(i);
+  settings.disclaimerLink = DisclaimerLink;
+  return settings;
+}
+
+std::string saveFailedMessage() {
+  return UpdateLanguage::langUpaterLANG() == "de"
+             ? "Die Einstellungen konnten nicht gespeichert werden; Ihre Eingaben bleiben erhalten."
+             : "The settings could not be saved; your entries are kept.";
+}
+
+}  // namespace
+
+void readPrefs() {
+  const prefs::Settings stored = prefs::readSettings(currentGlobals());
+  for (std::size_t i = 0; i < imprint::kFieldCount; ++i) *recordGlobal(i) = stored.contact[i];
+  DisclaimerLink = stored.disclaimerLink;
+  Window1& window = Window1::instance();
+  for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
+    window.contactField(i).set_text(*recordGlobal(i));
+}
+
+void writePrefs() {
+  Window1& window = Window1::instance();
+  for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
+    *recordGlobal(i) = window.contactField(i).get_text();
+  if (prefs::writeSettings(currentGlobals())) {
+    failureShown = false;
+    return;
+  }
+  if (!failureShown) ShowInfoLine(saveFailedMessage());
+  failureShown = true;
+}
+
+}  // namespace Module1

@@ -1,0 +1,282 @@
+#include "ui/Window1.h"
+
+#include "i18n/Language.h"
+#include "i18n/UpdateLanguage.h"
+#include "imprint/Module1.h"
+#include "imprint/Rendering.h"
+#include "imprint/Templates.h"
+#include "ui/Fonts.h"
+
+using ui::B;
+using ui::L;
+using ui::R;
+using ui::T;
+
+Window1* Window1::current_ = nullptr;
+
+namespace {
+constexpr ui::Size kDesignWindow{680, 876};
+}
+
+Window1& Window1::instance() {
+  if (!current_) new Window1();  // registers itself as current_ at once
+  return *current_;
+}
+
+Window1* Window1::existing() { return current_; }
+
+Window1::Window1()
+    : TimerInfoLine([this] { TimerInfoLine_Action(); }),
+      SegmentedControl1({"DE", "EN"}, 38),
+      windowLayout_(kDesignWindow),
+      imprintPage_(kDesignWindow),
+      disclaimerPage_(kDesignWindow),
+      contactFields_{&tfCompany, &tfFirstName, &tfLastName, &tfStreet,     &tfZIP,    &tfCity,
+                     &tfCountry, &tfPhone,     &tfEmail,    &tfConsulting, &tfHosting} {
+  current_ = this;
+  if (auto app = Gtk::Application::get_default())
+    Glib::RefPtr<Gtk::Application>::cast_dynamic(app)->add_window(*this);
+
+  set_title("Kalvento");
+  set_resizable(true);
+  windowLayout_.set_size_request(kDesignWindow.width, 680);
+  content_.pack_end(windowLayout_, Gtk::PACK_EXPAND_WIDGET);
+  add(content_);
+
+  buildWindowLevelControls();
+  buildImprintTab();
+  connectImprintHandlers();
+  int menuHeight = 0;
+  if (auto* menu = content_.get_children().size() > 1 ? content_.get_children().front() : nullptr) {
+    int natural = 0;
+    menu->get_preferred_height(menuHeight, natural);
+  }
+  set_default_size(kDesignWindow.width, kDesignWindow.height + menuHeight);
+  show_all_children();
+  Event_Open();
+}
+
+Window1::~Window1() {
+  if (current_ == this) current_ = nullptr;
+}
+
+void Window1::on_hide() {
+  // Closing destroys the window; the next reference creates a fresh one.
+  Gtk::ApplicationWindow::on_hide();
+  if (current_ == this) current_ = nullptr;
+  Glib::signal_idle().connect_once([this] { delete this; });
+}
+
+void Window1::buildWindowLevelControls() {
+  windowLayout_.place(TabPanel1, {20, 0, 640, 842}, L | T | R | B);
+  imprintPage_.setWindowLayout(&windowLayout_);
+  disclaimerPage_.setWindowLayout(&windowLayout_);
+  TabPanel1.append_page(imprintPage_, Language::langImpressum());
+  TabPanel1.append_page(disclaimerPage_, Language::langDisclaimer());
+  TabPanel1.set_current_page(0);
+
+  windowLayout_.place(cvInfoLine, {0, 854, 680, 22}, L | R | B);
+  windowLayout_.place(InfoLine, {5, 856, 664, 20}, L | R | B);
+  InfoLine.set_xalign(0);
+  InfoLine.set_selectable(true);
+  InfoLine.set_can_focus(false);
+  ui::setFont(InfoLine, 10);
+  InfoLine_Open();
+}
+
+void Window1::buildImprintTab() {
+  struct FieldRow {
+    Gtk::Label& label;
+    std::string text;
+    ui::Rect labelRect;
+    Gtk::Entry& field;
+    ui::Rect fieldRect;
+  };
+  // Labels and fields in window coordinates, added in their stacking order.
+  taPreview.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
+  taPreview.get_buffer()->set_text(Language::langImprint());
+  taPreviewScroll.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_ALWAYS);
+  taPreviewScroll.set_shadow_type(Gtk::SHADOW_IN);
+  taPreviewScroll.add(taPreview);
+  imprintPage_.place(taPreviewScroll, {40, 295, 600, 498}, L | T | R | B);
+
+  const FieldRow rows[] = {
+      {lbFirstname, Language::langFirstName(), {40, 84, 138, 20}, tfFirstName, {40, 104, 138, 22}},
+      {lbLastname, Language::langLastName(), {190, 84, 138, 20}, tfLastName, {190, 104, 138, 22}},
+      {lbStreet, Language::langStreet(), {40, 132, 288, 20}, tfStreet, {40, 152, 288, 22}},
+      {lbZip, Language::langZIPcode(), {40, 180, 84, 20}, tfZIP, {40, 200, 84, 22}},
+      {lbCity, Language::langCity(), {136, 180, 192, 20}, tfCity, {136, 200, 192, 22}},
+      {lbCountry, Language::langCountry(), {40, 228, 288, 20}, tfCountry, {40, 248, 288, 22}},
+      {lbPhone, Language::langPhone(), {350, 84, 288, 20}, tfPhone, {350, 104, 288, 22}},
+      {lbEmail, Language::langContactEmail(), {350, 132, 288, 20}, tfEmail, {350, 152, 288, 22}},
+      {lbConsulting, Language::langConsulting(), {350, 180, 288, 20}, tfConsulting,
+       {350, 200, 288, 22}},
+      {lbHosting, Language::langHosting(), {350, 228, 288, 20}, tfHosting, {350, 248, 288, 22}},
+      {lbCompany, Language::langCompany(), {40, 38, 598, 20}, tfCompany, {40, 58, 598, 20}},
+  };
+  for (const auto& row : rows) {
+    row.label.set_text(row.text);
+    row.label.set_xalign(0);
+    ui::setFont(row.label, 10);
+    row.field.set_has_frame(true);
+    row.field.set_width_chars(1);  // the design rectangle decides the width
+    const bool labelFirst = &row.label == &lbCompany;  // the company label lies below its field
+    if (&row.field != &tfEmail && !labelFirst) imprintPage_.place(row.field, row.fieldRect, L | T);
+    if (&row.label != &lbEmail) imprintPage_.place(row.label, row.labelRect, L | T);
+    if (&row.field == &tfEmail || labelFirst) imprintPage_.place(row.field, row.fieldRect, L | T);
+  }
+  tfEmail.set_tooltip_text(Language::langEmailCueText());
+  tfEmail.set_placeholder_text(Language::langEmailCueText());
+  imprintPage_.place(SegmentedControl1, {40, 805, 77, 24}, L | B);
+  imprintPage_.place(lbEmail, {350, 132, 288, 20}, L | T);
+
+  // The fields open with the stored record.
+  for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
+    contactFields_[i]->set_text(*Module1::recordGlobal(i));
+  taPreview_Open();
+
+  std::vector<Gtk::Widget*> focusOrder(contactFields_.begin(), contactFields_.end());
+  focusOrder.push_back(&taPreviewScroll);
+  focusOrder.push_back(&SegmentedControl1);
+  imprintPage_.set_focus_chain(focusOrder);
+}
+
+void Window1::connectImprintHandlers() {
+  tfCompany.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfCompany_TextChange));
+  tfFirstName.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfFirstName_TextChange));
+  tfLastName.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfLastName_TextChange));
+  tfStreet.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfStreet_TextChange));
+  tfZIP.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfZIP_TextChange));
+  tfCity.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfCity_TextChange));
+  tfCountry.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfCountry_TextChange));
+  tfPhone.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfPhone_TextChange));
+  tfConsulting.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfConsulting_TextChange));
+  tfHosting.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfHosting_TextChange));
+  TabPanel1.signal_switch_page().connect(
+      [this](Gtk::Widget*, guint page) { TabPanel1_Change(static_cast<int>(page)); });
+  SegmentedControl1.signal_action().connect(
+      sigc::mem_fun(*this, &Window1::SegmentedControl1_Action));
+}
+
+void Window1::Event_Open() {
+  const bool german = UpdateLanguage::langUpaterLANG() == "de";
+  SegmentedControl1.select(german ? 0 : 1);
+  ImprintReplace = imprint::templateForSegment(german ? 0 : 1);
+  UpdateItems();
+  RemoveMenuItems();
+  UpadteControlsForLinux();
+  taPreview.get_buffer()->set_text(ImprintReplace);
+  MakeFarbe();
+}
+
+imprint::FieldTexts Window1::contactTexts() const {
+  imprint::FieldTexts texts;
+  for (std::size_t i = 0; i < imprint::kFieldCount; ++i) texts[i] = contactFields_[i]->get_text();
+  return texts;
+}
+
+void Window1::ReplaceHTML(bool copy) {
+  using imprint::RenderMode;
+  std::string result = imprint::renderImprint(ImprintReplace, contactTexts(),
+                                              copy ? RenderMode::Copy : RenderMode::Preview);
+  if (!copy) {
+    taPreview.get_buffer()->set_text(result);
+    return;
+  }
+  HTMLString = std::move(result);
+  Gtk::Clipboard::get()->set_text(HTMLString);
+  Module1::ShowInfoLine(Language::langHTMLClipboard());
+}
+
+void Window1::tfZIP_TextChange() {
+  ReplaceHTML(false);
+  tfZIP.set_tooltip_text(tfZIP.get_text());
+}
+
+void Window1::taPreview_Open() {
+  ui::Rect r = designRectOf(taPreviewScroll);
+  r.y += 100;
+  r.height -= 100;
+  setDesignRectOf(taPreviewScroll, r);
+}
+
+void Window1::TabPanel1_Change(int page) {
+  // GTK also reports the page it already shows (when the notebook is first
+  // mapped); only a real change of tab counts.
+  if (page == selectedTab_) return;
+  selectedTab_ = page;
+  if (page == 0) ReplaceHTML(true);
+}
+
+void Window1::SegmentedControl1_Action(int segment) {
+  ImprintReplace = imprint::templateForSegment(segment);
+  ReplaceHTML(true);
+}
+
+void Window1::TimerInfoLine_Action() { Module1::ShowInfoLine(""); }
+
+void Window1::UpdateItems() {}
+
+void Window1::RemoveMenuItems() {}
+
+void Window1::MakeFarbe() {}
+
+void Window1::UpadteControlsForLinux() {
+  auto top = [this](const Gtk::Widget& w) { return designRectOf(w).y; };
+  auto bottom = [this](const Gtk::Widget& w) { return designRectOf(w).bottom(); };
+  auto move = [this](const Gtk::Widget& w, int newTop, int newHeight = -1) {
+    ui::Rect r = designRectOf(w);
+    r.y = newTop;
+    if (newHeight >= 0) r.height = newHeight;
+    setDesignRectOf(w, r);
+  };
+  constexpr int kFieldHeight = 35;
+  move(tfCompany, top(tfCompany), kFieldHeight);
+  move(lbFirstname, bottom(tfCompany) + 5);
+  move(lbLastname, top(lbFirstname));
+  move(lbPhone, top(lbFirstname));
+  move(tfFirstName, bottom(lbFirstname), kFieldHeight);
+  move(tfLastName, top(tfFirstName), kFieldHeight);
+  move(tfPhone, top(tfFirstName), kFieldHeight);
+  move(lbStreet, bottom(tfFirstName) + 5);
+  move(lbEmail, top(lbStreet));
+  move(tfStreet, bottom(lbStreet), kFieldHeight);
+  move(tfEmail, top(tfStreet), kFieldHeight);
+  move(lbZip, bottom(tfStreet) + 5);
+  move(lbCity, top(lbZip));
+  move(lbConsulting, top(lbZip));
+  move(tfZIP, bottom(lbZip), kFieldHeight);
+  move(tfCity, top(tfZIP), kFieldHeight);
+  move(tfConsulting, top(tfZIP), kFieldHeight);
+  move(lbCountry, bottom(tfZIP) + 5);
+  move(lbHosting, top(lbCountry));
+  move(tfCountry, bottom(lbCountry), kFieldHeight);
+  move(tfHosting, top(tfCountry), kFieldHeight);
+  move(taPreviewScroll, bottom(tfHosting) + 20);
+  move(taPreviewScroll, top(taPreviewScroll),
+       top(SegmentedControl1) - top(taPreviewScroll) - 10);
+}
+
+ui::Rect Window1::rectOf(const Gtk::Widget& control) const {
+  for (const auto* layout : {&windowLayout_, &imprintPage_, &disclaimerPage_})
+    if (layout->holds(control)) return layout->placedRect(control);
+  return {};
+}
+
+ui::Rect Window1::designRectOf(const Gtk::Widget& control) const {
+  for (const auto* layout : {&windowLayout_, &imprintPage_, &disclaimerPage_})
+    if (layout->holds(control)) return layout->designRect(control);
+  return {};
+}
+
+void Window1::setDesignRectOf(const Gtk::Widget& control, ui::Rect rect) {
+  for (auto* layout : {&windowLayout_, &imprintPage_, &disclaimerPage_})
+    if (layout->holds(control)) layout->setDesignRect(control, rect);
+}
+
+void Module1::ShowInfoLine(const std::string& text) {
+  Window1* window = Window1::existing();
+  if (!window) return;
+  window->InfoLine.set_text(text);
+  window->TimerInfoLine.start();
+}

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "imprint/Rendering.h"
+#include "imprint/Templates.h"
+
+using imprint::FieldTexts;
+using imprint::RenderMode;
+
+namespace {
+
+FieldTexts with(std::initializer_list<std::pair<imprint::Field, std::string>> values) {
+  FieldTexts texts;
+  for (const auto& [field, text] : values) texts[field] = text;
+  return texts;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  text.replace(text.find(from), from.size(), to);
+  return text;
+}
+
+std::string allBreaksAsBr(std::string text) {
+  for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n'))
+    text.replace(at, 1, "<br>");
+  return text;
+}
+
+TEST(Rendering, EmptyFieldsKeepTheirPlaceholdersButPreviewDropsTheMail) {
+  const std::string& en = imprint::englishTemplate();
+  const std::string& de = imprint::germanTemplate();
+  EXPECT_EQ(imprint::renderImprint(en, {}, RenderMode::Preview),
+            replaced(en, "Mail: #CONTACT_EMAIL#", "Mail: "));
+  EXPECT_EQ(imprint::renderImprint(de, {}, RenderMode::Preview),
+            replaced(de, "Email: #CONTACT_EMAIL#", "Email: "));
+  const std::string html = imprint::renderImprint(en, {}, RenderMode::Copy);
+  EXPECT_EQ(html, allBreaksAsBr(en));
+  EXPECT_EQ(html.find('\n'), std::string::npos);
+}
+
+struct LineCase {
+  const char* name;
+  FieldTexts fields;
+  RenderMode mode;
+  std::string expectedPiece;
+};
+
+TEST(Rendering, PlacesFieldTextsAsTheyAre) {
+  const LineCase cases[] = {
+      {"mail obfuscated", with({{imprint::Email, "abc"}}), RenderMode::Copy,
+       "<br>Mail: &#97&#98&#99<br>"},
+      {"mail plain in preview", with({{imprint::Email, "abc"}}), RenderMode::Preview,
+       "\nMail: abc\n"},
+      {"code point, not bytes", with({{imprint::Email, "ü@x.de"}}), RenderMode::Copy,
+       "Mail: &#252&#64&#120&#46&#100&#101<br>"},
+      {"beyond the basic plane", with({{imprint::Email, "😀"}}), RenderMode::Copy,
+       "Mail: &#128512<br>"},
+      {"first name alone", with({{imprint::FirstName, "Max"}}), RenderMode::Preview,
+       "\nMax #FULLNAME#\n"},
+      {"markup kept", with({{imprint::Company, "<b>Acme</b> & Co"}}), RenderMode::Copy,
+       "<br><b>Acme</b> & Co<br>"},
+      {"placeholder in a field",
+       with({{imprint::Company, "#CITY# GmbH"}, {imprint::City, "Berlin"}}), RenderMode::Preview,
+       "\nBerlin GmbH\n#FIRSTNAME# #FULLNAME#\n#STREET#\t\n#ZIP# #CITY#\n"},
+      {"trailing spaces of the template stay", with({{imprint::Consulting, "Jan"}}),
+       RenderMode::Preview, "\nProject consulting: Jan       \n"},
+      {"every field", with({{imprint::Street, "Hauptstr. 1"}, {imprint::ZIP, "10115"},
+                            {imprint::Phone, "+49 30 1"}, {imprint::Hosting, "Host AG"}}),
+       RenderMode::Preview, "\nHauptstr. 1\t\n10115 #CITY#\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string out = imprint::renderImprint(imprint::englishTemplate(), c.fields, c.mode);
+    EXPECT_NE(out.find(c.expectedPiece), std::string::npos) << c.name << "\n" << out;
+  }
+}
+
+TEST(Rendering, LeavesTheTemplateItselfUnchanged) {
+  const std::string before = imprint::germanTemplate();
+  imprint::renderImprint(imprint::germanTemplate(), with({{imprint::City, "Köln"}}),
+                         RenderMode::Copy);
+  EXPECT_EQ(imprint::germanTemplate(), before);
+}
+
+TEST(Rendering, ObfuscatesEveryCharacterWithoutSeparators) {
+  EXPECT_EQ(imprint::obfuscateAddress("abc"), "&#97&#98&#99");
+  EXPECT_EQ(imprint::obfuscateAddress(""), "");
+  EXPECT_EQ(imprint::obfuscateAddress("ü"), "&#252");
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "i18n/Language.h"
+#include "imprint/ImprintRecord.h"
+#include "imprint/Templates.h"
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::istringstream in(text);
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+struct TemplateCase {
+  const char* name;
+  const std::string& text;
+  std::vector<std::pair<int, std::string>> exactLines;  // 1-based
+};
+
+TEST(Templates, HoldTheirFixedLinesExactly) {
+  const TemplateCase cases[] = {
+      {"German",
+       imprint::germanTemplate(),
+       {{1, "Impressum"}, {3, "Angaben gemäß § 5 DDG"}, {7, "#COMPANY#"},
+        {8, "#FIRSTNAME# #FULLNAME#"}, {9, "#STREET#\t"}, {10, "#ZIP# #CITY#"},
+        {12, "#COUNTRY#"}, {13, "\t"}, {14, "Telefon: #PHONENUMBER#"},
+        {15, "Email: #CONTACT_EMAIL#"}, {16, "Project Consulting: #CONSULTING#       "},
+        {17, "Hosting: #HOSTER#"}, {20, "Datenschutz"}}},
+      {"English",
+       imprint::englishTemplate(),
+       {{1, "Imprint"}, {3, "According to § 5 DDG"}, {7, "#COMPANY#"},
+        {8, "#FIRSTNAME# #FULLNAME#"}, {9, "#STREET#\t"}, {10, "#ZIP# #CITY#"},
+        {12, "#COUNTRY#"}, {13, "\t"}, {14, "Phone: #PHONENUMBER#"},
+        {15, "Mail: #CONTACT_EMAIL#"}, {16, "Project consulting: #CONSULTING#       "},
+        {17, "Hosting: #HOSTER#"}, {20, "Privacy Policy"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto lines = linesOf(c.text);
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_NE(c.text.back(), '\n');
+    for (int empty : {2, 4, 6, 11, 18, 19, 21}) EXPECT_EQ(lines[empty - 1], "") << empty;
+    for (const auto& [number, text] : c.exactLines) EXPECT_EQ(lines[number - 1], text) << number;
+    EXPECT_EQ(lines[21].back(), ' ');
+    for (const auto& field : imprint::kFields) {
+      const auto first = c.text.find(field.placeholder);
+      ASSERT_NE(first, std::string::npos) << field.placeholder;
+      EXPECT_EQ(c.text.find(field.placeholder, first + 1), std::string::npos) << field.placeholder;
+    }
+  }
+  EXPECT_TRUE(linesOf(imprint::germanTemplate())[4].ends_with("ist:"));
+  EXPECT_TRUE(linesOf(imprint::englishTemplate())[4].ends_with("is:"));
+}
+
+TEST(Templates, ChosenByLanguageCodeAndBySegment) {
+  EXPECT_EQ(&imprint::templateForLanguage("de"), &imprint::germanTemplate());
+  for (const char* code : {"en", "fr", ""})
+    EXPECT_EQ(&imprint::templateForLanguage(code), &imprint::englishTemplate()) << code;
+  EXPECT_EQ(&imprint::templateForSegment(0), &imprint::germanTemplate());
+  EXPECT_EQ(&imprint::templateForSegment(1), &imprint::englishTemplate());
+}
+
+TEST(Templates, PreviewStartTextDiffersOnlyInTheMailLabel) {
+  std::string expected = imprint::englishTemplate();
+  expected.replace(expected.find("Mail: #CONTACT_EMAIL#"), 5, "E-mail:");
+  EXPECT_EQ(Language::langImprint("en"), expected);
+}
+
+}  // namespace

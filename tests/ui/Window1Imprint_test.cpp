@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "i18n/Language.h"
+#include "imprint/Templates.h"
+#include "testing/WindowFixture.h"
+
+using testing_env::MainWindowTest;
+
+namespace {
+
+TEST_F(MainWindowTest, OpensWithTheEnglishTemplateUnrenderedOnAnEnglishDesktop) {
+  EXPECT_EQ(window->SegmentedControl1.selected(), 1);
+  EXPECT_EQ(window->ImprintReplace, imprint::englishTemplate());
+  EXPECT_EQ(previewText(), imprint::englishTemplate());
+  EXPECT_EQ(window->get_title(), "Kalvento");
+  EXPECT_EQ(window->InfoLine.get_text(), "");
+}
+
+TEST_F(MainWindowTest, TypingInAContactFieldRendersThePreviewAtEachChange) {
+  window->tfCity.set_text("K");
+  EXPECT_NE(previewText().find("\n#ZIP# K\n"), std::string::npos);
+  int position = 1;
+  window->tfCity.insert_text("öln", -1, position);
+  EXPECT_NE(previewText().find("\n#ZIP# Köln\n"), std::string::npos);
+  window->tfZIP.set_text("50667");
+  EXPECT_NE(previewText().find("\n50667 Köln\n"), std::string::npos);
+  EXPECT_EQ(window->tfZIP.get_tooltip_text(), "50667");
+}
+
+TEST_F(MainWindowTest, TypingInTheMailFieldDoesNotRender) {
+  const std::string before = previewText();
+  window->tfEmail.set_text("max@example.org");
+  EXPECT_EQ(previewText(), before);
+  // The next rendering takes the address along.
+  window->tfPhone.set_text("1");
+  EXPECT_NE(previewText().find("Mail: max@example.org\n"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, LanguageSwitchCopiesTheHtmlAndTheTimerTickClearsTheMessage) {
+  window->tfCompany.set_text("Acme");
+  window->tfEmail.set_text("ab");
+  const std::string previewBefore = previewText();
+  window->SegmentedControl1.segment(0).clicked();
+  EXPECT_EQ(window->ImprintReplace, imprint::germanTemplate());
+  const std::string html = clipboardText();
+  EXPECT_EQ(html, window->HTMLString);
+  EXPECT_TRUE(html.starts_with("Impressum<br><br>Angaben gemäß § 5 DDG<br>")) << html;
+  EXPECT_NE(html.find("<br>Acme<br>"), std::string::npos);
+  EXPECT_NE(html.find("Email: &#97&#98<br>"), std::string::npos);
+  EXPECT_EQ(html.find('\n'), std::string::npos);
+  EXPECT_EQ(previewText(), previewBefore) << "the preview keeps its language until the next edit";
+  EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
+  EXPECT_TRUE(window->TimerInfoLine.running());
+
+  window->TimerInfoLine_Action();
+  EXPECT_EQ(window->InfoLine.get_text(), "");
+  EXPECT_TRUE(window->TimerInfoLine.running());
+
+  window->SegmentedControl1.segment(1).clicked();
+  EXPECT_TRUE(clipboardText().starts_with("Imprint<br>"));
+}
+
+TEST_F(MainWindowTest, ReturningToTheImprintTabCopiesEachTime) {
+  Gtk::Clipboard::get()->set_text("something else");
+  window->TabPanel1.set_current_page(1);
+  EXPECT_EQ(clipboardText(), "something else");
+  EXPECT_EQ(window->InfoLine.get_text(), "");
+  for (int round = 0; round < 2; ++round) {
+    Gtk::Clipboard::get()->set_text("something else");
+    window->TabPanel1.set_current_page(0);
+    EXPECT_TRUE(clipboardText().starts_with("Imprint<br>")) << round;
+    EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
+    window->TabPanel1.set_current_page(1);
+  }
+}
+
+TEST_F(MainWindowTest, ContactFieldsAreRestackedAfterOpening) {
+  struct Expect {
+    const char* name;
+    const Gtk::Widget& control;
+    ui::Rect rect;
+  };
+  Window1& w = *window;
+  const Expect expected[] = {
+      {"tfCompany", w.tfCompany, {40, 58, 598, 35}},
+      {"lbFirstname", w.lbFirstname, {40, 98, 138, 20}},
+      {"lbLastname", w.lbLastname, {190, 98, 138, 20}},
+      {"lbPhone", w.lbPhone, {350, 98, 288, 20}},
+      {"tfFirstName", w.tfFirstName, {40, 118, 138, 35}},
+      {"tfLastName", w.tfLastName, {190, 118, 138, 35}},
+      {"tfPhone", w.tfPhone, {350, 118, 288, 35}},
+      {"lbStreet", w.lbStreet, {40, 158, 288, 20}},
+      {"lbEmail", w.lbEmail, {350, 158, 288, 20}},
+      {"tfStreet", w.tfStreet, {40, 178, 288, 35}},
+      {"tfEmail", w.tfEmail, {350, 178, 288, 35}},
+      {"lbZip", w.lbZip, {40, 218, 84, 20}},
+      {"lbCity", w.lbCity, {136, 218, 192, 20}},
+      {"lbConsulting", w.lbConsulting, {350, 218, 288, 20}},
+      {"tfZIP", w.tfZIP, {40, 238, 84, 35}},
+      {"tfCity", w.tfCity, {136, 238, 192, 35}},
+      {"tfConsulting", w.tfConsulting, {350, 238, 288, 35}},
+      {"lbCountry", w.lbCountry, {40, 278, 288, 20}},
+      {"lbHosting", w.lbHosting, {350, 278, 288, 20}},
+      {"tfCountry", w.tfCountry, {40, 298, 288, 35}},
+      {"tfHosting", w.tfHosting, {350, 298, 288, 35}},
+      {"taPreview", w.taPreviewScroll, {40, 353, 600, 442}},
+      {"lbCompany", w.lbCompany, {40, 38, 598, 20}},
+  };
+  for (const auto& e : expected) EXPECT_EQ(w.rectOf(e.control), e.rect) << e.name;
+  EXPECT_EQ(w.rectOf(w.taPreviewScroll).bottom() + 10, w.rectOf(w.SegmentedControl1).y);
+
+  // No field overlaps the label of the row below it, in the real allocation.
+  auto realTop = [&](Gtk::Widget& control) {
+    int x = 0, y = 0;
+    control.translate_coordinates(w, 0, 0, x, y);
+    return y;
+  };
+  EXPECT_LE(realTop(w.tfFirstName) + w.tfFirstName.get_allocated_height(), realTop(w.lbStreet));
+  EXPECT_LE(realTop(w.tfCountry) + w.tfCountry.get_allocated_height(),
+            realTop(w.taPreviewScroll));
+  EXPECT_EQ(w.tfCompany.get_allocated_height(), 35);
+  EXPECT_EQ(w.taPreviewScroll.get_allocated_width(), 600);
+}
+
+TEST_F(MainWindowTest, ResizingMovesAndStretchesControlsByTheirAnchors) {
+  Window1& w = *window;
+  const ui::Rect company = w.rectOf(w.tfCompany);
+  const ui::Rect preview = w.rectOf(w.taPreviewScroll);
+  const ui::Rect language = w.rectOf(w.SegmentedControl1);
+  const ui::Rect info = w.rectOf(w.InfoLine);
+  const int startWidth = w.get_width(), startHeight = w.get_height();
+  w.resize(startWidth + 120, startHeight + 80);
+  ASSERT_TRUE(testing_env::waitUntil([&] { return w.get_width() == startWidth + 120; }));
+  testing_env::pumpFor(50);
+
+  EXPECT_EQ(w.rectOf(w.tfCompany), company);  // L T: stays
+  EXPECT_EQ(w.rectOf(w.taPreviewScroll),
+            (ui::Rect{preview.x, preview.y, preview.width + 120, preview.height + 80}));
+  EXPECT_EQ(w.rectOf(w.SegmentedControl1),
+            (ui::Rect{language.x, language.y + 80, language.width, language.height}));
+  EXPECT_EQ(w.rectOf(w.InfoLine), (ui::Rect{info.x, info.y + 80, info.width + 120, info.height}));
+  EXPECT_EQ(w.taPreviewScroll.get_allocated_width(), 720);
+}
+
+}  // namespace
