@@ -8,11 +8,18 @@ namespace platform {
 
 // Opens the address with the desktop's default handler and returns at once.
 // Failures are silent: the desktop's own behaviour is all that happens.
+// A text without a scheme (a bare host name) is opened as an http address.
 void openAddress(const std::string& address);
 
 // Replaces the real opener, for example with one that records the addresses.
-// An empty function restores the desktop's handler.
+// An empty function restores the desktop's handler. The handler receives the
+// address as it would be opened, that is with the scheme added where missing.
 using AddressHandler = std::function<void(const std::string& address)>;
 void setAddressHandler(AddressHandler handler);
+
+// The address with "http://" put in front when it has no scheme of its own
+// (letters, digits, "+", "-" or "." before a ":", starting with a letter).
+// The empty text stays empty.
+std::string addressWithScheme(const std::string& address);
 
 }  // namespace platform

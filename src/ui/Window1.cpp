@@ -45,7 +45,9 @@ Window1::Window1()
 
   buildWindowLevelControls();
   buildImprintTab();
+  buildDisclaimerTab();
   connectImprintHandlers();
+  connectContactHandlers();
   int menuHeight = 0;
   if (auto* menu = content_.get_children().size() > 1 ? content_.get_children().front() : nullptr) {
     int natural = 0;
@@ -163,6 +165,7 @@ void Window1::Event_Open() {
   SegmentedControl1.select(german ? 0 : 1);
   ImprintReplace = imprint::templateForSegment(german ? 0 : 1);
   UpdateItems();
+  startSilentUpdateCheck();
   RemoveMenuItems();
   UpadteControlsForLinux();
   taPreview.get_buffer()->set_text(ImprintReplace);
@@ -214,12 +217,6 @@ void Window1::SegmentedControl1_Action(int segment) {
 }
 
 void Window1::TimerInfoLine_Action() { Module1::ShowInfoLine(""); }
-
-void Window1::UpdateItems() {}
-
-void Window1::RemoveMenuItems() {}
-
-void Window1::MakeFarbe() {}
 
 void Window1::UpadteControlsForLinux() {
   auto top = [this](const Gtk::Widget& w) { return designRectOf(w).y; };

@@ -30,10 +30,7 @@ class Window1 : public Gtk::ApplicationWindow {
   // Rendering: false writes the plain imprint into the preview, true puts
   // the imprint HTML on the clipboard and says so in the info line.
   void ReplaceHTML(bool copy);
-  void UpdateItems();
   void UpadteControlsForLinux();
-  void RemoveMenuItems();
-  void MakeFarbe();
 
   // The eleven contact fields in the record's order.
   Gtk::Entry& contactField(std::size_t field) { return *contactFields_.at(field); }
@@ -74,6 +71,20 @@ class Window1 : public Gtk::ApplicationWindow {
   void SegmentedControl1_Action(int segment);
   void InfoLine_Open() { InfoLine.set_text(""); }
   void TimerInfoLine_Action();
+
+  // ---- Contact fields: saving and the e-mail check (Window1Contact.cpp) ----
+  void connectContactHandlers();
+
+  // ---- Disclaimer tab (Window1Disclaimer.cpp) ----
+  void MakeFarbe();
+  void buildDisclaimerTab();
+
+  // ---- Menus and appearance (Window1Menus.cpp) ----
+  void UpdateItems();
+  void RemoveMenuItems();
+
+  // ---- Update check (Window1Update.cpp) ----
+  void startSilentUpdateCheck();
 
  protected:
   void on_hide() override;

@@ -1,0 +1,79 @@
+#include "support/BuildStrings.h"
+
+#include <string>
+#include <vector>
+
+#include "BuildConfig.h"
+#include "i18n/ModuleErrorTexts.h"
+#include "platform/ShellRunner.h"
+#include "support/ScreenSource.h"
+
+namespace ModuleError {
+
+std::string BuildString;
+std::string PlatformString;
+std::string ReportString;
+
+namespace {
+
+constexpr const char* kEol = "\n";
+constexpr int kPlatformTimeoutMs = 10000;
+constexpr const char* kPlatformCommand = "uname -s -r";
+// Asks the hardware profiler for its overview without the machine's identifiers.
+constexpr const char* kHardwareCommand =
+    "system_profiler SPHardwareDataType | grep -v 'Serial Number' | grep -v 'Hardware UUID:'";
+
+std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+std::string versionText(int major, int minor, int patch) {
+  return "Version: " + std::to_string(major) + "." + std::to_string(minor) + "." +
+         std::to_string(patch);
+}
+
+std::string withoutLineFeeds(std::string text) {
+  std::erase(text, '\n');
+  return text;
+}
+
+}  // namespace
+
+std::string buildStringFor(int detail, int major, int minor, int patch, int day, int month,
+                           int year, int hour, int minute, std::string_view toolkitVersion) {
+  std::string text = versionText(major, minor, patch);
+  if (detail == 0) return text + "  64 Bit";
+  text += "    Builddate: " + std::to_string(day) + "." + std::to_string(month) + "." +
+          std::to_string(year) + "  " + twoDigits(hour) + ":" + twoDigits(minute) + " ";
+  text += toolkitVersion;
+  return text;
+}
+
+void MakeBuildString(int detail) {
+  BuildString =
+      buildStringFor(detail, build::versionMajor, build::versionMinor, build::versionBugfix,
+                     build::buildDay, build::buildMonth, build::buildYear, build::buildHour,
+                     build::buildMinute, build::toolkitVersion);
+}
+
+void MakePlatformString() {
+  PlatformString = "Platform: " + withoutLineFeeds(platform::runShellCommand(kPlatformCommand,
+                                                                             kPlatformTimeoutMs));
+}
+
+void GetHWDetails() {
+  const std::string stars(54, '*');
+  // One snapshot, so that the count and the screen lines always agree.
+  const std::vector<support::ScreenInfo> screens = support::currentScreens();
+  std::string report =
+      langHWDetails() + kEol + kEol + "Screen count: " + std::to_string(screens.size()) + kEol;
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    const support::ScreenInfo& screen = screens[i];
+    report += "Screen " + std::to_string(i + 1) + " resolution: " + std::to_string(screen.width) +
+              "x" + std::to_string(screen.height) + " \u2022 " + std::to_string(screen.depth) +
+              " Bit" + kEol;
+  }
+  report += stars + kEol;
+  report += platform::runShellCommand(kHardwareCommand, 0) + kEol + stars + kEol;
+  ReportString = std::move(report);
+}
+
+}  // namespace ModuleError

@@ -1,0 +1,29 @@
+// The texts that describe the running program and the machine: the build
+// string, the platform string and the hardware report.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ModuleError {
+
+// Each is empty at start and replaced whole by its maker.
+extern std::string BuildString;     // "Version: ...", made by MakeBuildString.
+extern std::string PlatformString;  // "Platform: ...", made by MakePlatformString.
+extern std::string ReportString;    // The hardware report, made by GetHWDetails.
+
+// Detail 0: the short form ("Version: 1.3.2  64 Bit"); any other value the
+// long form with build date, time and toolkit version.
+void MakeBuildString(int detail);
+
+// "Platform: " and the output of "uname -s -r" without its line feeds.
+void MakePlatformString();
+
+// The screens and the hardware profiler's overview, for the problem report.
+void GetHWDetails();
+
+// The build string for the given version, build moment and toolkit version.
+std::string buildStringFor(int detail, int major, int minor, int patch, int day, int month,
+                           int year, int hour, int minute, std::string_view toolkitVersion);
+
+}  // namespace ModuleError

@@ -1,0 +1,4 @@
+// The main window's silent update check.
+#include "ui/Window1.h"
+
+void Window1::startSilentUpdateCheck() {}

@@ -1,0 +1,110 @@
+#include "prefs/StoredSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "testing/TestEnvironment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_env::homeDir;
+using testing_env::readFile;
+using testing_env::writeFile;
+
+const std::string kDefaultLink =
+    "https://haftung.example/disclaimer.htm?farbe=FFFFFF/000000/000080/008040";
+
+class StoredSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::remove_all(path); }
+  void TearDown() override { fs::remove_all(path); }
+
+  static prefs::Settings startDefaults() {
+    prefs::Settings defaults;
+    defaults.disclaimerLink = kDefaultLink;
+    return defaults;
+  }
+
+  // The twelve records in the order of a new file.
+  static std::string fileFor(const prefs::Settings& s) {
+    std::string file;
+    for (std::size_t i = 0; i < imprint::kFieldCount; ++i) {
+      file += std::string(imprint::kFields[i].prefKey) + "=" + s.contact[i] + "\n";
+    }
+    return file + "DisclaimerLink=" + s.disclaimerLink + "\n";
+  }
+
+  const std::string path = homeDir() + "/.Kalvento";
+};
+
+TEST_F(StoredSettingsTest, FirstStartGivesDefaultsAndFirstSaveWritesAllTwelveInOrder) {
+  const prefs::Settings read = prefs::readSettings(startDefaults());
+  for (const std::string& text : read.contact) EXPECT_EQ(text, "");
+  EXPECT_EQ(read.disclaimerLink, kDefaultLink);
+
+  ASSERT_TRUE(prefs::writeSettings(read));
+  EXPECT_EQ(readFile(path),
+            "impCompany=\nimpFirstName=\nimpLastName=\nimpStreet=\nimpZIP=\nimpCity=\n"
+            "impCountry=\nimpPhone=\nimpEmail=\nimpConsulting=\nimpHosting=\nDisclaimerLink=" +
+                kDefaultLink + "\n");
+}
+
+TEST_F(StoredSettingsTest, SavedValuesComeBackUnchanged) {
+  prefs::Settings values;
+  for (std::size_t i = 0; i < imprint::kFieldCount; ++i) {
+    values.contact[i] = "  value " + std::to_string(i) + " äö ";  // spaces and UTF-8 kept
+  }
+  values.contact[imprint::Email] = "jörg@müller.de";
+  values.disclaimerLink = "https://other.example/disclaimer.htm?farbe=000000/111111/222222/333333";
+
+  ASSERT_TRUE(prefs::writeSettings(values));
+  EXPECT_EQ(readFile(path), fileFor(values));
+
+  const prefs::Settings read = prefs::readSettings(startDefaults());
+  EXPECT_EQ(read.contact, values.contact);
+  EXPECT_EQ(read.disclaimerLink, values.disclaimerLink);
+}
+
+TEST_F(StoredSettingsTest, MissingRecordsKeepDefaultsAndAreAppendedAfterExistingOnes) {
+  writeFile(path, "foreign=kept\nimpCity=Berlin\n");
+  prefs::Settings defaults = startDefaults();
+  defaults.contact[imprint::Company] = "Default GmbH";
+
+  prefs::Settings read = prefs::readSettings(defaults);
+  EXPECT_EQ(read.contact[imprint::City], "Berlin");
+  EXPECT_EQ(read.contact[imprint::Company], "Default GmbH");
+  EXPECT_EQ(read.contact[imprint::Street], "");
+  EXPECT_EQ(read.disclaimerLink, kDefaultLink);
+
+  read.contact[imprint::City] = "Köln";
+  ASSERT_TRUE(prefs::writeSettings(read));
+  std::string expected = "foreign=kept\nimpCity=Köln\n";
+  for (std::size_t i = 0; i < imprint::kFieldCount; ++i) {
+    if (i == imprint::City) continue;
+    expected += std::string(imprint::kFields[i].prefKey) + "=" + read.contact[i] + "\n";
+  }
+  expected += "DisclaimerLink=" + kDefaultLink + "\n";
+  EXPECT_EQ(readFile(path), expected);
+}
+
+TEST_F(StoredSettingsTest, SaveKeepsRecordsWrittenBySomeoneElseSinceTheLastRead) {
+  prefs::Settings values = prefs::readSettings(startDefaults());
+  ASSERT_TRUE(prefs::writeSettings(values));
+  writeFile(path, readFile(path) + "otherCopy=1\n");
+
+  values.contact[imprint::Phone] = "+49 30 123";
+  ASSERT_TRUE(prefs::writeSettings(values));
+  EXPECT_EQ(readFile(path), fileFor(values) + "otherCopy=1\n");
+}
+
+TEST_F(StoredSettingsTest, FailedSaveIsReportedAndChangesNothing) {
+  fs::create_directory(path);
+  EXPECT_FALSE(prefs::writeSettings(startDefaults()));
+  EXPECT_TRUE(fs::is_directory(path));
+  EXPECT_TRUE(fs::is_empty(path));
+}
+
+}  // namespace
