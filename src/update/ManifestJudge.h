@@ -1,0 +1,36 @@
+// Turning the server's answer to a manifest request into the check's outcome.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "update/UpdateClass.h"
+
+namespace update {
+
+// Outcome codes of an update check, as reported through Finished.
+enum Outcome : int {
+  kNoNewVersion = 0,
+  kNotGiven = 1,
+  kSocketError = 2,
+  kNotFoundOrNotXml = 3,
+  kNoProductData = 4,
+  kNewVersion = 5,
+};
+
+struct ManifestVerdict {
+  int outcome = kNoNewVersion;
+  std::string message;
+  std::optional<UpdateClass> record;    // set whenever the text was parsed
+  std::optional<std::string> xmlError;  // the parser's first complaint, when it had one
+};
+
+// Judges a page received for a manifest request. currentVersion is the
+// running version, already lower-cased. The XML is read without network
+// access, external DTDs or entity substitution, and a malformed document is
+// judged by what the parser could keep.
+ManifestVerdict judgeManifest(int httpStatus, std::string_view body,
+                              std::string_view currentVersion);
+
+}  // namespace update

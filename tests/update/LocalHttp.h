@@ -1,0 +1,139 @@
+// Loopback servers for the manifest client's tests: a real HTTP server, a
+// listener that hangs up at once, one that never answers, and a free port
+// with nobody listening.
+#pragma once
+
+#include <gio/gio.h>
+#include <gtest/gtest.h>
+#include <libsoup/soup.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace update_test {
+
+// Serves fixed answers by path: {status, body}.
+class ManifestServer {
+ public:
+  explicit ManifestServer(std::map<std::string, std::pair<int, std::string>> pages)
+      : pages_(std::move(pages)), server_(soup_server_new(nullptr, nullptr)) {
+    soup_server_add_handler(server_, nullptr, &ManifestServer::serve, this, nullptr);
+    GError* error = nullptr;
+    if (!soup_server_listen_local(server_, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, &error)) {
+      ADD_FAILURE() << error->message;
+      g_error_free(error);
+      return;
+    }
+    GSList* uris = soup_server_get_uris(server_);
+    port_ = g_uri_get_port(static_cast<GUri*>(uris->data));
+    g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
+  }
+  ~ManifestServer() {
+    soup_server_disconnect(server_);
+    g_object_unref(server_);
+  }
+  ManifestServer(const ManifestServer&) = delete;
+  ManifestServer& operator=(const ManifestServer&) = delete;
+
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  int requests() const { return requests_; }
+
+ private:
+  static void serve(SoupServer*, SoupServerMessage* message, const char* path, GHashTable*,
+                    gpointer self) {
+    auto* server = static_cast<ManifestServer*>(self);
+    ++server->requests_;
+    const auto page = server->pages_.find(path);
+    if (page == server->pages_.end()) {
+      soup_server_message_set_status(message, 404, nullptr);
+      return;
+    }
+    const auto& [status, body] = page->second;
+    soup_server_message_set_status(message, status, nullptr);
+    soup_server_message_set_response(message, "text/xml", SOUP_MEMORY_COPY, body.data(),
+                                     body.size());
+  }
+
+  std::map<std::string, std::pair<int, std::string>> pages_;
+  SoupServer* server_;
+  int port_ = 0;
+  int requests_ = 0;
+};
+
+// Accepts connections on 127.0.0.1; hangs up on each at once, or holds it
+// open without a word.
+class RawListener {
+ public:
+  enum class Behaviour { HangUp, StaySilent };
+
+  explicit RawListener(Behaviour behaviour)
+      : behaviour_(behaviour), service_(g_socket_service_new()) {
+    GError* error = nullptr;
+    GInetAddress* loopback = g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4);
+    GSocketAddress* address = g_inet_socket_address_new(loopback, 0);
+    GSocketAddress* bound = nullptr;
+    if (!g_socket_listener_add_address(G_SOCKET_LISTENER(service_), address, G_SOCKET_TYPE_STREAM,
+                                       G_SOCKET_PROTOCOL_TCP, nullptr, &bound, &error)) {
+      ADD_FAILURE() << error->message;
+      g_error_free(error);
+    } else {
+      port_ = g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(bound));
+      g_object_unref(bound);
+    }
+    g_object_unref(address);
+    g_object_unref(loopback);
+    g_signal_connect(service_, "incoming", G_CALLBACK(&RawListener::incoming), this);
+    g_socket_service_start(service_);
+  }
+  ~RawListener() {
+    g_socket_service_stop(service_);
+    g_socket_listener_close(G_SOCKET_LISTENER(service_));
+    g_object_unref(service_);
+    for (GSocketConnection* held : held_) g_object_unref(held);
+  }
+  RawListener(const RawListener&) = delete;
+  RawListener& operator=(const RawListener&) = delete;
+
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/manifest"; }
+  int connections() const { return connections_; }
+
+ private:
+  static gboolean incoming(GSocketService*, GSocketConnection* connection, GObject*,
+                           gpointer self) {
+    auto* listener = static_cast<RawListener*>(self);
+    ++listener->connections_;
+    if (listener->behaviour_ == Behaviour::HangUp)
+      g_io_stream_close(G_IO_STREAM(connection), nullptr, nullptr);
+    else
+      listener->held_.push_back(G_SOCKET_CONNECTION(g_object_ref(connection)));
+    return TRUE;
+  }
+
+  Behaviour behaviour_;
+  GSocketService* service_;
+  std::vector<GSocketConnection*> held_;
+  int port_ = 0;
+  int connections_ = 0;
+};
+
+// An address on 127.0.0.1 where nothing listens: a port just released.
+inline std::string refusingUrl() {
+  GSocket* socket =
+      g_socket_new(G_SOCKET_FAMILY_IPV4, G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_TCP, nullptr);
+  GInetAddress* loopback = g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4);
+  GSocketAddress* address = g_inet_socket_address_new(loopback, 0);
+  g_socket_bind(socket, address, FALSE, nullptr);
+  GSocketAddress* bound = g_socket_get_local_address(socket, nullptr);
+  const int port = g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(bound));
+  g_object_unref(bound);
+  g_object_unref(address);
+  g_object_unref(loopback);
+  g_object_unref(socket);
+  return "http://127.0.0.1:" + std::to_string(port) + "/manifest";
+}
+
+}  // namespace update_test

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "BuildConfig.h"
+#include "update/ModuleUpdater.h"
+#include "update/WebAddress.h"
+
+namespace {
+
+TEST(ModuleUpdater, InitSetsVersionAndManifestAddressEachTime) {
+  EXPECT_FALSE(ModuleUpdater::UpdateWindowShown);
+  ModuleUpdater::CurAppVersion = "changed";
+  ModuleUpdater::AppUpdateURL.clear();
+  ModuleUpdater::InitUpdateValues();
+  EXPECT_EQ(ModuleUpdater::CurAppVersion, "1.3.2");
+  EXPECT_EQ(ModuleUpdater::AppUpdateURL, build::updateUrl);
+  EXPECT_TRUE(ModuleUpdater::AppUpdateURL.ends_with("/updates/kalvento.plist"));
+}
+
+TEST(WebAddress, OnlyHttpAndHttpsAreOpened) {
+  struct Case {
+    const char* address;
+    bool web;
+  };
+  const Case cases[] = {
+      {"http://www.orvik.example/apps/kalvento.html", true},
+      {"https://dl.orvik.example/kalvento.tar.gz", true},
+      {"HTTPS://dl.orvik.example/", true},
+      {"Http://x", true},
+      {"", false},
+      {"http://", false},
+      {"http:/x", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"mailto:info@orvik.example", false},
+      {" https://dl.orvik.example/", false},
+      {"https://dl.orvik.example/a b", false},
+      {"https://dl.orvik.example/\n--option", false},
+      {"ftp://dl.orvik.example/", false},
+      {"httpsx://dl.orvik.example/", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(update::isWebAddress(c.address), c.web) << c.address;
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include "update/VersionCheckSocket.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testing/MainLoop.h"
+#include "update/LocalHttp.h"
+
+namespace {
+
+using update_test::ManifestServer;
+using update_test::RawListener;
+
+std::string manifest(const std::string& version) {
+  return "<?xml version=\"1.0\"?><plist><productData pVersion=\"" + version +
+         "\" pReleaseDateString=\"2026-11-30\" pReleaseNotesEN=\"notes " + version + "\"/></plist>";
+}
+
+// A client whose Finished calls are recorded with the message at that moment.
+struct RecordedClient {
+  struct Report {
+    int outcome;
+    std::string message;
+  };
+  VersionCheckSocket client;
+  std::vector<Report> reports;
+
+  explicit RecordedClient(unsigned timeoutSeconds = VersionCheckSocket::kDefaultTimeoutSeconds)
+      : client(timeoutSeconds) {
+    client.Finished = [this](VersionCheckSocket& sender, int outcome) {
+      EXPECT_EQ(&sender, &client);
+      reports.push_back({outcome, sender.ErrorMessage()});
+    };
+  }
+
+  // Runs one check to its end and makes sure no second report follows.
+  Report check(const std::string& url, const std::string& version = "1.3.2") {
+    const std::size_t before = reports.size();
+    client.CheckVersion(url, version);
+    EXPECT_TRUE(testing_env::waitUntil([&] { return reports.size() > before; }, 10000)) << url;
+    testing_env::pumpFor(50);
+    EXPECT_EQ(reports.size(), before + 1) << url;
+    return reports.size() > before ? reports[before] : Report{-1, "no report"};
+  }
+};
+
+class VersionCheckSocketTest : public ::testing::Test {
+ protected:
+  ManifestServer server{{
+      {"/new", {200, manifest("1.4.0")}},
+      {"/same", {200, manifest("1.3.2")}},
+      {"/plain", {200, "Hello, no XML here"}},
+      {"/nodata", {200, "<?xml version=\"1.0\"?><plist/>"}},
+      {"/broken", {500, "<?xml version=\"1.0\"?><<productData pVersion=\"9\"/>"}},
+  }};
+  RecordedClient recorded;
+};
+
+TEST_F(VersionCheckSocketTest, ReportsTheOutcomeOfEachAnswer) {
+  struct Case {
+    const char* path;
+    int outcome;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"/new", 5, "New version found"},
+      {"/same", 0, "No new version"},
+      {"/missing", 3, "404 error returned from server"},
+      {"/plain", 3, "File was not valid XML"},
+      {"/nodata", 4, "productVersion tag was not found"},
+  };
+  for (const auto& c : cases) {
+    const auto report = recorded.check(server.url(c.path));
+    EXPECT_EQ(report.outcome, c.outcome) << c.path;
+    EXPECT_EQ(report.message, c.message) << c.path;
+  }
+}
+
+TEST_F(VersionCheckSocketTest, KeepsRecordAndFlagAcrossErrors) {
+  EXPECT_FALSE(recorded.client.NewVersionAvailable());
+  EXPECT_FALSE(recorded.client.UClass().has_value());
+
+  ASSERT_EQ(recorded.check(server.url("/new")).outcome, 5);
+  EXPECT_TRUE(recorded.client.NewVersionAvailable());
+  ASSERT_TRUE(recorded.client.UClass().has_value());
+  EXPECT_EQ(recorded.client.UClass()->pVersion, "1.4.0");
+  EXPECT_EQ(recorded.client.UClass()->pReleaseNotesEN, "notes 1.4.0");
+
+  for (const char* failing : {"/missing", "/plain", "/nodata"}) {
+    ASSERT_NE(recorded.check(server.url(failing)).outcome, 0) << failing;
+    EXPECT_TRUE(recorded.client.NewVersionAvailable()) << failing;
+    ASSERT_TRUE(recorded.client.UClass().has_value()) << failing;
+    EXPECT_EQ(recorded.client.UClass()->pVersion, "1.4.0") << failing;
+  }
+  recorded.client.CheckVersion("", "1.3.2");
+  EXPECT_EQ(recorded.client.UClass()->pVersion, "1.4.0");
+
+  ASSERT_EQ(recorded.check(server.url("/same")).outcome, 0);
+  EXPECT_FALSE(recorded.client.NewVersionAvailable());
+  EXPECT_EQ(recorded.client.UClass()->pVersion, "1.3.2");
+}
+
+TEST_F(VersionCheckSocketTest, RunningVersionIsLowerCased) {
+  // "1.3.2B" read as "1.3.2b", a pre-release of the manifest's 1.3.2.
+  EXPECT_EQ(recorded.check(server.url("/same"), "1.3.2B").outcome, 5);
+  EXPECT_EQ(recorded.client.pCurrentVersion(), "1.3.2b");
+}
+
+TEST_F(VersionCheckSocketTest, MissingAddressOrVersionEndsDuringTheCall) {
+  recorded.client.CheckVersion("", "1.3.2");
+  ASSERT_EQ(recorded.reports.size(), 1u);
+  EXPECT_EQ(recorded.reports[0].outcome, 1);
+  EXPECT_EQ(recorded.reports[0].message, "URL was not given");
+
+  recorded.client.CheckVersion(server.url("/new"), "");
+  ASSERT_EQ(recorded.reports.size(), 2u);
+  EXPECT_EQ(recorded.reports[1].outcome, 1);
+  EXPECT_EQ(recorded.reports[1].message, "Current version was not given");
+
+  testing_env::pumpFor(100);
+  EXPECT_EQ(recorded.reports.size(), 2u);
+  EXPECT_EQ(server.requests(), 0);
+}
+
+TEST_F(VersionCheckSocketTest, MalformedManifestIsReportedBeforeTheOutcome) {
+  std::vector<std::string> events;
+  VersionCheckSocket::setXmlErrorReporter([&](const std::string& text) { events.push_back(text); });
+  recorded.client.Finished = [&](VersionCheckSocket&, int outcome) {
+    events.push_back("outcome " + std::to_string(outcome));
+  };
+  recorded.client.CheckVersion(server.url("/broken"), "1.3.2");
+  EXPECT_TRUE(testing_env::waitUntil([&] { return events.size() >= 2; }));
+  VersionCheckSocket::setXmlErrorReporter({});
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].rfind("XML error: ", 0), 0u) << events[0];
+  EXPECT_GT(events[0].size(), std::string("XML error: ").size());
+  EXPECT_EQ(events[1], "outcome 0");
+  ASSERT_TRUE(recorded.client.UClass().has_value());
+  EXPECT_EQ(recorded.client.UClass()->pVersion, "");
+}
+
+TEST_F(VersionCheckSocketTest, SecondCheckCancelsTheFirst) {
+  recorded.client.CheckVersion(server.url("/new"), "1.3.2");
+  recorded.client.CheckVersion(server.url("/same"), "1.3.2");
+  EXPECT_TRUE(testing_env::waitUntil([&] { return !recorded.reports.empty(); }));
+  testing_env::pumpFor(200);
+  ASSERT_EQ(recorded.reports.size(), 1u);
+  EXPECT_EQ(recorded.reports[0].outcome, 0);
+  EXPECT_EQ(recorded.client.UClass()->pVersion, "1.3.2");
+}
+
+TEST_F(VersionCheckSocketTest, HandlerMayStartTheNextCheck) {
+  int finished = 0;
+  recorded.client.Finished = [&](VersionCheckSocket& sender, int outcome) {
+    if (++finished == 1) {
+      EXPECT_EQ(outcome, 3);
+      sender.CheckVersion(server.url("/new"), "1.3.2");
+    } else {
+      EXPECT_EQ(outcome, 5);
+    }
+  };
+  recorded.client.CheckVersion(server.url("/missing"), "1.3.2");
+  EXPECT_TRUE(testing_env::waitUntil([&] { return finished == 2; }));
+  testing_env::pumpFor(50);
+  EXPECT_EQ(finished, 2);
+}
+
+TEST_F(VersionCheckSocketTest, DestroyingTheClientMidRequestIsSafe) {
+  bool finished = false;
+  {
+    VersionCheckSocket client;
+    client.Finished = [&](VersionCheckSocket&, int) { finished = true; };
+    client.CheckVersion(server.url("/new"), "1.3.2");
+    testing_env::waitUntil([&] { return server.requests() > 0; }, 2000);
+  }
+  testing_env::pumpFor(200);
+  EXPECT_FALSE(finished);
+
+  // The handler itself may destroy the client that raised it.
+  auto owned = std::make_unique<VersionCheckSocket>();
+  int outcome = -1;
+  owned->Finished = [&](VersionCheckSocket&, int code) {
+    outcome = code;
+    owned.reset();
+  };
+  owned->CheckVersion(server.url("/new"), "1.3.2");
+  EXPECT_TRUE(testing_env::waitUntil([&] { return owned == nullptr; }));
+  EXPECT_EQ(outcome, 5);
+}
+
+TEST(VersionCheckSocketFailures, EveryTransportFailureEndsWithOutcomeTwo) {
+  RawListener hangsUp(RawListener::Behaviour::HangUp);
+  RawListener silent(RawListener::Behaviour::StaySilent);
+  constexpr int kAnyCode = -1;
+  struct Case {
+    const char* name;
+    std::string url;
+    int code;
+  };
+  const Case cases[] = {
+      {"refused", update_test::refusingUrl(), G_IO_ERROR_CONNECTION_REFUSED},
+      {"closed before any answer", hangsUp.url(), kAnyCode},
+      {"silent past the time-out", silent.url(), G_IO_ERROR_TIMED_OUT},
+      {"not a web address", "ftp://127.0.0.1/manifest", G_IO_ERROR_INVALID_ARGUMENT},
+      {"unparsable address", "http://[::1/x", G_IO_ERROR_INVALID_ARGUMENT},
+  };
+  for (const auto& c : cases) {
+    RecordedClient recorded(1);
+    const auto report = recorded.check(c.url);
+    EXPECT_EQ(report.outcome, 2) << c.name;
+    if (c.code == kAnyCode) {
+      EXPECT_EQ(report.message.rfind("Socket error ", 0), 0u) << c.name << ": " << report.message;
+      EXPECT_GT(report.message.size(), std::string("Socket error ").size()) << c.name;
+    } else {
+      EXPECT_EQ(report.message, "Socket error " + std::to_string(c.code)) << c.name;
+    }
+  }
+  EXPECT_GT(hangsUp.connections(), 0);
+  EXPECT_GT(silent.connections(), 0);
+}
+
+}  // namespace
