@@ -85,6 +85,7 @@ class Window1 : public Gtk::ApplicationWindow {
 
   // ---- Update check (Window1Update.cpp) ----
   void startSilentUpdateCheck();
+  bool MnuCheckForUpdate();
 
  protected:
   void on_hide() override;

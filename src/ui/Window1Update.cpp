@@ -2,3 +2,5 @@
 #include "ui/Window1.h"
 
 void Window1::startSilentUpdateCheck() {}
+
+bool Window1::MnuCheckForUpdate() { return true; }

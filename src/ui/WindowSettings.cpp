@@ -1,0 +1,70 @@
+#include "ui/WindowSettings.h"
+
+#include "i18n/Language.h"
+#include "i18n/MakerAddresses.h"
+#include "imprint/Module1.h"
+#include "ui/Fonts.h"
+#include "ui/StoredSettings.h"
+
+using ui::L;
+using ui::T;
+
+WindowSettings* WindowSettings::current_ = nullptr;
+
+WindowSettings& WindowSettings::instance() {
+  if (!current_) new WindowSettings();
+  current_->present();
+  return *current_;
+}
+
+WindowSettings* WindowSettings::existing() { return current_; }
+
+WindowSettings::WindowSettings() : layout_({467, 122}) {
+  current_ = this;
+  if (auto app = Gtk::Application::get_default())
+    Glib::RefPtr<Gtk::Application>::cast_dynamic(app)->add_window(*this);
+  set_default_size(467, 122);
+  set_resizable(true);
+  layout_.set_size_request(467, 122);
+  add(layout_);
+
+  lbServiceHome.set_text(std::string(maker::kDisclaimerServiceName) + " Homepage");
+  lbServiceHome.set_xalign(0);
+  ui::setFont(lbServiceHome, 11);
+  layout_.place(lbServiceHome, {20, 14, 427, 20}, L | T);
+  tfURL.set_width_chars(1);
+  layout_.place(tfURL, {20, 34, 427, 22}, L | T);
+  PushButton1.set_label(Language::langClose());
+  layout_.place(PushButton1, {168, 82, 132, 20}, L | T);
+
+  // The controls' opening adjustments: taller field and button.
+  tfURL.set_text(Module1::DisclaimerLink);
+  layout_.setDesignRect(tfURL, {20, 34, 427, 35});
+  layout_.setDesignRect(PushButton1, {168, 77, 132, 35});
+
+  tfURL.signal_changed().connect(sigc::mem_fun(*this, &WindowSettings::tfURL_TextChange));
+  PushButton1.signal_clicked().connect(sigc::mem_fun(*this, &WindowSettings::PushButton1_Action));
+  show_all_children();
+  Event_Open();
+  show();
+}
+
+WindowSettings::~WindowSettings() {
+  if (current_ == this) current_ = nullptr;
+}
+
+void WindowSettings::Event_Open() {
+  set_title(Language::langSettings() + " • " + maker::kSiteName);
+}
+
+void WindowSettings::tfURL_TextChange() {
+  Module1::DisclaimerLink = tfURL.get_text();
+  Module1::writePrefs();
+}
+
+void WindowSettings::on_hide() {
+  // Every change was saved as it was typed; closing saves nothing more.
+  Gtk::Window::on_hide();
+  if (current_ == this) current_ = nullptr;
+  Glib::signal_idle().connect_once([this] { delete this; });
+}
