@@ -5,16 +5,26 @@
 #include "ui/StoredSettings.h"
 #include "ui/Window1.h"
 
-App::App() : Gtk::Application(build::appId) { Glib::set_application_name("Kalvento"); }
+App::App() : Gtk::Application(build::appId) {
+  Glib::set_application_name("Kalvento");
+  signal_shutdown().connect(sigc::mem_fun(*this, &App::Event_Shutdown));
+}
 
 Glib::RefPtr<App> App::create() { return Glib::RefPtr<App>(new App()); }
 
 void App::on_startup() {
   Gtk::Application::on_startup();
+  setUpShell();
   Event_Open();
 }
 
 void App::on_activate() { Event_Activate(); }
+
+void App::Event_Shutdown() {
+  // Quitting counts as leaving the field being edited: what was just typed
+  // is saved.
+  if (Window1* window = Window1::existing()) window->saveFieldBeingEdited();
+}
 
 void App::Event_Open() {
   Module1::readPrefs();  // the first reference to the main window creates it

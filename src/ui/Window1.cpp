@@ -48,11 +48,7 @@ Window1::Window1()
   buildDisclaimerTab();
   connectImprintHandlers();
   connectContactHandlers();
-  int menuHeight = 0;
-  if (auto* menu = content_.get_children().size() > 1 ? content_.get_children().front() : nullptr) {
-    int natural = 0;
-    menu->get_preferred_height(menuHeight, natural);
-  }
+  const int menuHeight = installMenuBar();
   set_default_size(kDesignWindow.width, kDesignWindow.height + menuHeight);
   show_all_children();
   Event_Open();
@@ -64,6 +60,7 @@ Window1::~Window1() {
 
 void Window1::on_hide() {
   // Closing destroys the window; the next reference creates a fresh one.
+  saveFieldBeingEdited();
   Gtk::ApplicationWindow::on_hide();
   if (current_ == this) current_ = nullptr;
   Glib::signal_idle().connect_once([this] { delete this; });

@@ -10,8 +10,14 @@
 
 #include "imprint/ImprintRecord.h"
 #include "ui/AnchoredLayout.h"
+#include "ui/ClickableLabel.h"
+#include "ui/ColourSwatch.h"
+#include "ui/HtmlViewer.h"
 #include "ui/InfoLine.h"
+#include "ui/Pictures.h"
 #include "ui/SegmentedControl.h"
+#include "ui/cvHighlight.h"
+#include "update/VersionCheckSocket.h"
 
 class Window1 : public Gtk::ApplicationWindow {
  public:
@@ -74,21 +80,134 @@ class Window1 : public Gtk::ApplicationWindow {
 
   // ---- Contact fields: saving and the e-mail check (Window1Contact.cpp) ----
   void connectContactHandlers();
+  // Leaving one of the ten fields other than the e-mail field saves all.
+  void tfCompany_LostFocus() { contactFieldLeft(); }
+  void tfFirstName_LostFocus() { contactFieldLeft(); }
+  void tfLastName_LostFocus() { contactFieldLeft(); }
+  void tfStreet_LostFocus() { contactFieldLeft(); }
+  void tfZIP_LostFocus() { contactFieldLeft(); }
+  void tfCity_LostFocus() { contactFieldLeft(); }
+  void tfCountry_LostFocus() { contactFieldLeft(); }
+  void tfPhone_LostFocus() { contactFieldLeft(); }
+  void tfConsulting_LostFocus() { contactFieldLeft(); }
+  void tfHosting_LostFocus() { contactFieldLeft(); }
+  void tfEmail_GotFocus() { EmailEditOFF = false; }
+  bool tfEmail_KeyDown(GdkEventKey* key);
+  void tfEmail_LostFocus();
+  void CheckValidEmail(const std::string& address);
+  // Closing the window or quitting counts as leaving the field being edited.
+  void saveFieldBeingEdited();
 
   // ---- Disclaimer tab (Window1Disclaimer.cpp) ----
+  // The link colours (0xRRGGBB) and their list, kept for the whole run.
+  static std::uint32_t Color1, Color2, Color3, Color4;
+  static std::string Farbe;
+
+  // Builds the colour list, then the text link, the address and the preview.
   void MakeFarbe();
+  // Builds link style 0 (the text link) to 4 (the badges).
+  void MakeStyleHTML(int style);
   void buildDisclaimerTab();
 
+  Gtk::Label lbPreview;
+  Gtk::DrawingArea Canvas1;
+  ui::HtmlViewer HTMLViewer1;
+  Gtk::Label Label1;
+  ui::ColourSwatch raColor1, raColor2, raColor3, raColor4;
+  Gtk::Label lbColorBG, lbColorText, lbColorLink, lbColorVisited;
+  Gtk::Label lbHTMLCode;
+  Gtk::ScrolledWindow taHTMLScroll;
+  Gtk::TextView taHTML;
+  ui::PictureCanvas cvClipboard{"Copy32"};
+  Gtk::CheckButton cbiFrame;
+  Gtk::Entry iFramename;
+  Gtk::Frame gbLinkStyle;
+  ui::ClickableLabel lbHaftung;
+  Gtk::DrawingArea cvType1, cvType2, cvType3, cvType4;
+  cvHighlight cvHighlight0, cvHighlight1, cvHighlight2, cvHighlight3, cvHighlight4;
+  Gtk::Entry tfURL;
+  Gtk::Button PushButton1;
+
+  void raColor1_Open() { raColor1.setFillColour(Color1); }
+  void raColor2_Open() { raColor2.setFillColour(Color2); }
+  void raColor3_Open() { raColor3.setFillColour(Color3); }
+  void raColor4_Open() { raColor4.setFillColour(Color4); }
+  bool raColor1_MouseDown() { return pickColour(raColor1, Color1); }
+  bool raColor2_MouseDown() { return pickColour(raColor2, Color2); }
+  bool raColor3_MouseDown() { return pickColour(raColor3, Color3); }
+  bool raColor4_MouseDown() { return pickColour(raColor4, Color4); }
+  void cbiFrame_Action();
+  void iFramename_TextChange() { MakeFarbe(); }
+  void PushButton1_Action();
+  void iFramename_Open();
+  void tfURL_Open();
+  void PushButton1_Open();
+  bool cvClipboard_MouseDown();
+  bool Canvas1_Paint(const Cairo::RefPtr<Cairo::Context>& cr);
+  bool cvType1_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 1); }
+  bool cvType2_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 2); }
+  bool cvType3_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 3); }
+  bool cvType4_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 4); }
+  bool cvType1_MouseEnter() { return tilePointer(cvType1, true); }
+  bool cvType2_MouseEnter() { return tilePointer(cvType2, true); }
+  bool cvType3_MouseEnter() { return tilePointer(cvType3, true); }
+  bool cvType4_MouseEnter() { return tilePointer(cvType4, true); }
+  bool cvType1_MouseExit() { return tilePointer(cvType1, false); }
+  bool cvType2_MouseExit() { return tilePointer(cvType2, false); }
+  bool cvType3_MouseExit() { return tilePointer(cvType3, false); }
+  bool cvType4_MouseExit() { return tilePointer(cvType4, false); }
+  bool cvType1_MouseDown() { return chooseStyle(1); }
+  bool cvType2_MouseDown() { return chooseStyle(2); }
+  bool cvType3_MouseDown() { return chooseStyle(3); }
+  bool cvType4_MouseDown() { return chooseStyle(4); }
+  bool lbHaftung_MouseDown() { return chooseStyle(0); }
+
+ private:
+  void connectDisclaimerHandlers();
+  void showLink(int style);
+  bool pickColour(ui::ColourSwatch& swatch, std::uint32_t& colour);
+  bool chooseStyle(int style);
+  bool paintTile(const Cairo::RefPtr<Cairo::Context>& cr, int tile);
+  bool tilePointer(Gtk::DrawingArea& tile, bool entering);
+
+ public:
+
   // ---- Menus and appearance (Window1Menus.cpp) ----
+  // Menu icons and swatch borders for the desktop's light or dark appearance.
   void UpdateItems();
+  // Takes the two store items out of the Help menu.
   void RemoveMenuItems();
+  // Shows the shared menu bar above the window's content and binds the
+  // window's menu handlers; returns the bar's height.
+  int installMenuBar();
+
+  // Menu handlers; each returns true when it handled the command.
+  bool MnuAbout();
+  bool MnuSettings();
+  bool MnuFollowOnTwitter();
+  bool MnuLikeOnFacebook();
+  bool MnuOpenHomepage();
+  bool MnuProductPage();
+  bool MnuRateOnAppStore();
+  bool MnuReportProblem();
+  bool MnuRequestFeature();
+  bool MnuShareFacebook();
+  bool MnuShareTwitter();
+  bool MnuMoreApps();
+  bool FileQuit();
+  bool MnuPrivacyPolicy();
+  bool MnuCopyHTML();
 
   // ---- Update check (Window1Update.cpp) ----
+  // The window's own manifest client; only a newer release shows anything.
+  VersionCheckSocket AppVersionsCheck;
+  void AppVersionsCheck_Finished(VersionCheckSocket& client, int outcome);
   void startSilentUpdateCheck();
   bool MnuCheckForUpdate();
 
  protected:
   void on_hide() override;
+  bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override { static bool once=false; if(!once){once=true;} return Gtk::ApplicationWindow::on_draw(cr);}
 
  private:
   Window1();
@@ -106,6 +225,9 @@ class Window1 : public Gtk::ApplicationWindow {
   ui::AnchoredLayout disclaimerPage_;
   std::array<Gtk::Entry*, imprint::kFieldCount> contactFields_;
   int selectedTab_ = 0;
+  void contactFieldLeft();
+  bool focusMovesWithinProgram() const;
+  void checkLeftAddress(const std::string& address);
 };
 
 namespace Module1 {

@@ -1,4 +1,86 @@
 // Saving the contact fields when they are left, and the e-mail check.
+#include <gdk/gdkkeysyms.h>
+
+#include "imprint/EmailCheck.h"
+#include "platform/EmailVerifier.h"
+#include "ui/MessageBox.h"
+#include "ui/StoredSettings.h"
 #include "ui/Window1.h"
 
-void Window1::connectContactHandlers() {}
+void Window1::connectContactHandlers() {
+  const std::pair<Gtk::Entry*, void (Window1::*)()> leaveHandlers[] = {
+      {&tfCompany, &Window1::tfCompany_LostFocus},
+      {&tfFirstName, &Window1::tfFirstName_LostFocus},
+      {&tfLastName, &Window1::tfLastName_LostFocus},
+      {&tfStreet, &Window1::tfStreet_LostFocus},
+      {&tfZIP, &Window1::tfZIP_LostFocus},
+      {&tfCity, &Window1::tfCity_LostFocus},
+      {&tfCountry, &Window1::tfCountry_LostFocus},
+      {&tfPhone, &Window1::tfPhone_LostFocus},
+      {&tfConsulting, &Window1::tfConsulting_LostFocus},
+      {&tfHosting, &Window1::tfHosting_LostFocus},
+  };
+  for (const auto& [field, handler] : leaveHandlers)
+    field->signal_focus_out_event().connect([this, handler = handler](GdkEventFocus*) {
+      (this->*handler)();
+      return false;
+    });
+  tfEmail.signal_focus_in_event().connect([this](GdkEventFocus*) {
+    tfEmail_GotFocus();
+    return false;
+  });
+  tfEmail.signal_key_press_event().connect(sigc::mem_fun(*this, &Window1::tfEmail_KeyDown),
+                                           false);
+  tfEmail.signal_focus_out_event().connect([this](GdkEventFocus*) {
+    tfEmail_LostFocus();
+    return false;
+  });
+}
+
+bool Window1::focusMovesWithinProgram() const {
+  // GTK also takes the focus from the field when the whole window is
+  // deactivated (another program comes to the front); then the window is no
+  // longer active.
+  return is_active();
+}
+
+void Window1::contactFieldLeft() {
+  // Saved also when another program comes to the front: typing is never lost.
+  Module1::writePrefs();
+}
+
+bool Window1::tfEmail_KeyDown(GdkEventKey* key) {
+  if (key->keyval == GDK_KEY_Escape) EmailEditOFF = true;
+  return false;  // the field still gets every key
+}
+
+void Window1::tfEmail_LostFocus() {
+  if (EmailEditOFF || !focusMovesWithinProgram()) return;
+  // A modal box must not run inside GTK's focus change: check once it is
+  // done, and only if the focus did not come straight back.
+  // Bound to the window, so the callback goes with it if the window closes first.
+  Glib::signal_idle().connect_once(sigc::bind(sigc::mem_fun(*this, &Window1::checkLeftAddress),
+                                              std::string(tfEmail.get_text())));
+}
+
+void Window1::checkLeftAddress(const std::string& address) {
+  if (!tfEmail.has_focus() && focusMovesWithinProgram()) CheckValidEmail(address);
+}
+
+void Window1::CheckValidEmail(const std::string& address) {
+  const int code = platform::verifyEmail(address, false);
+  if (code == 0) {
+    ReplaceHTML(false);
+    return;
+  }
+  const auto message = imprint::emailCheckMessage(code);
+  if (!message) return;
+  ui::showMessageBox(*message);
+  tfEmail.grab_focus();
+}
+
+void Window1::saveFieldBeingEdited() {
+  Gtk::Widget* focused = get_focus();
+  for (Gtk::Entry* field : contactFields_)
+    if (field == focused && field != &tfEmail) Module1::writePrefs();
+}

@@ -1,6 +1,305 @@
-// The main window's disclaimer tab.
+// The main window's disclaimer tab: the link colours, the link style chooser,
+// the link HTML and address, and the page preview.
+#include <gtkmm.h>
+
+#include <array>
+
+#include "disclaimer/LinkColours.h"
+#include "disclaimer/LinkSnippet.h"
+#include "disclaimer/StyleChooserPaint.h"
+#include "i18n/Language.h"
+#include "imprint/Module1.h"
+#include "platform/AddressOpener.h"
+#include "ui/ColourChooser.h"
+#include "ui/Fonts.h"
+#include "ui/StyleTilePainter.h"
 #include "ui/Window1.h"
 
-void Window1::buildDisclaimerTab() {}
+using ui::B;
+using ui::L;
+using ui::R;
+using ui::T;
 
-void Window1::MakeFarbe() {}
+std::uint32_t Window1::Color1 = disclaimer::kInitialColours[0];
+std::uint32_t Window1::Color2 = disclaimer::kInitialColours[1];
+std::uint32_t Window1::Color3 = disclaimer::kInitialColours[2];
+std::uint32_t Window1::Color4 = disclaimer::kInitialColours[3];
+std::string Window1::Farbe;
+
+namespace {
+
+ui::Rect toRect(const disclaimer::WindowRect& r) { return {r.left, r.top, r.width, r.height}; }
+
+void makeLabel(Gtk::Label& label, const std::string& text) {
+  label.set_text(text);
+  label.set_xalign(0);
+}
+
+// Mouse handlers see single presses only: GTK reports a double click as an
+// extra event that must not run the handler twice.
+void onPress(Gtk::Widget& control, sigc::slot<bool()> handler) {
+  control.signal_button_press_event().connect([handler](GdkEventButton* event) {
+    return event->type == GDK_BUTTON_PRESS ? handler() : false;
+  });
+}
+
+}  // namespace
+
+void Window1::buildDisclaimerTab() {
+  auto& page = disclaimerPage_;
+
+  iFramename.set_placeholder_text("Enter iFrame Name");
+  iFramename.set_text("MyFrame");
+  iFramename.set_width_chars(1);
+  iFramename.set_no_show_all(true);  // hidden until "Use iFrame" is checked
+  page.place(iFramename, {201, 685, 233, 22}, L | B);
+  iFramename_Open();
+
+  cbiFrame.set_label(Language::langUseiFrame());
+  page.place(cbiFrame, {40, 686, 154, 20}, L | B);
+
+  taHTML.set_wrap_mode(Gtk::WRAP_CHAR);
+  taHTMLScroll.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_ALWAYS);
+  taHTMLScroll.set_shadow_type(Gtk::SHADOW_IN);
+  taHTMLScroll.add(taHTML);
+  page.place(taHTMLScroll, {40, 606, 557, 64}, L | R | B);
+
+  lbPreview.set_text(Language::langPreview());
+  lbPreview.set_justify(Gtk::JUSTIFY_CENTER);
+  ui::setFont(lbPreview, 16, true);
+  page.place(lbPreview, {40, 39, 599, 27}, L | T);
+
+  page.place(raColor1, {40, 503, 24, 24}, L | B);
+  raColor1_Open();
+  makeLabel(lbColorBG, Language::langBGColor());
+  page.place(lbColorBG, {74, 505, 244, 20}, L | B);
+  page.place(raColor2, {345, 503, 24, 24}, L | B);
+  raColor2_Open();
+  page.place(raColor3, {40, 547, 24, 24}, L | B);
+  raColor3_Open();
+  makeLabel(lbColorLink, Language::langLinkColor());
+  page.place(lbColorLink, {74, 549, 244, 20}, L | B);
+  page.place(raColor4, {345, 547, 24, 24}, L | B);
+  raColor4_Open();
+  makeLabel(lbColorVisited, Language::langVisitedLinkColor());
+  page.place(lbColorVisited, {380, 549, 250, 20}, L | B);
+  makeLabel(lbColorText, Language::langTextColor());
+  page.place(lbColorText, {380, 505, 250, 20}, L | B);
+
+  makeLabel(lbHTMLCode, "HTML Code");
+  ui::setFont(lbHTMLCode, 10);
+  page.place(lbHTMLCode, {40, 586, 517, 20}, L | B);
+
+  // The style chooser: the group box, then its samples and frames, each
+  // frame above its sample.
+  gbLinkStyle.set_label(Language::langSelectLinkStyle());
+  page.place(gbLinkStyle, {39, 724, 600, 69}, L | R | B);
+  const auto& samples = disclaimer::kStyleSamples;
+  const std::array<Gtk::DrawingArea*, 4> tiles{&cvType1, &cvType2, &cvType3, &cvType4};
+  const std::array<cvHighlight*, 5> frames{&cvHighlight0, &cvHighlight1, &cvHighlight2,
+                                           &cvHighlight3, &cvHighlight4};
+  for (int tile = 1; tile <= 4; ++tile) {
+    Gtk::DrawingArea& canvas = *tiles[tile - 1];
+    canvas.add_events(Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK | Gdk::BUTTON_PRESS_MASK);
+    canvas.set_can_focus(false);
+    page.place(canvas, toRect(samples[tile].sample), L | B);
+  }
+  for (int style = 0; style <= 4; ++style)
+    frames[style]->isHighlighted = samples[style].framedAtStart;
+  lbHaftung.label().set_text(disclaimer::kTextSampleText);
+  lbHaftung.label().set_xalign(0);
+  {
+    Pango::AttrList attributes;
+    const std::uint32_t c = disclaimer::kTextSampleColour;
+    auto colour = Pango::Attribute::create_attr_foreground(
+        ((c >> 16) & 0xFF) * 257, ((c >> 8) & 0xFF) * 257, (c & 0xFF) * 257);
+    attributes.insert(colour);
+    lbHaftung.label().set_attributes(attributes);
+  }
+  auto placeFrame = [&](int style) {
+    page.place(*frames[style], toRect(samples[style].frame), L | B);
+  };
+  placeFrame(4);
+  page.place(lbHaftung, toRect(samples[0].sample), L | B);
+  placeFrame(3);
+  placeFrame(1);
+  placeFrame(2);
+  placeFrame(0);
+
+  // The page preview inside its one-pixel frame.
+  // Drawn on the page itself, so the viewer (placed above it) is never hidden
+  // by a window of the canvas's own.
+  gtk_widget_set_has_window(GTK_WIDGET(Canvas1.gobj()), false);
+  page.place(Canvas1, {40, 70, 600, 387}, L | T | R | B);
+  page.place(HTMLViewer1, {41, 71, 598, 385}, L | T | R | B);
+
+  cvClipboard.add_events(Gdk::BUTTON_PRESS_MASK);
+  cvClipboard.set_tooltip_text(Language::langCopyHTMLtoClipboardHT());
+  page.place(cvClipboard, {608, 606, 32, 32}, R | B);
+
+  Label1.set_text(Language::langDisclaimerCopyright());
+  Label1.set_line_wrap(true);
+  Label1.set_justify(Gtk::JUSTIFY_CENTER);
+  Label1.set_yalign(0);  // a long text grows downwards from the design top
+  ui::setFont(Label1, 11);
+  page.place(Label1, {40, 462, 597, 35}, L | R | B);
+
+  tfURL.set_width_chars(1);
+  tfURL.set_activates_default(true);
+  page.place(tfURL, {40, 806, 427, 22}, L | R | B);
+  tfURL_Open();
+
+  PushButton1.set_label(Language::langShowInSafari());
+  PushButton1.set_can_default(true);
+  set_default(PushButton1);
+  page.place(PushButton1, {480, 806, 160, 22}, R | B);
+  PushButton1_Open();
+
+  connectDisclaimerHandlers();
+}
+
+void Window1::connectDisclaimerHandlers() {
+  onPress(raColor1, sigc::mem_fun(*this, &Window1::raColor1_MouseDown));
+  onPress(raColor2, sigc::mem_fun(*this, &Window1::raColor2_MouseDown));
+  onPress(raColor3, sigc::mem_fun(*this, &Window1::raColor3_MouseDown));
+  onPress(raColor4, sigc::mem_fun(*this, &Window1::raColor4_MouseDown));
+  cbiFrame.signal_toggled().connect(sigc::mem_fun(*this, &Window1::cbiFrame_Action));
+  iFramename.signal_changed().connect(sigc::mem_fun(*this, &Window1::iFramename_TextChange));
+  PushButton1.signal_clicked().connect(sigc::mem_fun(*this, &Window1::PushButton1_Action));
+  onPress(cvClipboard, sigc::mem_fun(*this, &Window1::cvClipboard_MouseDown));
+  Canvas1.signal_draw().connect(sigc::mem_fun(*this, &Window1::Canvas1_Paint));
+
+  cvType1.signal_draw().connect(sigc::mem_fun(*this, &Window1::cvType1_Paint));
+  cvType2.signal_draw().connect(sigc::mem_fun(*this, &Window1::cvType2_Paint));
+  cvType3.signal_draw().connect(sigc::mem_fun(*this, &Window1::cvType3_Paint));
+  cvType4.signal_draw().connect(sigc::mem_fun(*this, &Window1::cvType4_Paint));
+  cvType1.signal_enter_notify_event().connect(
+      sigc::hide(sigc::mem_fun(*this, &Window1::cvType1_MouseEnter)));
+  cvType2.signal_enter_notify_event().connect(
+      sigc::hide(sigc::mem_fun(*this, &Window1::cvType2_MouseEnter)));
+  cvType3.signal_enter_notify_event().connect(
+      sigc::hide(sigc::mem_fun(*this, &Window1::cvType3_MouseEnter)));
+  cvType4.signal_enter_notify_event().connect(
+      sigc::hide(sigc::mem_fun(*this, &Window1::cvType4_MouseEnter)));
+  cvType1.signal_leave_notify_event().connect(
+      sigc::hide(sigc::mem_fun(*this, &Window1::cvType1_MouseExit)));
+  cvType2.signal_leave_notify_event().connect(
+      sigc::hide(sigc::mem_fun(*this, &Window1::cvType2_MouseExit)));
+  cvType3.signal_leave_notify_event().connect(
+      sigc::hide(sigc::mem_fun(*this, &Window1::cvType3_MouseExit)));
+  cvType4.signal_leave_notify_event().connect(
+      sigc::hide(sigc::mem_fun(*this, &Window1::cvType4_MouseExit)));
+  onPress(cvType1, sigc::mem_fun(*this, &Window1::cvType1_MouseDown));
+  onPress(cvType2, sigc::mem_fun(*this, &Window1::cvType2_MouseDown));
+  onPress(cvType3, sigc::mem_fun(*this, &Window1::cvType3_MouseDown));
+  onPress(cvType4, sigc::mem_fun(*this, &Window1::cvType4_MouseDown));
+  onPress(lbHaftung, sigc::mem_fun(*this, &Window1::lbHaftung_MouseDown));
+}
+
+void Window1::MakeFarbe() {
+  Farbe = disclaimer::colourList({Color1, Color2, Color3, Color4});
+  showLink(disclaimer::kTextLinkStyle);
+}
+
+void Window1::MakeStyleHTML(int style) {
+  Farbe = disclaimer::colourList({Color1, Color2, Color3, Color4});
+  if (style == disclaimer::kTextLinkStyle) {
+    MakeFarbe();
+    return;
+  }
+  showLink(style);
+}
+
+// The address field, the snippet and the preview, built anew from the
+// current colour list; whatever the user edited in them is replaced.
+void Window1::showLink(int style) {
+  const std::string address = disclaimer::linkAddress(Farbe);
+  tfURL.set_text(address);
+  const std::string content = disclaimer::linkContent(style, Language::langDisclaimer());
+  taHTML.get_buffer()->set_text(
+      disclaimer::snippet(address, content, cbiFrame.get_active(), iFramename.get_text().raw()));
+  HTMLViewer1.loadAddress(tfURL.get_text());
+}
+
+bool Window1::pickColour(ui::ColourSwatch& swatch, std::uint32_t& colour) {
+  if (auto chosen = ui::chooseColour(Language::langSelectColor(), colour)) colour = *chosen;
+  swatch.setFillColour(colour);
+  MakeFarbe();
+  return false;
+}
+
+void Window1::cbiFrame_Action() {
+  iFramename.set_visible(cbiFrame.get_active());
+  MakeFarbe();
+}
+
+void Window1::PushButton1_Action() {
+  const std::string address = tfURL.get_text();
+  if (!address.empty()) platform::openAddress(address);
+}
+
+void Window1::iFramename_Open() {
+  ui::Rect r = designRectOf(iFramename);
+  r.height = 35;
+  r.y -= 5;
+  setDesignRectOf(iFramename, r);
+}
+
+void Window1::tfURL_Open() {
+  tfURL.set_text(disclaimer::linkAddress(Farbe));
+  ui::Rect r = designRectOf(tfURL);
+  r.height = 35;
+  r.y -= 10;
+  r.width -= 15;
+  setDesignRectOf(tfURL, r);
+}
+
+void Window1::PushButton1_Open() {
+  ui::Rect r = designRectOf(PushButton1);
+  r.height = 35;
+  r.y -= 10;
+  r.width += 15;
+  r.x -= 15;
+  setDesignRectOf(PushButton1, r);
+}
+
+bool Window1::cvClipboard_MouseDown() {
+  Gtk::Clipboard::get()->set_text(taHTML.get_buffer()->get_text());
+  Module1::ShowInfoLine(Language::langHTMLClipboard());
+  return false;
+}
+
+bool Window1::Canvas1_Paint(const Cairo::RefPtr<Cairo::Context>& cr) {
+  // A one-pixel frame round the page preview, in the canvas's text colour.
+  const Gdk::RGBA colour = Canvas1.get_style_context()->get_color(Canvas1.get_state_flags());
+  const auto outline =
+      disclaimer::tileOutline(Canvas1.get_allocated_width(), Canvas1.get_allocated_height());
+  cr->set_source_rgb(colour.get_red(), colour.get_green(), colour.get_blue());
+  cr->set_line_width(1);
+  cr->rectangle(outline.x, outline.y, outline.width, outline.height);
+  cr->stroke();
+  return false;
+}
+
+bool Window1::chooseStyle(int style) {
+  const std::array<cvHighlight*, 5> frames{&cvHighlight0, &cvHighlight1, &cvHighlight2,
+                                           &cvHighlight3, &cvHighlight4};
+  for (int i = 0; i < 5; ++i) {
+    frames[i]->isHighlighted = i == style;
+    frames[i]->queue_draw();
+  }
+  MakeStyleHTML(style);
+  return false;
+}
+
+bool Window1::paintTile(const Cairo::RefPtr<Cairo::Context>& cr, int tile) {
+  Gtk::DrawingArea* tiles[] = {&cvType1, &cvType2, &cvType3, &cvType4};
+  ui::paintStyleTile(cr, *tiles[tile - 1], tile, Module1::ButtonText);
+  return false;
+}
+
+bool Window1::tilePointer(Gtk::DrawingArea& tile, bool entering) {
+  Module1::ButtonText = entering ? disclaimer::kTileWordUnderPointer : disclaimer::kTileWordAtRest;
+  tile.queue_draw();
+  return false;
+}

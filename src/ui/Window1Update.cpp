@@ -1,6 +1,29 @@
-// The main window's silent update check.
+// The main window's update check: silent at opening, shown on the menu command.
+#include "ui/VersionsCheckWindow.h"
 #include "ui/Window1.h"
+#include "update/ManifestJudge.h"
+#include "update/ModuleUpdater.h"
 
-void Window1::startSilentUpdateCheck() {}
+void Window1::startSilentUpdateCheck() {
+  ui::reportXmlErrorsInMessageBox();
+  // The opening runs this once per window; the handler serves the menu
+  // command's checks as well.
+  AppVersionsCheck.Finished = [this](VersionCheckSocket& client, int outcome) {
+    AppVersionsCheck_Finished(client, outcome);
+  };
+  if (ModuleUpdater::UpdateWindowShown) return;
+  ModuleUpdater::InitUpdateValues();
+  AppVersionsCheck.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+}
 
-bool Window1::MnuCheckForUpdate() { return true; }
+void Window1::AppVersionsCheck_Finished(VersionCheckSocket&, int outcome) {
+  // Errors and "up to date" stay silent; the update window runs its own check.
+  if (outcome == update::kNewVersion) VersionsCheckWindow::instance();
+}
+
+bool Window1::MnuCheckForUpdate() {
+  ModuleUpdater::InitUpdateValues();
+  AppVersionsCheck.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+  VersionsCheckWindow::instance();
+  return true;
+}

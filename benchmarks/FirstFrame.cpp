@@ -1,0 +1,89 @@
+#include "FirstFrame.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+pid_t startProgram(const std::string& program, const std::string& home) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// Windows come and go while the program starts; watching one that is already
+// gone is no reason to stop.
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+StartupMeasure measureStartup(const std::string& program) {
+  StartupMeasure result;
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return result;
+  XSetErrorHandler(ignoreXErrors);
+  int damageEvent = 0, damageError = 0;
+  if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+    XCloseDisplay(display);
+    return result;
+  }
+  const Window root = DefaultRootWindow(display);
+  XSelectInput(display, root, SubstructureNotifyMask);
+  XSync(display, False);
+
+  char folder[] = "/tmp/kalvento-bench-XXXXXX";
+  const std::string home = mkdtemp(folder) ? folder : "/tmp";
+  const auto start = Clock::now();
+  const pid_t pid = startProgram(program, home);
+
+  // Every new top-level window is watched for drawing; the first drawing
+  // into one of them is the program's first frame.
+  while (!result.ok && millisecondsSince(start) < 20000) {
+    pollfd fd{ConnectionNumber(display), POLLIN, 0};
+    if (!XPending(display)) poll(&fd, 1, 20);
+    while (XPending(display)) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+        XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+      } else if (event.type == damageEvent + XDamageNotify) {
+        result.firstFrameMs = millisecondsSince(start);
+        result.ok = true;
+        break;
+      }
+    }
+  }
+  kill(pid, SIGKILL);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  result.peakMiB = usage.ru_maxrss / 1024.0;
+  XCloseDisplay(display);
+  std::filesystem::remove_all(home);
+  return result;
+}
+
+}  // namespace bench

@@ -1,0 +1,41 @@
+// Whether the desktop shows light or dark, and the news when it switches.
+#pragma once
+
+#include <gtkmm.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/ColorScheme.h"
+
+namespace ui {
+
+class Appearance {
+ public:
+  // Starts following the desktop on first use.
+  static Appearance& instance();
+
+  bool dark() const { return dark_; }
+  // Raised after every switch between light and dark.
+  sigc::signal<void()>& signal_changed() { return changed_; }
+
+  // Follows the settings portal on another bus (a test hosts its own portal).
+  void followPortalOn(GDBusConnection* bus);
+
+ private:
+  Appearance();
+  void reconsider();
+
+  std::unique_ptr<platform::ColorSchemeWatch> portal_;
+  bool dark_ = false;
+  sigc::signal<void()> changed_;
+};
+
+// The toolkit's dark-appearance query.
+inline bool isDarkAppearance() { return Appearance::instance().dark(); }
+
+// The swatch border colour that follows the appearance on systems where the
+// colour group is used: black in light, #FEFFFF in dark.
+std::uint32_t cgBorder();
+
+}  // namespace ui

@@ -1,0 +1,337 @@
+#include "ui/VersionsCheckWindow.h"
+
+#include <optional>
+#include <string>
+
+#include "i18n/UpdateLanguage.h"
+#include "platform/AddressOpener.h"
+#include "ui/MessageBox.h"
+#include "update/ManifestJudge.h"
+#include "update/ModuleUpdater.h"
+#include "update/ReleaseDate.h"
+#include "update/WebAddress.h"
+
+using ui::B;
+using ui::L;
+using ui::R;
+using ui::T;
+
+VersionsCheckWindow* VersionsCheckWindow::current_ = nullptr;
+
+namespace {
+
+constexpr ui::Size kDesignWindow{626, 429};
+constexpr ui::Size kSmallestWindow{450, 200};
+// The window's coordinates and its font sizes come from one design grid in
+// which a point is a pixel; sizing the text in pixels keeps it inside the
+// controls' rectangles at any screen resolution.
+constexpr int kFontPixels = 12;
+constexpr int kTitlePixels = 20;
+constexpr const char* kLineEnding = "\n";
+constexpr const char* kBullet = "\u2022";
+
+struct Colour {
+  guint16 red, green, blue;
+};
+constexpr Colour kRed{0xFFFF, 0, 0};
+constexpr Colour kBlack{0, 0, 0};
+
+// Font size, weight, underline and colour of a label in one attribute list;
+// set_text keeps them.
+void styleLabel(Gtk::Label& label, bool underline = false,
+                std::optional<Colour> colour = std::nullopt, int pixels = kFontPixels,
+                bool bold = false) {
+  Pango::AttrList attributes;
+  auto size = Pango::Attribute::create_attr_size_absolute(pixels * PANGO_SCALE);
+  attributes.insert(size);
+  if (bold) {
+    auto weight = Pango::Attribute::create_attr_weight(Pango::WEIGHT_BOLD);
+    attributes.insert(weight);
+  }
+  if (underline) {
+    auto line = Pango::Attribute::create_attr_underline(Pango::UNDERLINE_SINGLE);
+    attributes.insert(line);
+  }
+  if (colour) {
+    auto fg = Pango::Attribute::create_attr_foreground(colour->red, colour->green, colour->blue);
+    attributes.insert(fg);
+  }
+  label.set_attributes(attributes);
+}
+
+void setButtonFont(Gtk::Button& button) {
+  if (auto* text = dynamic_cast<Gtk::Label*>(button.get_child())) styleLabel(*text);
+}
+
+// Text from the network goes into GTK only as valid UTF-8.
+std::string validUtf8(const std::string& text) {
+  gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+  std::string result(valid);
+  g_free(valid);
+  return result;
+}
+
+// Every bullet starts a line of its own.
+std::string notesWithLineBreaks(const std::string& notes) {
+  std::string result;
+  std::size_t from = 0;
+  for (std::size_t at; (at = notes.find(kBullet, from)) != std::string::npos; from = at) {
+    result.append(notes, from, at - from).append(kLineEnding).append(kBullet);
+    at += std::string_view(kBullet).size();
+  }
+  return result.append(notes, from);
+}
+
+bool germanDesktop() { return UpdateLanguage::langUpaterLANG() == "de"; }
+
+// A manifest may only send the desktop to a web page.
+void openWebAddress(const std::string& address) {
+  if (update::isWebAddress(address)) platform::openAddress(address);
+}
+
+}  // namespace
+
+LinkText::LinkText() {
+  set_visible_window(false);
+  add(label);
+}
+
+bool LinkText::on_enter_notify_event(GdkEventCrossing* event) {
+  if (auto window = get_window()) window->set_cursor(Gdk::Cursor::create(get_display(), "pointer"));
+  return Gtk::EventBox::on_enter_notify_event(event);
+}
+
+bool LinkText::on_leave_notify_event(GdkEventCrossing* event) {
+  if (auto window = get_window()) window->set_cursor();
+  return Gtk::EventBox::on_leave_notify_event(event);
+}
+
+VersionsCheckWindow& VersionsCheckWindow::instance() {
+  if (!current_) new VersionsCheckWindow();  // registers itself as current_ at once
+  current_->present();
+  return *current_;
+}
+
+VersionsCheckWindow* VersionsCheckWindow::existing() { return current_; }
+
+VersionsCheckWindow::VersionsCheckWindow() : layout_(kDesignWindow) {
+  current_ = this;
+  ui::reportXmlErrorsInMessageBox();
+  if (auto app = Gtk::Application::get_default())
+    Glib::RefPtr<Gtk::Application>::cast_dynamic(app)->add_window(*this);
+
+  set_title(UpdateLanguage::langCheckForUpdate());
+  set_default_size(kDesignWindow.width, kDesignWindow.height);
+  set_resizable(true);
+  // A dialog-type window: window managers give it no maximize button.
+  set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
+  set_position(Gtk::WIN_POS_CENTER);
+  layout_.set_size_request(kSmallestWindow.width, kSmallestWindow.height);
+  add(layout_);
+
+  placeControls();
+  openControls();
+  connectHandlers();
+  show_all_children();
+  for (Gtk::Widget* hidden : std::initializer_list<Gtk::Widget*>{
+           &AktuelleVersionText, &NewVersionText, &InfoText, &ProduktInfoText, &DownloadBevelButton,
+           &Progress, &LabelReleasedDate})
+    hidden->hide();
+  CheckButton.grab_default();
+  Event_Open();
+  show();
+}
+
+VersionsCheckWindow::~VersionsCheckWindow() {
+  if (current_ == this) current_ = nullptr;
+}
+
+void VersionsCheckWindow::on_hide() {
+  // Closing destroys the window with its client; the next request makes a
+  // fresh window, which checks anew.
+  Gtk::Window::on_hide();
+  if (current_ == this) current_ = nullptr;
+  Glib::signal_idle().connect_once([this] { delete this; });
+}
+
+void VersionsCheckWindow::placeControls() {
+  auto label = [this](Gtk::Label& control, const std::string& text, ui::Rect rect) {
+    control.set_text(text);
+    control.set_xalign(0);
+    control.set_ellipsize(Pango::ELLIPSIZE_END);  // long manifest texts keep their rectangle
+    styleLabel(control);
+    layout_.place(control, rect, L | T);
+  };
+  auto button = [this](Gtk::Button& control, const std::string& text, ui::Rect rect,
+                       unsigned anchors) {
+    control.set_label(text);
+    control.set_can_default(true);
+    layout_.place(control, rect, anchors);
+  };
+  using namespace UpdateLanguage;
+  label(StaticText2, langVinfoCurrent(), {141, 36, 77, 20});
+  label(CurVersionsText, "Version", {248, 36, 104, 20});
+  label(AktuelleVersionText, langVinfoNewVersion(), {141, 61, 100, 20});
+  label(NewVersionText, "Version", {248, 60, 148, 20});
+  label(InfoText, "Info:", {141, 85, 277, 20});
+  button(CheckButton, langAppUpdate(), {430, 36, 174, 20}, L | T);
+  setButtonFont(CheckButton);
+
+  ProduktInfoText.label.set_text(langVinfoProductInfo());
+  ProduktInfoText.label.set_xalign(0);
+  styleLabel(ProduktInfoText.label, true);
+  ProduktInfoText.set_tooltip_text(langVinfoProductInfoHelpTag());
+  layout_.place(ProduktInfoText, {141, 109, 277, 20}, L | T);
+
+  label(StaticText4, langVinfoNewVersionsInfo(), {20, 146, 476, 20});
+  InformationField.set_editable(false);
+  InformationField.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
+  auto css = Gtk::CssProvider::create();
+  css->load_from_data(
+      "textview, textview text { background-color: #FFFFFF; color: #000000; font-size: 12px; }");
+  InformationField.get_style_context()->add_provider(css, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  InformationFieldScroll.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_ALWAYS);
+  InformationFieldScroll.set_shadow_type(Gtk::SHADOW_IN);
+  InformationFieldScroll.add(InformationField);
+  layout_.place(InformationFieldScroll, {20, 168, 586, 220}, L | T | R | B);
+
+  button(DownloadBevelButton, langVinfoDownload(), {431, 400, 174, 20}, R | B);
+  setButtonFont(DownloadBevelButton);
+  layout_.place(Separator1, {0, 136, 626, 4}, L | R);
+  layout_.place(Progress, {408, 39, 16, 16}, L | T);
+  button(PushButton1, langCloseButton(), {20, 400, 109, 20}, L | B);
+
+  label(LabelAppname, "Kalvento", {141, 3, 465, 31});
+  styleLabel(LabelAppname, false, std::nullopt, kTitlePixels, true);
+  label(LabelReleased, langReleased(), {430, 61, 175, 20});
+  label(LabelReleasedDate, "Datum", {430, 85, 172, 20});
+  layout_.place(Canvas1, {9, 9, 120, 120}, L | T);
+}
+
+void VersionsCheckWindow::openControls() {
+  // Taller buttons for this desktop, lifted so that their middle stays put.
+  for (Gtk::Button* button : {&CheckButton, &DownloadBevelButton, &PushButton1}) {
+    ui::Rect r = layout_.designRect(*button);
+    r.y -= 15;
+    r.height = 35;
+    layout_.setDesignRect(*button, r);
+  }
+  ui::Rect notes = layout_.designRect(InformationFieldScroll);
+  notes.height -= 15;
+  layout_.setDesignRect(InformationFieldScroll, notes);
+
+  StaticText2.set_text(UpdateLanguage::langVinfoCurrent());
+  AktuelleVersionText.set_text(UpdateLanguage::langVinfoNewVersion());
+  StaticText4.set_text(UpdateLanguage::langVinfoNewVersionsInfo());
+}
+
+void VersionsCheckWindow::connectHandlers() {
+  CheckButton.signal_clicked().connect(
+      sigc::mem_fun(*this, &VersionsCheckWindow::CheckButton_Action));
+  DownloadBevelButton.signal_clicked().connect(
+      sigc::mem_fun(*this, &VersionsCheckWindow::DownloadBevelButton_Action));
+  PushButton1.signal_clicked().connect(
+      sigc::mem_fun(*this, &VersionsCheckWindow::PushButton1_Action));
+  ProduktInfoText.signal_button_press_event().connect(
+      sigc::mem_fun(*this, &VersionsCheckWindow::ProduktInfoText_MouseDown), false);
+  VersionSocket.Finished = [this](VersionCheckSocket& client, int outcome) {
+    VersionSocket_Finished(client, outcome);
+  };
+}
+
+void VersionsCheckWindow::Event_Open() {
+  Progress.show();
+  Progress.start();
+  ModuleUpdater::InitUpdateValues();
+  CurVersionsText.set_text(ModuleUpdater::CurAppVersion);
+  VersionSocket.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+  set_title(UpdateLanguage::langCheckForUpdate());
+  ModuleUpdater::UpdateWindowShown = true;
+}
+
+void VersionsCheckWindow::CheckButton_Action() {
+  Progress.show();
+  Progress.start();
+  VersionSocket.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+}
+
+void VersionsCheckWindow::VersionSocket_Finished(VersionCheckSocket& client, int outcome) {
+  Progress.stop();
+  Progress.hide();
+  const bool release = outcome == update::kNoNewVersion || outcome == update::kNewVersion;
+  if (release && client.UClass())
+    showRelease(*client.UClass(), outcome == update::kNewVersion);
+  else if (!release)
+    showError(outcome);
+}
+
+void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
+  using namespace UpdateLanguage;
+  InfoText.set_text(newer ? langVersionsCheck5() : langVersionsCheck0());
+  styleLabel(InfoText, false, kRed);
+  InfoText.show();
+
+  DownloadBevelButton.set_visible(newer);
+  if (newer) {
+    const std::string& notes = germanDesktop() ? record.pReleaseNotesDE : record.pReleaseNotesEN;
+    InformationField.get_buffer()->set_text(notesWithLineBreaks(validUtf8(notes)));
+    DownloadBevelButton.grab_default();
+  } else {
+    InformationField.get_buffer()->set_text("");
+    CheckButton.grab_default();
+  }
+
+  NewVersionText.set_text(validUtf8(record.pVersion));
+  styleLabel(NewVersionText, false, newer ? kRed : kBlack);
+  NewVersionText.show();
+  LabelReleased.show();
+  LabelReleasedDate.set_text(validUtf8(update::displayDate(record, newer)));
+  LabelReleasedDate.show();
+  ProduktInfoText.show();
+  AktuelleVersionText.show();
+}
+
+void VersionsCheckWindow::showError(int outcome) {
+  using namespace UpdateLanguage;
+  std::string message;
+  switch (outcome) {
+    case update::kNotGiven:
+      message = langVersionsCheck1();
+      break;
+    case update::kSocketError:
+      message = langVersionsCheck2();
+      break;
+    case update::kNotFoundOrNotXml:
+      message = langVersionsCheck3();
+      break;
+    case update::kNoProductData:
+      message = langVersionsCheck4();
+      break;
+  }
+  InfoText.set_text(langError() + message);
+  InfoText.show();
+}
+
+bool VersionsCheckWindow::ProduktInfoText_MouseDown(GdkEventButton* event) {
+  // A double click also sends a second press; one page is enough.
+  if (event != nullptr && event->type != GDK_BUTTON_PRESS) return false;
+  if (const auto& record = VersionSocket.UClass())
+    openWebAddress(germanDesktop() ? record->productPageURLde : record->productPageURLen);
+  return false;
+}
+
+void VersionsCheckWindow::DownloadBevelButton_Action() {
+  if (const auto& record = VersionSocket.UClass()) openWebAddress(record->productDownloadURLlinux);
+  DownloadBevelButton.hide();
+}
+
+std::string VersionsCheckWindow::informationText() const {
+  return InformationField.get_buffer()->get_text();
+}
+
+void ui::reportXmlErrorsInMessageBox() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  VersionCheckSocket::setXmlErrorReporter([](const std::string& text) { showMessageBox(text); });
+}

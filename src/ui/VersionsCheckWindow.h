@@ -1,0 +1,84 @@
+// The update window: runs its own manifest check and shows the running and
+// the newest version, the release date and notes, and leads to the product
+// page and the download.
+#pragma once
+
+#include <gtkmm.h>
+
+#include "ui/AnchoredLayout.h"
+#include "ui/Pictures.h"
+#include "update/VersionCheckSocket.h"
+
+// A label that reacts to clicks, with a pointing hand over it.
+class LinkText : public Gtk::EventBox {
+ public:
+  LinkText();
+  Gtk::Label label;
+
+ protected:
+  bool on_enter_notify_event(GdkEventCrossing* event) override;
+  bool on_leave_notify_event(GdkEventCrossing* event) override;
+};
+
+class VersionsCheckWindow : public Gtk::Window {
+ public:
+  // The open update window, brought to the front, or a new one, which shows
+  // itself and starts its own check.
+  static VersionsCheckWindow& instance();
+  static VersionsCheckWindow* existing();
+  ~VersionsCheckWindow() override;
+
+  // Controls, in creation order.
+  Gtk::Label StaticText2;
+  Gtk::Label CurVersionsText;
+  Gtk::Label AktuelleVersionText;
+  Gtk::Label NewVersionText;
+  Gtk::Label InfoText;
+  Gtk::Button CheckButton;
+  LinkText ProduktInfoText;
+  Gtk::Label StaticText4;
+  Gtk::ScrolledWindow InformationFieldScroll;
+  Gtk::TextView InformationField;
+  Gtk::Button DownloadBevelButton;
+  VersionCheckSocket VersionSocket;
+  Gtk::Separator Separator1{Gtk::ORIENTATION_HORIZONTAL};
+  Gtk::Spinner Progress;
+  Gtk::Button PushButton1;
+  Gtk::Label LabelAppname;
+  Gtk::Label LabelReleased;
+  Gtk::Label LabelReleasedDate;
+  ui::PictureCanvas Canvas1{"KalventoUpdate120"};
+
+  // Handlers.
+  void CheckButton_Action();
+  void VersionSocket_Finished(VersionCheckSocket& client, int outcome);
+  bool ProduktInfoText_MouseDown(GdkEventButton* event);
+  void DownloadBevelButton_Action();
+  void PushButton1_Action() { close(); }
+
+  // The text shown in the release-notes field.
+  std::string informationText() const;
+  // Where a control stands now, in window coordinates.
+  ui::Rect rectOf(const Gtk::Widget& control) const { return layout_.placedRect(control); }
+
+ protected:
+  void on_hide() override;
+
+ private:
+  VersionsCheckWindow();
+  void placeControls();
+  void openControls();
+  void connectHandlers();
+  void Event_Open();
+  void showRelease(const UpdateClass& record, bool newer);
+  void showError(int outcome);
+
+  static VersionsCheckWindow* current_;
+  ui::AnchoredLayout layout_;
+};
+
+namespace ui {
+// Lets the manifest clients report a malformed manifest ("XML error: " and
+// the parser's message) in the modal message box. Safe to call repeatedly.
+void reportXmlErrorsInMessageBox();
+}  // namespace ui

@@ -1,0 +1,73 @@
+#include "ui/wAppInfo.h"
+
+#include "i18n/Language.h"
+#include "ui/Appearance.h"
+#include "ui/wAbout.h"
+
+using ui::B;
+using ui::L;
+using ui::R;
+using ui::T;
+
+wAppInfo* wAppInfo::current_ = nullptr;
+
+wAppInfo& wAppInfo::instance() {
+  if (!current_) new wAppInfo();
+  current_->present();
+  return *current_;
+}
+
+wAppInfo* wAppInfo::existing() { return current_; }
+
+wAppInfo::wAppInfo() : layout_({600, 250}), colours_(Gtk::CssProvider::create()) {
+  current_ = this;
+  if (auto app = Gtk::Application::get_default())
+    Glib::RefPtr<Gtk::Application>::cast_dynamic(app)->add_window(*this);
+  // A sheet of the about window: a dialog tied to it.
+  set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
+  if (wAbout* about = wAbout::existing()) set_transient_for(*about);
+  set_title("Untitled");
+  set_default_size(600, 250);
+  set_resizable(true);
+  layout_.set_size_request(64, 64);
+  add(layout_);
+
+  TextArea1.set_editable(false);
+  TextArea1.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
+  TextArea1.set_tooltip_text(Language::langClickToClose());
+  TextArea1Scroll.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_ALWAYS);
+  TextArea1Scroll.set_shadow_type(Gtk::SHADOW_IN);
+  TextArea1Scroll.add(TextArea1);
+  layout_.place(TextArea1Scroll, {0, 0, 600, 250}, L | T | R | B);
+  TextArea1_Open();
+
+  TextArea1.signal_button_press_event().connect(
+      sigc::mem_fun(*this, &wAppInfo::TextArea1_MouseDown), false);
+  show_all_children();
+  show();
+}
+
+wAppInfo::~wAppInfo() {
+  if (current_ == this) current_ = nullptr;
+}
+
+void wAppInfo::TextArea1_Open() {
+  TextArea1.get_buffer()->set_text(Language::langAppInfoTextString());
+  const bool dark = ui::isDarkAppearance();
+  colours_->load_from_data(dark ? "textview, textview text { background-color: #252525; "
+                                  "color: #FFFEFE; }"
+                                : "textview, textview text { background-color: #E6E6E6; "
+                                  "color: #000000; }");
+  TextArea1.get_style_context()->add_provider(colours_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
+bool wAppInfo::TextArea1_MouseDown(GdkEventButton*) {
+  close();
+  return true;
+}
+
+void wAppInfo::on_hide() {
+  Gtk::Window::on_hide();
+  if (current_ == this) current_ = nullptr;
+  Glib::signal_idle().connect_once([this] { delete this; });
+}

@@ -1,0 +1,44 @@
+// Starts the real application object once per test process (without its
+// event loop) and opens its main window for each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/App.h"
+#include "testing/MainLoop.h"
+#include "ui/Window1.h"
+#include "ui/wAbout.h"
+
+namespace testing_env {
+
+class AppTest : public ::testing::Test {
+ protected:
+  // Registered as a non-unique application: tests running side by side on
+  // one session bus must not hand their start-up to each other.
+  static App& app() {
+    static Glib::RefPtr<App> instance = [] {
+      auto created = App::create();
+      created->set_flags(Gio::APPLICATION_NON_UNIQUE);
+      created->register_application();  // raises the start-up
+      return created;
+    }();
+    return *instance.operator->();
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(app().is_registered());
+    window = &Window1::instance();
+    window->show();
+    waitUntil([this] { return window->get_mapped(); });
+    pumpFor(50);
+  }
+  void TearDown() override {
+    if (auto* about = wAbout::existing()) about->hide();
+    if (auto* main = Window1::existing()) main->hide();
+    pumpFor(30);
+  }
+
+  Window1* window = nullptr;
+};
+
+}  // namespace testing_env

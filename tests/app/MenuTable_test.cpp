@@ -1,0 +1,157 @@
+#include "app/MenuTable.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/EditCommands.h"
+#include "app/MenuHandlers.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string> namesUnder(const std::string& parent) {
+  std::vector<std::string> names;
+  for (const auto& entry : menus::menuBarEntries())
+    if (entry.parent == parent) names.push_back(entry.name);
+  return names;
+}
+
+const menus::MenuEntry& entryNamed(const std::string& name) {
+  static const auto entries = menus::menuBarEntries();
+  for (const auto& entry : entries)
+    if (entry.name == name) return entry;
+  throw std::out_of_range(name);
+}
+
+TEST(MenuTable, BuildsBothMenusWithTheirItemsInOrder) {
+  EXPECT_THAT(namesUnder(""), ElementsAre("EditMenu", "Tarnel"));
+  EXPECT_THAT(namesUnder("EditMenu"),
+              ElementsAre("EditUndo", "EditSeparator1", "EditCut", "EditCopy", "EditPaste",
+                          "EditClear", "EditSeparator2", "EditSelectAll", "UntitledSeparator",
+                          "MnuCopyHTML"));
+  EXPECT_THAT(namesUnder("Tarnel"),
+              ElementsAre("MnuOpenHomepage", "MnuPrivacyPolicy", "MnuProductPage",
+                          "MnuCheckForUpdate", "MnuRateOnAppStore", "MnuMoreApps",
+                          "MnuShareThis", "UntitledSeparator0", "MnuRequestFeature",
+                          "MnuReportProblem", "MnuAbout", "MnuSettings", "FileQuit"));
+  EXPECT_THAT(namesUnder("MnuShareThis"),
+              ElementsAre("MnuShareTwitter", "MnuShareFacebook", "UntitledSeparator1",
+                          "MnuFollowOnTwitter", "MnuLikeOnFacebook"));
+}
+
+TEST(MenuTable, CaptionsShortcutsIconsAndKinds) {
+  using menus::ItemKind;
+  struct Case {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    const char* icon;
+    ItemKind kind;
+  } cases[] = {
+      {"EditMenu", "&Edit", "", "", ItemKind::Menu},
+      {"EditUndo", "&Undo", "Ctrl+Z", "", ItemKind::Command},
+      {"EditClear", "&Delete", "", "", ItemKind::Command},
+      {"EditSeparator2", "-", "", "", ItemKind::Separator},
+      {"MnuCopyHTML", "Copy HTML", "", "", ItemKind::Command},
+      {"Tarnel", "Help", "", "", ItemKind::Menu},
+      {"MnuCheckForUpdate", "Check for update", "", "", ItemKind::Command},
+      {"MnuShareThis", "Share a link to this app on...", "", "", ItemKind::Submenu},
+      {"MnuShareTwitter", "Share «Kalvento» on Twitter", "", "Twitter_weiss16", ItemKind::Command},
+      {"MnuLikeOnFacebook", "Like @Orvik on Facebook", "", "Facebook_weiss16",
+       ItemKind::Command},
+      {"MnuAbout", "About", "Ctrl+i", "", ItemKind::ApplicationMenuItem},
+      {"MnuSettings", "Preferences", "Ctrl+,", "", ItemKind::ApplicationMenuItem},
+      {"FileQuit", "&Quit", "Ctrl+Q", "", ItemKind::QuitItem},
+  };
+  for (const Case& c : cases) {
+    const auto& entry = entryNamed(c.name);
+    EXPECT_EQ(entry.caption, c.caption) << c.name;
+    EXPECT_EQ(entry.shortcut, c.shortcut) << c.name;
+    EXPECT_EQ(entry.icon, c.icon) << c.name;
+    EXPECT_EQ(entry.kind, c.kind) << c.name;
+  }
+}
+
+TEST(MenuTable, TranslatesCaptionsAndShortcutsIntoGtkNotation) {
+  EXPECT_EQ(menus::mnemonicLabel("&Edit"), "_Edit");
+  EXPECT_EQ(menus::mnemonicLabel("Copy HTML"), "Copy HTML");
+  EXPECT_EQ(menus::mnemonicLabel("snake_case"), "snake__case");
+  struct Case {
+    const char* shortcut;
+    const char* accelerator;
+  } cases[] = {{"Ctrl+Z", "<Primary>z"}, {"Ctrl+A", "<Primary>a"},
+               {"Ctrl+i", "<Primary>i"}, {"Ctrl+,", "<Primary>comma"},
+               {"Ctrl+Q", "<Primary>q"}, {"", ""},
+               {"Alt+X", ""}};
+  for (const Case& c : cases) EXPECT_EQ(menus::acceleratorFor(c.shortcut), c.accelerator);
+}
+
+class MenuDispatch : public ::testing::Test {
+ protected:
+  menus::MenuHandler record(std::string who, bool handled = true) {
+    return [this, who, handled] {
+      calls.push_back(who);
+      return handled;
+    };
+  }
+  std::vector<std::string> calls;
+  menus::MenuHandlers window, application;
+};
+
+TEST_F(MenuDispatch, TheActiveWindowAnswersFirstAndTheApplicationOtherwise) {
+  window.bind("MnuAbout", record("window About"));
+  window.bind("MnuCopyHTML", record("window CopyHTML"));
+  application.bind("MnuAbout", record("app About"));
+  application.bind("MnuOpenHomepage", record("app Homepage"));
+
+  EXPECT_TRUE(menus::dispatch("MnuAbout", &window, application));
+  EXPECT_TRUE(menus::dispatch("MnuOpenHomepage", &window, application));
+  EXPECT_TRUE(menus::dispatch("MnuAbout", nullptr, application));
+  EXPECT_FALSE(menus::dispatch("MnuCopyHTML", nullptr, application));
+  EXPECT_FALSE(menus::dispatch("MnuMoreApps", &window, application));
+  EXPECT_THAT(calls, ElementsAre("window About", "app Homepage", "app About"));
+}
+
+TEST_F(MenuDispatch, AWindowHandlerThatDeclinesPassesTheItemOn) {
+  window.bind("MnuSettings", record("window", false));
+  application.bind("MnuSettings", record("app"));
+  EXPECT_TRUE(menus::dispatch("MnuSettings", &window, application));
+  EXPECT_THAT(calls, ElementsAre("window", "app"));
+}
+
+TEST_F(MenuDispatch, BindingAgainReplacesAndKeepsTheFirstPlace) {
+  application.bind("MnuAbout", record("first"));
+  application.bind("MnuSettings", record("settings"));
+  application.bind("MnuAbout", record("second"));
+  EXPECT_THAT(application.names(), ElementsAre("MnuAbout", "MnuSettings"));
+  application.run("MnuAbout");
+  EXPECT_THAT(calls, ElementsAre("second"));
+}
+
+TEST(EditItems, AreEnabledAsGtkEnablesThemForTheFocusedControl) {
+  using Kind = menus::EditContext::Kind;
+  struct Case {
+    const char* what;
+    menus::EditContext context;
+    bool undo, cut, copy, paste, clear, selectAll;
+  } cases[] = {
+      {"nothing focused", {Kind::None, true, true, true, true}, 0, 0, 0, 0, 0, 0},
+      {"field with a selection", {Kind::Text, true, true, true, false}, 0, 1, 1, 0, 1, 1},
+      {"field, clipboard holds text", {Kind::Text, true, false, true, true}, 0, 0, 0, 1, 0, 1},
+      {"empty field", {Kind::Text, true, false, false, false}, 0, 0, 0, 0, 0, 0},
+      {"read-only text with a selection", {Kind::Text, false, true, true, true}, 0, 0, 1, 0, 0, 1},
+      {"web page", {Kind::Page, false, false, false, true}, 0, 0, 1, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(menus::editItemEnabled("EditUndo", c.context), c.undo);
+    EXPECT_EQ(menus::editItemEnabled("EditCut", c.context), c.cut);
+    EXPECT_EQ(menus::editItemEnabled("EditCopy", c.context), c.copy);
+    EXPECT_EQ(menus::editItemEnabled("EditPaste", c.context), c.paste);
+    EXPECT_EQ(menus::editItemEnabled("EditClear", c.context), c.clear);
+    EXPECT_EQ(menus::editItemEnabled("EditSelectAll", c.context), c.selectAll);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Killing the program right after a save, again and again, never leaves a
+# broken settings file: it is always the old or the new one, whole.
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+
+settings="$e2e_home/.Kalvento"
+for round in 1 2 3 4 5 6; do
+  e2e_start "$1"
+  window=$(e2e_window Kalvento)
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  menu=$((HEIGHT - 876))
+  e2e_click "$window" 200 $((menu + 75))
+  xdotool type --delay 5 "R$round"
+  xdotool mousemove --window "$window" 200 $((menu + 135)) click 1   # leave: saves
+  sleep "0.0$round"
+  kill -9 "$e2e_pid"
+  wait "$e2e_pid" 2>/dev/null || true
+  e2e_pid=""
+  [ -f "$settings" ] || fail "round $round: settings file missing"
+  lines=$(wc -l < "$settings")
+  [ "$lines" -eq 0 ] || [ "$lines" -eq 12 ] || fail "round $round: $lines records"
+  if [ "$lines" -eq 12 ]; then
+    head -n 1 "$settings" | grep -q '^impCompany=' || fail "round $round: broken first record"
+    tail -c 1 "$settings" | od -An -c | grep -q '\\n' || fail "round $round: last record cut"
+  fi
+  ls "$e2e_home"/.Kalvento.* >/dev/null 2>&1 && rm -f "$e2e_home"/.Kalvento.*  # temporary leftovers are allowed, not the file itself
+done
+grep -q '^impCompany=.*R' "$settings" || fail "nothing was ever saved"
+echo "1 passed, 0 failed"

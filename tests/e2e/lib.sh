@@ -1,0 +1,41 @@
+# Shared steps of the end-to-end tests: start the built program under the
+# test display with a fresh HOME, find its window, and stop it again.
+
+e2e_home=$(mktemp -d /tmp/kalvento-e2e-XXXXXX)
+e2e_pid=""
+
+e2e_cleanup() {
+  [ -n "$e2e_pid" ] && kill -9 "$e2e_pid" 2>/dev/null || true
+  rm -rf "$e2e_home"
+}
+trap e2e_cleanup EXIT
+
+# e2e_start PROGRAM: starts it in the background with the temporary HOME.
+e2e_start() {
+  HOME="$e2e_home" XDG_CONFIG_HOME="$e2e_home/config" XDG_DATA_HOME="$e2e_home/data" \
+    XDG_CACHE_HOME="$e2e_home/cache" "$1" >/dev/null 2>&1 &
+  e2e_pid=$!
+}
+
+# e2e_window TITLE: waits up to 10 s for a visible window of that title and prints its id.
+e2e_window() {
+  local id=""
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "no window named '$1' appeared" >&2
+  return 1
+}
+
+# e2e_click WINDOW X Y: clicks at window coordinates.
+e2e_click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.3
+}
+
+# e2e_clipboard: the clipboard's text, read while the program runs.
+e2e_clipboard() { timeout 5 xclip -o -selection clipboard; }
+
+fail() { echo "FAIL: $*" >&2; exit 1; }

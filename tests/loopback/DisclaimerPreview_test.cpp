@@ -1,0 +1,124 @@
+// The page preview against a disclaimer service on 127.0.0.1: the web engine
+// starts when the tab is first shown and loads the latest link address.
+#include <gtest/gtest.h>
+#include <libsoup/soup.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "testing/LoopbackPorts.h"
+#include "testing/WindowFixture.h"
+#include "ui/ColourChooser.h"
+
+namespace {
+
+// Answers every request with a small page and records its path and query,
+// decoded, such as "/disclaimer.htm?farbe=FFFFFF/000000/0000A0/008040".
+class RecordingService {
+ public:
+  RecordingService() {
+    server_ = soup_server_new(nullptr, nullptr);
+    soup_server_add_handler(server_, nullptr, &RecordingService::answer, this, nullptr);
+    GError* error = nullptr;
+    listening_ = soup_server_listen_local(server_, KALVENTO_LOOPBACK_DISCLAIMER_PORT,
+                                          SOUP_SERVER_LISTEN_IPV4_ONLY, &error);
+    if (error) g_error_free(error);
+  }
+  ~RecordingService() {
+    soup_server_disconnect(server_);
+    g_object_unref(server_);
+  }
+  bool listening() const { return listening_; }
+
+  std::vector<std::string> requests;
+
+  long count(const std::string& request) const {
+    return std::count(requests.begin(), requests.end(), request);
+  }
+
+ private:
+  static void answer(SoupServer*, SoupServerMessage* message, const char*, GHashTable*,
+                     gpointer self) {
+    GUri* uri = soup_server_message_get_uri(message);
+    std::string request = g_uri_get_path(uri);
+    if (const char* query = g_uri_get_query(uri)) {
+      char* decoded = g_uri_unescape_string(query, nullptr);
+      request += "?";
+      request += decoded ? decoded : query;
+      g_free(decoded);
+    }
+    static_cast<RecordingService*>(self)->requests.push_back(request);
+    static const char kPage[] = "<html><body>Disclaimer</body></html>";
+    soup_server_message_set_status(message, SOUP_STATUS_OK, nullptr);
+    // Uncached, so that every load the viewer starts reaches the server.
+    soup_message_headers_append(soup_server_message_get_response_headers(message), "Cache-Control",
+                                "no-store");
+    soup_server_message_set_response(message, "text/html", SOUP_MEMORY_STATIC, kPage,
+                                     sizeof kPage - 1);
+  }
+
+  SoupServer* server_ = nullptr;
+  bool listening_ = false;
+};
+
+constexpr const char* kInitialRequest = "/disclaimer.htm?farbe=FFFFFF/000000/0000A0/008040";
+constexpr int kLoadTimeoutMs = 30000;
+
+class DisclaimerPreviewTest : public testing_env::MainWindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(service.listening()) << "port " << KALVENTO_LOOPBACK_DISCLAIMER_PORT;
+    Window1::Color1 = 0xFFFFFF;
+    Window1::Color2 = 0x000000;
+    Window1::Color3 = 0x0000A0;
+    Window1::Color4 = 0x008040;
+    MainWindowTest::SetUp();
+  }
+  void TearDown() override {
+    ui::setColourChooser({});
+    MainWindowTest::TearDown();
+  }
+
+  void pickColour4(std::uint32_t colour) {
+    ui::setColourChooser([colour](const std::string&, std::uint32_t) { return colour; });
+    window->raColor4_MouseDown();
+  }
+  bool received(const std::string& request, long times = 1) {
+    return testing_env::waitUntil([&] { return service.count(request) >= times; }, kLoadTimeoutMs);
+  }
+
+  RecordingService service;
+};
+
+TEST_F(DisclaimerPreviewTest, EngineStartsWithTheTabAndLoadsTheLatestAddress) {
+  testing_env::pumpFor(300);
+  EXPECT_FALSE(window->HTMLViewer1.hasEngine());
+  EXPECT_TRUE(service.requests.empty()) << "nothing is loaded while the tab is hidden";
+
+  // Asked for twice before it exists: only the last address is loaded.
+  pickColour4(0x123456);
+  window->TabPanel1.set_current_page(1);
+  ASSERT_TRUE(received("/disclaimer.htm?farbe=FFFFFF/000000/0000A0/123456"))
+      << ::testing::PrintToString(service.requests);
+  EXPECT_TRUE(window->HTMLViewer1.hasEngine());
+  EXPECT_EQ(service.count(kInitialRequest), 0);
+}
+
+TEST_F(DisclaimerPreviewTest, EveryRebuildLoadsThePageAnew) {
+  window->TabPanel1.set_current_page(1);
+  ASSERT_TRUE(received(kInitialRequest)) << ::testing::PrintToString(service.requests);
+
+  pickColour4(0xFF0000);
+  EXPECT_TRUE(received("/disclaimer.htm?farbe=FFFFFF/000000/0000A0/FF0000"))
+      << ::testing::PrintToString(service.requests);
+
+  // A badge keeps the address; the preview loads it again all the same.
+  window->cvType3_MouseDown();
+  EXPECT_TRUE(received("/disclaimer.htm?farbe=FFFFFF/000000/0000A0/FF0000", 2))
+      << ::testing::PrintToString(service.requests);
+}
+
+}  // namespace

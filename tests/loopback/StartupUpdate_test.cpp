@@ -1,0 +1,149 @@
+// The main window's silent check at opening, against the update server of
+// the loopback build on 127.0.0.1.
+#include <gtest/gtest.h>
+#include <libsoup/soup.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "i18n/UpdateLanguage.h"
+#include "testing/LoopbackPorts.h"
+#include "testing/MainLoop.h"
+#include "ui/MessageBox.h"
+#include "ui/VersionsCheckWindow.h"
+#include "ui/Window1.h"
+#include "update/ModuleUpdater.h"
+
+namespace {
+
+using testing_env::pumpFor;
+using testing_env::waitUntil;
+
+std::string manifest(const std::string& version, const std::string& closing = "/>") {
+  return "<?xml version=\"1.0\"?><plist><productData pVersion=\"" + version +
+         "\" pReleaseDateString=\"2026-11-30\" pReleaseNotesEN=\"\u2022 One\" "
+         "productDownloadURLlinux=\"https://www.orvik.example/kalvento.tar.gz\"" +
+         closing + "</plist>";
+}
+
+// Serves one manifest at the loopback build's update address.
+class UpdateServer {
+ public:
+  explicit UpdateServer(std::string body)
+      : body_(std::move(body)), server_(soup_server_new(nullptr, nullptr)) {
+    soup_server_add_handler(server_, "/updates/kalvento.plist", &UpdateServer::serve, this,
+                            nullptr);
+    GError* error = nullptr;
+    if (!soup_server_listen_local(server_, KALVENTO_LOOPBACK_UPDATE_PORT,
+                                  SOUP_SERVER_LISTEN_IPV4_ONLY, &error)) {
+      ADD_FAILURE() << error->message;
+      g_error_free(error);
+    }
+  }
+  ~UpdateServer() {
+    soup_server_disconnect(server_);
+    g_object_unref(server_);
+  }
+  UpdateServer(const UpdateServer&) = delete;
+  UpdateServer& operator=(const UpdateServer&) = delete;
+
+  int requests() const { return requests_; }
+
+ private:
+  static void serve(SoupServer*, SoupServerMessage* message, const char*, GHashTable*,
+                    gpointer self) {
+    auto* server = static_cast<UpdateServer*>(self);
+    ++server->requests_;
+    soup_server_message_set_status(message, 200, nullptr);
+    soup_server_message_set_response(message, "text/xml", SOUP_MEMORY_COPY, server->body_.data(),
+                                     server->body_.size());
+  }
+
+  std::string body_;
+  SoupServer* server_;
+  int requests_ = 0;
+};
+
+class StartupUpdateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModuleUpdater::UpdateWindowShown = false;
+    ui::setMessageBoxHandler([this](const std::string& text) { messages.push_back(text); });
+  }
+  void TearDown() override {
+    if (auto* update = VersionsCheckWindow::existing()) update->close();
+    if (auto* main = Window1::existing()) main->hide();
+    pumpFor(30);
+    ui::setMessageBoxHandler({});
+  }
+
+  static void openMainWindow() {
+    Window1& window = Window1::instance();
+    window.show();
+    EXPECT_TRUE(waitUntil([&] { return window.get_mapped(); }));
+  }
+
+  std::vector<std::string> messages;
+};
+
+TEST_F(StartupUpdateTest, ANewerReleaseOnTheServerOpensTheUpdateWindow) {
+  UpdateServer server(manifest("9.0.0"));
+  openMainWindow();
+  ASSERT_TRUE(waitUntil([] { return VersionsCheckWindow::existing() != nullptr; }, 10000));
+  VersionsCheckWindow& update = *VersionsCheckWindow::existing();
+  // The window runs a check of its own and shows what it found.
+  ASSERT_TRUE(waitUntil(
+      [&] { return update.InfoText.get_text() == UpdateLanguage::langVersionsCheck5(); }, 10000));
+  EXPECT_EQ(server.requests(), 2);
+  EXPECT_TRUE(update.get_visible());
+  EXPECT_EQ(update.NewVersionText.get_text(), "9.0.0");
+  EXPECT_EQ(update.informationText(), "\n\u2022 One");
+  EXPECT_TRUE(update.DownloadBevelButton.get_visible());
+  EXPECT_TRUE(ModuleUpdater::UpdateWindowShown);
+  EXPECT_TRUE(messages.empty());
+
+  // A main window opened later in this run starts no check of its own.
+  update.close();
+  Window1::existing()->hide();
+  ASSERT_TRUE(waitUntil([] { return !Window1::existing() && !VersionsCheckWindow::existing(); }));
+  openMainWindow();
+  pumpFor(500);
+  EXPECT_EQ(server.requests(), 2);
+  EXPECT_EQ(VersionsCheckWindow::existing(), nullptr);
+}
+
+TEST_F(StartupUpdateTest, NoNewerReleaseOrNoServerShowsNothing) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> served;  // none: nobody listens
+    bool windowShownBefore;
+    int requests;
+    std::size_t messages;
+  };
+  const Case cases[] = {
+      {"the running release", manifest("1.3.2"), false, 1, 0},
+      {"an older release", manifest("1.2"), false, 1, 0},
+      {"no server", std::nullopt, false, 0, 0},
+      {"a malformed manifest", manifest("1.3.2", ">"), false, 1, 1},
+      {"update window shown before", manifest("9.0.0"), true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    ModuleUpdater::UpdateWindowShown = c.windowShownBefore;
+    std::optional<UpdateServer> server;
+    if (c.served) server.emplace(*c.served);
+    openMainWindow();
+    if (server) waitUntil([&] { return server->requests() >= c.requests; }, 5000);
+    pumpFor(500);
+    if (server) EXPECT_EQ(server->requests(), c.requests);
+    EXPECT_EQ(VersionsCheckWindow::existing(), nullptr);
+    ASSERT_EQ(messages.size(), c.messages);
+    if (c.messages) EXPECT_TRUE(messages[0].starts_with("XML error: ")) << messages[0];
+    Window1::existing()->hide();
+    ASSERT_TRUE(waitUntil([] { return Window1::existing() == nullptr; }));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/AppFixture.h"
+#include "app/MainMenuBar.h"
+#include "imprint/Module1.h"
+#include "testing/PrivateBus.h"
+#include "ui/Appearance.h"
+#include "ui/Pictures.h"
+
+using testing_env::FakePortal;
+using testing_env::PrivateBus;
+using testing_env::pumpFor;
+using testing_env::waitUntil;
+
+namespace {
+
+// The application with a settings portal of the test's own that switches
+// the desktop between light (2) and dark (1).
+class AppearanceTest : public testing_env::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ASSERT_NE(bus.connection(), nullptr) << "dbus-daemon did not start";
+    portal = std::make_unique<FakePortal>(bus, 2);
+    ASSERT_TRUE(portal->running()) << FakePortal::programPath();
+    ui::Appearance::instance().followPortalOn(bus.connection());
+    pumpFor(200);
+    ASSERT_FALSE(ui::isDarkAppearance());
+  }
+  void TearDown() override {
+    ui::Appearance::instance().followPortalOn(nullptr);
+    portal.reset();
+    AppTest::TearDown();
+  }
+
+  void switchTo(bool dark) {
+    portal->setScheme(dark ? 1 : 2);
+    ASSERT_TRUE(waitUntil([dark] { return ui::isDarkAppearance() == dark; }));
+    pumpFor(30);
+  }
+
+  void expectMenuAndSwatches(bool dark) {
+    MainMenuBar& bar = MainMenuBar::instance();
+    const char* twitter = dark ? "Twitter_weiss16" : "Twitter_dgrau16";
+    const char* facebook = dark ? "Facebook_weiss16" : "Facebook_dgrau16";
+    EXPECT_EQ(bar.iconImage("MnuShareTwitter")->get_pixbuf(), ui::picture(twitter));
+    EXPECT_EQ(bar.iconImage("MnuFollowOnTwitter")->get_pixbuf(), ui::picture(twitter));
+    EXPECT_EQ(bar.iconImage("MnuShareFacebook")->get_pixbuf(), ui::picture(facebook));
+    EXPECT_EQ(bar.iconImage("MnuLikeOnFacebook")->get_pixbuf(), ui::picture(facebook));
+    const std::uint32_t border = dark ? 0xFFFFFF : 0x000000;
+    for (ui::ColourSwatch* swatch :
+         {&window->raColor1, &window->raColor2, &window->raColor3, &window->raColor4}) {
+      EXPECT_EQ(swatch->topLeftBorder(), border);
+      EXPECT_EQ(swatch->bottomRightBorder(), border);
+    }
+  }
+
+  PrivateBus bus;
+  std::unique_ptr<FakePortal> portal;
+};
+
+TEST_F(AppearanceTest, SwitchingSwapsMenuIconsAndSwatchBordersAndOpensNoAboutWindow) {
+  expectMenuAndSwatches(false);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    switchTo(true);
+    expectMenuAndSwatches(true);
+    EXPECT_EQ(wAbout::existing(), nullptr);
+    switchTo(false);
+    expectMenuAndSwatches(false);
+  }
+  EXPECT_FALSE(Module1::wAboutIsOpen);
+}
+
+TEST_F(AppearanceTest, TheOpenAboutWindowsLogoFollowsAndAClosedOneStaysClosed) {
+  window->MnuAbout();
+  ASSERT_NE(wAbout::existing(), nullptr);
+  wAbout& about = *wAbout::existing();
+  EXPECT_EQ(about.cvApp.pictureName(), "OrvikLogoV3Black128");
+  switchTo(true);
+  EXPECT_EQ(about.cvApp.pictureName(), "OrvikLogoV3White128");
+  switchTo(false);
+  EXPECT_EQ(about.cvApp.pictureName(), "OrvikLogoV3Black128");
+
+  about.hide();
+  ASSERT_TRUE(waitUntil([] { return wAbout::existing() == nullptr; }));
+  switchTo(true);
+  pumpFor(100);
+  EXPECT_EQ(wAbout::existing(), nullptr);
+  EXPECT_FALSE(Module1::wAboutIsOpen);
+  expectMenuAndSwatches(true);
+}
+
+TEST_F(AppearanceTest, APortalThatLeavesHandsTheChoiceBackToTheTheme) {
+  switchTo(true);
+  portal.reset();  // the test theme is the light Adwaita
+  EXPECT_TRUE(waitUntil([] { return !ui::isDarkAppearance(); }));
+  expectMenuAndSwatches(false);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "i18n/Language.h"
+#include "imprint/Module1.h"
+#include "platform/EmailVerifier.h"
+#include "testing/TestEnvironment.h"
+#include "testing/WindowFixture.h"
+#include "ui/MessageBox.h"
+#include "ui/StoredSettings.h"
+#include "ui/WindowSettings.h"
+
+using testing_env::MainWindowTest;
+using testing_env::pumpFor;
+using testing_env::waitUntil;
+
+namespace {
+
+std::string settingsPath() { return testing_env::homeDir() + "/.Kalvento"; }
+
+std::string settingsFile() { return testing_env::readFile(settingsPath()); }
+
+class ContactFieldsTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    window->present();
+    ASSERT_TRUE(waitUntil([this] { return window->is_active(); }));
+    ui::setMessageBoxHandler([this](const std::string& text) { messages.push_back(text); });
+  }
+  void TearDown() override {
+    ui::setMessageBoxHandler({});
+    platform::setEmailVerifier({});
+    MainWindowTest::TearDown();
+  }
+  void moveFocusTo(Gtk::Widget& widget) {
+    widget.grab_focus();
+    pumpFor(30);
+  }
+  void pressKey(Gtk::Widget& widget, guint keyval) {
+    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+    event->key.window = GDK_WINDOW(g_object_ref(window->get_window()->gobj()));
+    event->key.keyval = keyval;
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(
+                                    gdk_display_get_default())));
+    gtk_widget_event(widget.Gtk::Widget::gobj(), event);
+    gdk_event_free(event);
+  }
+
+  std::vector<std::string> messages;
+};
+
+TEST(StoredSettingsAtStart, FillTheFieldsAndTheLinkBeforeTheWindowShows) {
+  testing_env::writeFile(settingsPath(),
+                         "impCity=  Köln\r\nother=kept\nimpEmail=a@b.de\n"
+                         "DisclaimerLink=https://x.example/disclaimer.htm?farbe=1/2/3/4\n");
+  Module1::readPrefs();
+  Window1& window = *Window1::existing();
+  EXPECT_EQ(window.tfCity.get_text(), "  Köln");
+  EXPECT_EQ(window.tfEmail.get_text(), "a@b.de");
+  EXPECT_EQ(window.tfCompany.get_text(), "");
+  EXPECT_EQ(Module1::DisclaimerLink, "https://x.example/disclaimer.htm?farbe=1/2/3/4");
+  // The opening leaves the chosen template unrendered until the first edit.
+  EXPECT_EQ(window.taPreview.get_buffer()->get_text(), window.ImprintReplace);
+  window.hide();
+  pumpFor(20);
+}
+
+TEST_F(ContactFieldsTest, LeavingAFieldWritesAllTwelveRecordsInOrder) {
+  moveFocusTo(window->tfCompany);
+  window->tfCompany.set_text(" Acme ");
+  window->tfEmail.set_text("typed@but.unsaved");
+  moveFocusTo(window->tfCity);
+  const std::string expected =
+      "impCompany= Acme \nimpFirstName=\nimpLastName=\nimpStreet=\nimpZIP=\nimpCity=\n"
+      "impCountry=\nimpPhone=\nimpEmail=typed@but.unsaved\nimpConsulting=\nimpHosting=\n"
+      "DisclaimerLink=" + Module1::DisclaimerLink + "\n";
+  EXPECT_EQ(settingsFile(), expected);
+  EXPECT_EQ(Module1::impCompany, " Acme ");
+  struct stat info {};
+  ASSERT_EQ(stat(settingsPath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(ContactFieldsTest, LeavingTheMailFieldChecksButDoesNotSave) {
+  platform::setEmailVerifier([](const std::string&, bool) { return 0; });
+  moveFocusTo(window->tfEmail);
+  window->tfEmail.set_text("max@example.org");
+  moveFocusTo(window->tfPhone);
+  pumpFor(30);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_NE(previewText().find("Mail: max@example.org\n"), std::string::npos);
+  EXPECT_EQ(settingsFile(), "");  // created empty at start, not written by the mail field
+}
+
+TEST_F(ContactFieldsTest, RejectedAddressShowsItsMessageAndKeepsTheFocus) {
+  struct Case {
+    int code;
+    std::optional<std::string> message;
+  };
+  const Case cases[] = {{3, Language::langEmailError1()},
+                        {8, Language::langEmailError9()},
+                        {13, Language::langEmailError12()},
+                        {17, std::nullopt},
+                        {-1, std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    platform::setEmailVerifier([code = c.code](const std::string&, bool) { return code; });
+    messages.clear();
+    moveFocusTo(window->tfEmail);
+    const std::string previewBefore = previewText();
+    window->tfEmail.set_text("bad address " + std::to_string(c.code));
+    moveFocusTo(window->tfHosting);
+    pumpFor(30);
+    if (c.message) {
+      ASSERT_EQ(messages, std::vector<std::string>{*c.message});
+      EXPECT_TRUE(window->tfEmail.has_focus());
+    } else {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_TRUE(window->tfHosting.has_focus());
+    }
+    EXPECT_EQ(previewText(), previewBefore);
+  }
+}
+
+TEST_F(ContactFieldsTest, EscapeSkipsTheCheckOnce) {
+  platform::setEmailVerifier([](const std::string&, bool) { return 5; });
+  moveFocusTo(window->tfEmail);
+  pressKey(window->tfEmail, GDK_KEY_Escape);
+  EXPECT_TRUE(window->EmailEditOFF);
+  window->tfEmail.set_text("@nowhere");
+  moveFocusTo(window->tfCity);
+  EXPECT_TRUE(messages.empty());
+
+  moveFocusTo(window->tfEmail);
+  EXPECT_FALSE(window->EmailEditOFF);
+  moveFocusTo(window->tfCity);
+  EXPECT_EQ(messages, std::vector<std::string>{Language::langEmailError5()});
+}
+
+TEST_F(ContactFieldsTest, AnotherWindowComingToTheFrontRaisesNoMessage) {
+  platform::setEmailVerifier([](const std::string&, bool) { return 7; });
+  moveFocusTo(window->tfEmail);
+  window->tfEmail.set_text("no-domain@");
+  Gtk::Window other;
+  other.set_default_size(100, 100);
+  other.show();
+  other.present();
+  ASSERT_TRUE(waitUntil([this] { return !window->is_active(); }));
+  pumpFor(50);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ContactFieldsTest, AFailedSaveKeepsTheFieldsAndSaysSoOnce) {
+  std::filesystem::remove(settingsPath());
+  std::filesystem::create_directory(settingsPath());  // a folder where the file belongs
+  moveFocusTo(window->tfCompany);
+  window->tfCompany.set_text("Acme");
+  moveFocusTo(window->tfCity);
+  const std::string said = window->InfoLine.get_text();
+  EXPECT_NE(said.find("could not be saved"), std::string::npos) << said;
+  window->InfoLine.set_text("");
+  moveFocusTo(window->tfCompany);
+  moveFocusTo(window->tfCity);
+  EXPECT_EQ(window->InfoLine.get_text(), "");
+  EXPECT_EQ(window->tfCompany.get_text(), "Acme");
+  EXPECT_TRUE(std::filesystem::is_directory(settingsPath()));
+}
+
+TEST_F(ContactFieldsTest, ClosingTheWindowSavesTheFieldBeingEdited) {
+  moveFocusTo(window->tfStreet);
+  window->tfStreet.set_text("Hauptstraße 1");
+  window->hide();
+  pumpFor(20);
+  EXPECT_NE(settingsFile().find("impStreet=Hauptstraße 1\n"), std::string::npos);
+}
+
+TEST(PreferencesWindow, ShowsAndSavesTheStoredLinkOnEveryChange) {
+  Module1::DisclaimerLink = "https://stored.example/disclaimer.htm?farbe=a=b";
+  WindowSettings& settings = WindowSettings::instance();
+  EXPECT_EQ(settings.tfURL.get_text(), Module1::DisclaimerLink);
+  EXPECT_NE(settings.get_title().find(Language::langSettings() + " • "), std::string::npos);
+  EXPECT_EQ(&WindowSettings::instance(), &settings);
+  for (const std::string typed : {"h", "ht", ""}) {
+    settings.tfURL.set_text(typed);
+    EXPECT_NE(settingsFile().find("\nDisclaimerLink=" + typed + "\n"), std::string::npos)
+        << typed;
+  }
+  EXPECT_EQ(Module1::DisclaimerLink, "");
+  settings.PushButton1.clicked();
+  pumpFor(20);
+  EXPECT_EQ(WindowSettings::existing(), nullptr);
+  if (Window1::existing()) Window1::existing()->hide();
+  pumpFor(20);
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/MainMenuBar.h"
+#include "i18n/Language.h"
+#include "i18n/MakerAddresses.h"
+#include "support/ShareLinks.h"
+#include "testing/RecordingOpener.h"
+#include "testing/WindowFixture.h"
+#include "ui/Pictures.h"
+#include "ui/WindowSettings.h"
+#include "ui/wAbout.h"
+
+// After gtkmm: Xlib's macros clash with its names.
+#include <gdk/gdkx.h>
+
+using ::testing::ElementsAre;
+using testing_env::MainWindowTest;
+using testing_env::pumpFor;
+using testing_env::waitUntil;
+
+namespace {
+
+class MenusTest : public MainWindowTest {
+ protected:
+  void TearDown() override {
+    if (auto* settings = WindowSettings::existing()) settings->hide();
+    if (auto* about = wAbout::existing()) about->hide();
+    MainWindowTest::TearDown();
+  }
+  void choose(const char* name) {
+    Gtk::MenuItem* item = bar.item(name);
+    ASSERT_NE(item, nullptr) << name;
+    item->activate();
+  }
+  // Keys typed into the main window through the X server, as a keyboard would.
+  void type(const char* keys) {
+    const std::string window_id = std::to_string(gdk_x11_window_get_xid(window->get_window()->gobj()));
+    const std::string command = "xdotool windowfocus --sync " + window_id + " key " + keys;
+    int status = -1;
+    ASSERT_TRUE(g_spawn_command_line_sync(command.c_str(), nullptr, nullptr, &status, nullptr));
+    ASSERT_EQ(status, 0) << command;
+    pumpFor(50);
+  }
+
+  MainMenuBar& bar = MainMenuBar::instance();
+};
+
+// The shortcut of a menu item as its accelerator group holds it.
+GtkAccelKey shortcutOf(Gtk::MenuItem& item) {
+  GtkAccelKey found{0, GdkModifierType(0), 0};
+  GList* closures = gtk_widget_list_accel_closures(GTK_WIDGET(item.gobj()));
+  for (GList* link = closures; link; link = link->next) {
+    auto* closure = static_cast<GClosure*>(link->data);
+    GtkAccelGroup* group = gtk_accel_group_from_accel_closure(closure);
+    auto sameClosure = [](GtkAccelKey*, GClosure* candidate, gpointer wanted) -> gboolean {
+      return candidate == wanted;
+    };
+    if (GtkAccelKey* key = group ? gtk_accel_group_find(group, sameClosure, closure) : nullptr)
+      found = *key;
+  }
+  g_list_free(closures);
+  return found;
+}
+
+const std::vector<std::string> kHelpMenuAfterOpening = {
+    "MnuOpenHomepage", "MnuPrivacyPolicy",  "MnuProductPage",   "MnuCheckForUpdate",
+    "MnuShareThis",    "UntitledSeparator0", "MnuRequestFeature", "MnuReportProblem",
+    "MnuAbout",        "MnuSettings",       "FileQuit"};
+
+TEST_F(MenusTest, TheHelpMenuShowsElevenItemsAfterTheStoreItemsLeaveOnce) {
+  EXPECT_EQ(bar.itemNames("Tarnel"), kHelpMenuAfterOpening);
+  EXPECT_EQ(bar.item("MnuRateOnAppStore"), nullptr);
+  EXPECT_EQ(bar.item("MnuMoreApps"), nullptr);
+
+  // A main window opened again later keeps the check for updates and the share menu.
+  window->hide();
+  pumpFor(50);
+  window = &Window1::instance();
+  window->show();
+  waitUntil([this] { return window->get_mapped(); });
+  EXPECT_EQ(bar.itemNames("Tarnel"), kHelpMenuAfterOpening);
+  EXPECT_EQ(bar.get_toplevel(), window) << "the new window shows the same bar";
+}
+
+TEST_F(MenusTest, TheBarSitsAboveTheDesignedWindowSize) {
+  int minimum = 0, barHeight = 0;
+  bar.get_preferred_height(minimum, barHeight);
+  ASSERT_GT(barHeight, 0);
+  int width = 0, height = 0;
+  window->get_default_size(width, height);
+  EXPECT_EQ(width, 680);
+  EXPECT_EQ(height, 876 + barHeight);
+  EXPECT_EQ(bar.get_toplevel(), window);
+}
+
+TEST_F(MenusTest, ShortcutsAsTheMenuShowsThem) {
+  struct Case {
+    const char* name;
+    guint key;
+    Gdk::ModifierType modifiers;
+  } cases[] = {
+      {"EditUndo", GDK_KEY_z, Gdk::CONTROL_MASK},  {"EditCut", GDK_KEY_x, Gdk::CONTROL_MASK},
+      {"EditCopy", GDK_KEY_c, Gdk::CONTROL_MASK},  {"EditPaste", GDK_KEY_v, Gdk::CONTROL_MASK},
+      {"EditClear", 0, Gdk::ModifierType(0)},      {"EditSelectAll", GDK_KEY_a, Gdk::CONTROL_MASK},
+      {"MnuCopyHTML", 0, Gdk::ModifierType(0)},    {"MnuAbout", GDK_KEY_i, Gdk::CONTROL_MASK},
+      {"MnuSettings", GDK_KEY_comma, Gdk::CONTROL_MASK}, {"FileQuit", GDK_KEY_q, Gdk::CONTROL_MASK},
+      {"MnuOpenHomepage", 0, Gdk::ModifierType(0)},
+  };
+  for (const Case& c : cases) {
+    const GtkAccelKey shortcut = shortcutOf(*bar.item(c.name));
+    EXPECT_EQ(shortcut.accel_key, c.key) << c.name;
+    EXPECT_EQ(shortcut.accel_mods, static_cast<GdkModifierType>(c.modifiers)) << c.name;
+  }
+  EXPECT_EQ(bar.item("EditMenu")->get_label(), "_Edit");
+  EXPECT_TRUE(bar.item("FileQuit")->get_use_underline());
+}
+
+TEST_F(MenusTest, WebLinksOpenTheirAddresses) {
+  testing_env::RecordingOpener opener;
+  const std::string shortLink = Language::langAppStoreURLShort();
+  struct Case {
+    const char* item;
+    std::string address;
+  } cases[] = {
+      {"MnuOpenHomepage", "http://" + Language::langOrvikURL()},
+      {"MnuPrivacyPolicy", Language::langPrivacyPolicyURL()},
+      {"MnuProductPage", Language::langProductPage()},
+      {"MnuFollowOnTwitter", maker::kTwitterProfile},
+      {"MnuLikeOnFacebook", maker::kFacebookPage},
+      {"MnuShareTwitter", Module1::shareAddress(maker::kTwitterShareTemplate, shortLink)},
+      {"MnuShareFacebook", Module1::shareAddress(maker::kFacebookShareTemplate, shortLink)},
+  };
+  for (const Case& c : cases) {
+    choose(c.item);
+    ASSERT_FALSE(opener.opened.empty()) << c.item;
+    EXPECT_EQ(opener.opened.back(), c.address) << c.item;
+  }
+  EXPECT_EQ(opener.opened.size(), std::size(cases));
+  EXPECT_EQ(Language::langOrvikURL().find("://"), std::string::npos) << "the text is a bare host";
+
+  // The store commands left the menu; their handlers still know their pages.
+  window->MnuRateOnAppStore();
+  EXPECT_EQ(opener.opened.back(), Language::langAppStoreURL());
+  window->MnuMoreApps();
+  EXPECT_EQ(opener.opened.back(), Language::langMoreApps());
+}
+
+TEST_F(MenusTest, ReportAndFeatureMailsStartFromTheMenu) {
+  testing_env::RecordingOpener opener;
+  choose("MnuReportProblem");
+  choose("MnuRequestFeature");
+  ASSERT_EQ(opener.opened.size(), 2u);
+  EXPECT_TRUE(opener.opened[0].starts_with("mailto:support@")) << opener.opened[0];
+  EXPECT_NE(opener.opened[0].find("Error%20Report"), std::string::npos);
+  EXPECT_NE(opener.opened[1].find("Feature%20Request"), std::string::npos);
+}
+
+TEST_F(MenusTest, CopyHtmlPutsTheImprintOnTheClipboard) {
+  window->tfCompany.set_text("Acme");
+  Gtk::Clipboard::get()->set_text("before");
+  choose("MnuCopyHTML");
+  EXPECT_EQ(clipboardText(), window->HTMLString);
+  EXPECT_NE(window->HTMLString.find("<br>Acme<br>"), std::string::npos);
+  EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
+}
+
+TEST_F(MenusTest, ShortcutsOpenTheAboutAndThePreferencesWindows) {
+  type("ctrl+i");
+  EXPECT_TRUE(waitUntil([] { return wAbout::existing() != nullptr; }));
+  window->present();
+  type("ctrl+comma");
+  EXPECT_TRUE(waitUntil([] { return WindowSettings::existing() != nullptr; }));
+}
+
+TEST_F(MenusTest, EditItemsActOnTheFocusedFieldAndFollowItsSelection) {
+  Gtk::Entry& field = window->tfCity;
+  field.set_text("Köln");
+  field.grab_focus();
+  field.select_region(0, 0);
+  bar.updateEditItems();
+  EXPECT_FALSE(bar.item("EditCopy")->get_sensitive()) << "nothing selected";
+  EXPECT_FALSE(bar.item("EditUndo")->get_sensitive());
+  EXPECT_TRUE(bar.item("EditSelectAll")->get_sensitive());
+
+  field.select_region(0, 2);
+  bar.updateEditItems();
+  EXPECT_TRUE(bar.item("EditCopy")->get_sensitive());
+  EXPECT_TRUE(bar.item("EditCut")->get_sensitive());
+  choose("EditCopy");
+  EXPECT_EQ(clipboardText(), "Kö");
+  choose("EditClear");
+  EXPECT_EQ(field.get_text(), "ln");
+  EXPECT_EQ(clipboardText(), "Kö") << "Delete leaves the clipboard alone";
+  choose("EditSelectAll");
+  int start = 0, end = 0;
+  ASSERT_TRUE(field.get_selection_bounds(start, end));
+  EXPECT_EQ(end - start, 2);
+  choose("EditPaste");
+  EXPECT_TRUE(waitUntil([&] { return field.get_text() == "Kö"; })) << field.get_text();
+  bar.updateEditItems();
+  EXPECT_TRUE(waitUntil([this] { return bar.item("EditPaste")->get_sensitive(); }));
+
+  field.select_region(0, -1);
+  choose("EditCut");
+  EXPECT_EQ(field.get_text(), "");
+  EXPECT_EQ(clipboardText(), "Kö");
+}
+
+TEST_F(MenusTest, ShareIconsAreDarkGreyInLightAppearance) {
+  // The test desktop has no portal and a light theme.
+  struct Case {
+    const char* item;
+    const char* picture;
+  } cases[] = {{"MnuShareTwitter", "Twitter_dgrau16"},
+               {"MnuShareFacebook", "Facebook_dgrau16"},
+               {"MnuFollowOnTwitter", "Twitter_dgrau16"},
+               {"MnuLikeOnFacebook", "Facebook_dgrau16"}};
+  for (const Case& c : cases) {
+    Gtk::Image* icon = bar.iconImage(c.item);
+    ASSERT_NE(icon, nullptr) << c.item;
+    ASSERT_TRUE(ui::picture(c.picture)) << c.picture;
+    EXPECT_EQ(icon->get_pixbuf(), ui::picture(c.picture)) << c.item;
+  }
+}
+
+}  // namespace

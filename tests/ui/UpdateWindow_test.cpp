@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BuildConfig.h"
+#include "i18n/ScopedDesktopLanguage.h"
+#include "i18n/UpdateLanguage.h"
+#include "testing/MainLoop.h"
+#include "testing/RecordingOpener.h"
+#include "testing/WindowFixture.h"
+#include "ui/MessageBox.h"
+#include "ui/Pictures.h"
+#include "ui/VersionsCheckWindow.h"
+#include "update/LocalHttp.h"
+#include "update/ModuleUpdater.h"
+#include "update/ReleaseDate.h"
+
+namespace {
+
+using namespace UpdateLanguage;
+using testing_env::pumpFor;
+using testing_env::waitUntil;
+
+struct Release {
+  std::string version = "9.0.0";
+  std::string date = "2026-11-30";
+  std::string notesEN = "\u2022 Faster start\u2022 New badges";
+  std::string notesDE = "\u2022 Schneller Start\u2022 Neue Plaketten";
+  std::string pageDE = "https://www.orvik.example/de/kalvento";
+  std::string pageEN = "https://www.orvik.example/en/kalvento";
+  std::string downloadLinux = "https://www.orvik.example/download/kalvento.tar.gz";
+};
+
+std::string manifest(const Release& r) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist><productData bundleid=\"x\" "
+         "pVersion=\"" +
+         r.version + "\" pReleaseDateString=\"" + r.date + "\" pReleaseNotesEN=\"" + r.notesEN +
+         "\" pReleaseNotesDE=\"" + r.notesDE + "\" productPageURLde=\"" + r.pageDE +
+         "\" productPageURLen=\"" + r.pageEN + "\" productDownloadURLlinux=\"" + r.downloadLinux +
+         "\"/></plist>";
+}
+
+using Rgb = std::array<guint16, 3>;
+constexpr Rgb kRed{0xFFFF, 0, 0};
+constexpr Rgb kBlack{0, 0, 0};
+
+// The text colour the label draws with, when it sets one.
+std::optional<Rgb> foregroundOf(Gtk::Label& label) {
+  PangoAttrList* list = gtk_label_get_attributes(label.gobj());
+  if (list == nullptr) return std::nullopt;
+  std::optional<Rgb> colour;
+  GSList* attributes = pango_attr_list_get_attributes(list);
+  for (GSList* item = attributes; item != nullptr; item = item->next) {
+    auto* attribute = static_cast<PangoAttribute*>(item->data);
+    if (attribute->klass->type != PANGO_ATTR_FOREGROUND) continue;
+    const PangoColor& c = reinterpret_cast<PangoAttrColor*>(attribute)->color;
+    colour = Rgb{c.red, c.green, c.blue};
+  }
+  g_slist_free_full(attributes, reinterpret_cast<GDestroyNotify>(pango_attribute_destroy));
+  return colour;
+}
+
+// A press of the primary mouse button, delivered to the widget as GTK would.
+void pressOn(Gtk::Widget& widget) {
+  GdkEvent* event = gdk_event_new(GDK_BUTTON_PRESS);
+  event->button.window = GDK_WINDOW(g_object_ref(widget.get_window()->gobj()));
+  event->button.button = 1;
+  event->button.send_event = TRUE;
+  gdk_event_set_device(
+      event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+  gtk_widget_event(widget.gobj(), event);
+  gdk_event_free(event);
+}
+
+class UpdateWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModuleUpdater::UpdateWindowShown = false;
+    ui::setMessageBoxHandler([this](const std::string& text) { messages.push_back(text); });
+  }
+  void TearDown() override {
+    if (auto* window = VersionsCheckWindow::existing()) window->close();
+    pumpFor(20);
+    ui::setMessageBoxHandler({});
+  }
+
+  // Opens the window and lets its own first check end.
+  VersionsCheckWindow& open() {
+    VersionsCheckWindow& window = VersionsCheckWindow::instance();
+    EXPECT_TRUE(waitUntil([&] { return window.get_mapped(); }));
+    EXPECT_TRUE(waitUntil([&] { return !window.Progress.get_visible(); }));
+    pumpFor(30);
+    return window;
+  }
+
+  // Presses the check button with the manifest address aimed at the server.
+  void checkAt(VersionsCheckWindow& window, const std::string& path) {
+    ModuleUpdater::AppUpdateURL = server.url(path);
+    window.CheckButton.clicked();
+    EXPECT_TRUE(window.Progress.get_visible());
+    EXPECT_TRUE(waitUntil([&] { return !window.Progress.get_visible(); }, 10000)) << path;
+  }
+
+  void expectShowsRelease(VersionsCheckWindow& w, bool visible) {
+    for (Gtk::Widget* control : std::initializer_list<Gtk::Widget*>{
+             &w.NewVersionText, &w.LabelReleasedDate, &w.ProduktInfoText, &w.AktuelleVersionText})
+      EXPECT_EQ(control->get_visible(), visible);
+  }
+
+  Release unsafe() {
+    Release r;
+    r.pageEN = "file:///etc/passwd";
+    r.downloadLinux = "file:///etc/passwd";
+    return r;
+  }
+
+  update_test::ManifestServer server{{
+      {"/new", {200, manifest(Release{})}},
+      {"/same", {200, manifest(Release{.version = "1.3.2", .date = "2025-03-04"})}},
+      {"/odd-date", {200, manifest(Release{.date = "spring 2026"})}},
+      {"/unsafe", {200, manifest(unsafe())}},
+      {"/malformed",
+       {200, "<?xml version=\"1.0\"?><plist><productData pVersion=\"9.0.0\"></plist>"}},
+  }};
+  std::vector<std::string> messages;
+};
+
+TEST_F(UpdateWindowTest, OpensWithItsControlsAndReportsARefusedConnection) {
+  VersionsCheckWindow& w = open();
+  EXPECT_EQ(w.get_title(), langCheckForUpdate());
+  EXPECT_TRUE(ModuleUpdater::UpdateWindowShown);
+  EXPECT_EQ(w.CurVersionsText.get_text(), "1.3.2");
+  EXPECT_EQ(w.InfoText.get_text(), langError() + langVersionsCheck2());
+  EXPECT_TRUE(w.InfoText.get_visible());
+  expectShowsRelease(w, false);
+  EXPECT_FALSE(w.DownloadBevelButton.get_visible());
+  EXPECT_EQ(w.get_default_widget(), &w.CheckButton);
+  EXPECT_EQ(w.get_type_hint(), Gdk::WINDOW_TYPE_HINT_DIALOG);
+  EXPECT_EQ(w.ProduktInfoText.get_tooltip_text(), langVinfoProductInfoHelpTag());
+  EXPECT_EQ(w.Canvas1.pictureName(), "KalventoUpdate120");
+  ASSERT_TRUE(ui::picture("KalventoUpdate120"));
+  EXPECT_EQ(ui::picture("KalventoUpdate120")->get_width(), 120);
+  EXPECT_TRUE(messages.empty());
+
+  // At its design size, after the buttons grew and the notes field shrank.
+  ASSERT_EQ(w.get_allocated_width(), 626);
+  ASSERT_EQ(w.get_allocated_height(), 429);
+  struct Placed {
+    const char* name;
+    Gtk::Widget& control;
+    ui::Rect design;
+    ui::Rect at800x600;
+  };
+  const Placed placed[] = {
+      {"CheckButton", w.CheckButton, {430, 21, 174, 35}, {430, 21, 174, 35}},
+      {"DownloadBevelButton", w.DownloadBevelButton, {431, 385, 174, 35}, {605, 556, 174, 35}},
+      {"PushButton1", w.PushButton1, {20, 385, 109, 35}, {20, 556, 109, 35}},
+      {"InformationField", w.InformationFieldScroll, {20, 168, 586, 205}, {20, 168, 760, 376}},
+      {"Separator1", w.Separator1, {0, 136, 626, 4}, {0, 136, 800, 4}},
+      {"Canvas1", w.Canvas1, {9, 9, 120, 120}, {9, 9, 120, 120}},
+      {"LabelReleasedDate", w.LabelReleasedDate, {430, 85, 172, 20}, {430, 85, 172, 20}},
+  };
+  for (const auto& p : placed) EXPECT_EQ(w.rectOf(p.control), p.design) << p.name;
+  w.resize(800, 600);
+  ASSERT_TRUE(waitUntil([&] { return w.get_allocated_height() == 600; }));
+  for (const auto& p : placed) EXPECT_EQ(w.rectOf(p.control), p.at800x600) << p.name;
+
+  w.resize(300, 100);
+  pumpFor(200);
+  EXPECT_EQ(w.get_allocated_width(), 450);
+  EXPECT_EQ(w.get_allocated_height(), 200);
+
+  // Closing destroys it; the next request makes a fresh window that checks anew.
+  w.PushButton1.clicked();
+  EXPECT_TRUE(waitUntil([] { return VersionsCheckWindow::existing() == nullptr; }));
+  ModuleUpdater::AppUpdateURL = "changed by an earlier check";
+  VersionsCheckWindow& again = open();
+  EXPECT_EQ(again.InfoText.get_text(), langError() + langVersionsCheck2());
+  EXPECT_EQ(ModuleUpdater::AppUpdateURL, build::updateUrl);
+}
+
+TEST_F(UpdateWindowTest, ANewerReleaseShowsVersionDateNotesAndDownload) {
+  VersionsCheckWindow& w = open();
+  checkAt(w, "/new");
+  EXPECT_EQ(w.InfoText.get_text(), langVersionsCheck5());
+  EXPECT_EQ(foregroundOf(w.InfoText), kRed);
+  EXPECT_EQ(w.NewVersionText.get_text(), "9.0.0");
+  EXPECT_EQ(foregroundOf(w.NewVersionText), kRed);
+  expectShowsRelease(w, true);
+  EXPECT_TRUE(w.LabelReleased.get_visible());
+  const update::CalendarDate date{2026, 11, 30};
+  EXPECT_EQ(w.LabelReleasedDate.get_text(), update::formatReleaseDate(date, true));
+  EXPECT_NE(update::formatReleaseDate(date, true), update::formatReleaseDate(date, false));
+  // Bullet, item, bullet, item: an empty first line, then one line per bullet.
+  EXPECT_EQ(w.informationText(), "\n\u2022 Faster start\n\u2022 New badges");
+  EXPECT_TRUE(w.DownloadBevelButton.get_visible());
+  EXPECT_EQ(w.get_default_widget(), &w.DownloadBevelButton);
+}
+
+TEST_F(UpdateWindowTest, UpToDateAfterANewerReleaseClearsNotesAndDownload) {
+  VersionsCheckWindow& w = open();
+  checkAt(w, "/new");
+  checkAt(w, "/same");
+  EXPECT_EQ(w.InfoText.get_text(), langVersionsCheck0());
+  EXPECT_EQ(foregroundOf(w.InfoText), kRed);
+  EXPECT_EQ(w.NewVersionText.get_text(), "1.3.2");
+  EXPECT_EQ(foregroundOf(w.NewVersionText), kBlack);
+  EXPECT_EQ(w.LabelReleasedDate.get_text(),
+            update::formatReleaseDate({2025, 3, 4}, /*abbreviated=*/false));
+  EXPECT_EQ(w.informationText(), "");
+  EXPECT_FALSE(w.DownloadBevelButton.get_visible());
+  EXPECT_EQ(w.get_default_widget(), &w.CheckButton);
+  expectShowsRelease(w, true);
+}
+
+TEST_F(UpdateWindowTest, AnErrorKeepsWhatTheLastResultShowed) {
+  VersionsCheckWindow& w = open();
+  checkAt(w, "/new");
+  checkAt(w, "/missing");
+  EXPECT_EQ(w.InfoText.get_text(), langError() + langVersionsCheck3());
+  EXPECT_EQ(foregroundOf(w.InfoText), kRed) << "the colour stays as it was";
+  EXPECT_EQ(w.NewVersionText.get_text(), "9.0.0");
+  EXPECT_EQ(w.informationText(), "\n\u2022 Faster start\n\u2022 New badges");
+  EXPECT_TRUE(w.DownloadBevelButton.get_visible());
+  expectShowsRelease(w, true);
+}
+
+TEST_F(UpdateWindowTest, AnUnreadableDateIsShownAsTheManifestWroteIt) {
+  VersionsCheckWindow& w = open();
+  checkAt(w, "/odd-date");
+  EXPECT_EQ(w.InfoText.get_text(), langVersionsCheck5());
+  EXPECT_EQ(w.LabelReleasedDate.get_text(), "spring 2026");
+  EXPECT_TRUE(w.LabelReleasedDate.get_visible());
+}
+
+TEST_F(UpdateWindowTest, ProductLinkAndDownloadOpenTheManifestsWebAddresses) {
+  testing_env::RecordingOpener opener;
+  VersionsCheckWindow& w = open();
+  checkAt(w, "/new");
+  pressOn(w.ProduktInfoText);
+  w.DownloadBevelButton.clicked();
+  EXPECT_EQ(opener.opened, (std::vector<std::string>{Release{}.pageEN, Release{}.downloadLinux}));
+  EXPECT_FALSE(w.DownloadBevelButton.get_visible());
+
+  // Hidden until a later check finds a newer release again.
+  checkAt(w, "/missing");
+  EXPECT_FALSE(w.DownloadBevelButton.get_visible());
+  checkAt(w, "/new");
+  EXPECT_TRUE(w.DownloadBevelButton.get_visible());
+}
+
+TEST_F(UpdateWindowTest, AGermanDesktopGetsTheGermanNotesAndPage) {
+  ScopedDesktopLanguage german("de", "");
+  testing_env::RecordingOpener opener;
+  VersionsCheckWindow& w = open();
+  EXPECT_EQ(w.get_title(), langCheckForUpdate("de"));
+  checkAt(w, "/new");
+  EXPECT_EQ(w.informationText(), "\n\u2022 Schneller Start\n\u2022 Neue Plaketten");
+  pressOn(w.ProduktInfoText);
+  EXPECT_EQ(opener.opened, std::vector<std::string>{Release{}.pageDE});
+}
+
+TEST_F(UpdateWindowTest, AddressesThatAreNotWebPagesAreNotOpened) {
+  testing_env::RecordingOpener opener;
+  VersionsCheckWindow& w = open();
+  checkAt(w, "/unsafe");
+  ASSERT_EQ(w.InfoText.get_text(), langVersionsCheck5());
+  pressOn(w.ProduktInfoText);
+  w.DownloadBevelButton.clicked();
+  pumpFor(50);
+  EXPECT_TRUE(opener.opened.empty()) << opener.opened.front();
+  EXPECT_FALSE(w.DownloadBevelButton.get_visible());
+}
+
+TEST_F(UpdateWindowTest, AMalformedManifestShowsTheParsersMessageOnce) {
+  VersionsCheckWindow& w = open();
+  checkAt(w, "/malformed");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].starts_with("XML error: ")) << messages[0];
+  EXPECT_GT(messages[0].size(), std::string("XML error: ").size());
+  EXPECT_TRUE(w.InfoText.get_visible());
+}
+
+class UpdateMenuTest : public testing_env::MainWindowTest {
+ protected:
+  void TearDown() override {
+    if (auto* update = VersionsCheckWindow::existing()) update->close();
+    MainWindowTest::TearDown();
+  }
+};
+
+TEST_F(UpdateMenuTest, MenuCommandOpensTheWindowAndLaterOnlyRaisesIt) {
+  update_test::ManifestServer server{{{"/new", {200, manifest(Release{})}}}};
+  ModuleUpdater::AppUpdateURL.clear();
+  EXPECT_TRUE(window->MnuCheckForUpdate());
+  EXPECT_EQ(ModuleUpdater::AppUpdateURL, build::updateUrl);
+  VersionsCheckWindow* update = VersionsCheckWindow::existing();
+  ASSERT_NE(update, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return !update->Progress.get_visible(); }));
+  EXPECT_EQ(update->InfoText.get_text(), langError() + langVersionsCheck2());
+
+  ModuleUpdater::AppUpdateURL = server.url("/new");
+  update->CheckButton.clicked();
+  ASSERT_TRUE(waitUntil([&] { return update->InfoText.get_text() == langVersionsCheck5(); }));
+
+  // Asked again while open: the same window keeps its content and its client
+  // stays idle; the main window's own check ends silently.
+  EXPECT_TRUE(window->MnuCheckForUpdate());
+  pumpFor(300);
+  EXPECT_EQ(VersionsCheckWindow::existing(), update);
+  EXPECT_EQ(update->InfoText.get_text(), langVersionsCheck5());
+  EXPECT_FALSE(update->Progress.get_visible());
+  EXPECT_EQ(server.requests(), 1);
+}
+
+}  // namespace

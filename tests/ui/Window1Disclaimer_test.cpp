@@ -1,0 +1,287 @@
+// The disclaimer tab: link colours, link styles, the iFrame option, the copy
+// icon and the browser button, driven through real GTK events.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "disclaimer/LinkColours.h"
+#include "i18n/Language.h"
+#include "imprint/Module1.h"
+#include "testing/RecordingOpener.h"
+#include "testing/WindowFixture.h"
+#include "ui/ColourChooser.h"
+
+namespace {
+
+// The service's address as this build knows it. Taken through the link
+// address rather than the build setting itself, which the test helpers'
+// loopback settings would otherwise replace at link time.
+const std::string kQuery = "/disclaimer.htm?farbe=";
+const std::string kBase =
+    disclaimer::linkAddress("").substr(0, disclaimer::linkAddress("").size() - kQuery.size());
+const std::string kInitialAddress = kBase + kQuery + "FFFFFF/000000/0000A0/008040";
+
+std::string textLink(const std::string& address, const std::string& target = {}) {
+  const std::string targetPart = target.empty() ? "" : "\" target=\"" + target;
+  return "<a href=\"" + address + targetPart + "\">Disclaimer</a>";
+}
+
+// Emits the pointer signal the toolkit raises for a press or a crossing, with
+// a real GDK event, so that the handler connected to it answers. (Routing the
+// event through the display would need the tab shown, and with it the web
+// engine loading the real service.)
+bool sendEvent(Gtk::Widget& control, GdkEventType type) {
+  GdkEvent* event = gdk_event_new(type);
+  GdkDevice* pointer =
+      gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+  gdk_event_set_device(event, pointer);
+  const char* signal = "button-press-event";
+  if (type == GDK_BUTTON_PRESS || type == GDK_2BUTTON_PRESS) {
+    event->button.button = 1;
+    event->button.x = event->button.y = 5;
+  } else {
+    signal = type == GDK_ENTER_NOTIFY ? "enter-notify-event" : "leave-notify-event";
+    event->crossing.x = event->crossing.y = 5;
+    event->crossing.mode = GDK_CROSSING_NORMAL;
+    event->crossing.detail = GDK_NOTIFY_NONLINEAR;
+  }
+  gboolean handled = FALSE;
+  g_signal_emit_by_name(control.gobj(), signal, event, &handled);
+  gdk_event_free(event);
+  return handled;
+}
+
+bool click(Gtk::Widget& control) { return sendEvent(control, GDK_BUTTON_PRESS); }
+
+class DisclaimerTabTest : public testing_env::MainWindowTest {
+ protected:
+  void SetUp() override {
+    // The colours belong to the run, not to one window: start each test afresh.
+    Window1::Color1 = 0xFFFFFF;
+    Window1::Color2 = 0x000000;
+    Window1::Color3 = 0x0000A0;
+    Window1::Color4 = 0x008040;
+    MainWindowTest::SetUp();
+  }
+  void TearDown() override {
+    ui::setColourChooser({});
+    MainWindowTest::TearDown();
+  }
+
+  std::string snippetText() const { return window->taHTML.get_buffer()->get_text(); }
+
+  std::vector<bool> framesOn() const {
+    return {window->cvHighlight0.isHighlighted, window->cvHighlight1.isHighlighted,
+            window->cvHighlight2.isHighlighted, window->cvHighlight3.isHighlighted,
+            window->cvHighlight4.isHighlighted};
+  }
+  static std::vector<bool> onlyFrame(int style) {
+    std::vector<bool> frames(5, false);
+    frames[static_cast<std::size_t>(style)] = true;
+    return frames;
+  }
+
+  // The colour picker answers with `answer`; records what it was asked.
+  void answerPicker(std::optional<std::uint32_t> answer) {
+    ui::setColourChooser([this, answer](const std::string& title, std::uint32_t initial) {
+      pickerTitles.push_back(title);
+      pickerStarts.push_back(initial);
+      return answer;
+    });
+  }
+  std::vector<std::string> pickerTitles;
+  std::vector<std::uint32_t> pickerStarts;
+};
+
+TEST_F(DisclaimerTabTest, FreshWindowHoldsTheTextLinkWithTheSampleFramed) {
+  EXPECT_EQ(Window1::Farbe, "FFFFFF/000000/0000A0/008040");
+  EXPECT_EQ(snippetText(), textLink(kInitialAddress));
+  EXPECT_EQ(window->tfURL.get_text(), kInitialAddress);
+  EXPECT_EQ(window->HTMLViewer1.requestedAddress(), kInitialAddress);
+  EXPECT_FALSE(window->HTMLViewer1.hasEngine()) << "the web engine waits until the tab is shown";
+  EXPECT_EQ(framesOn(), onlyFrame(0));
+  EXPECT_EQ(Module1::ButtonText, "Haftungs-");
+  EXPECT_EQ(window->lbHaftung.label().get_text(), "Haftungsausschluss");
+
+  EXPECT_FALSE(window->iFramename.get_visible());
+  EXPECT_EQ(window->iFramename.get_text(), "MyFrame");
+  EXPECT_EQ(window->iFramename.get_placeholder_text(), "Enter iFrame Name");
+  EXPECT_FALSE(window->cbiFrame.get_active());
+  EXPECT_EQ(window->get_default_widget(), &window->PushButton1);
+  EXPECT_EQ(window->cvClipboard.pictureName(), "Copy32");
+  EXPECT_EQ(window->cvClipboard.get_tooltip_text(), Language::langCopyHTMLtoClipboardHT());
+
+  const ui::ColourSwatch* swatches[] = {&window->raColor1, &window->raColor2, &window->raColor3,
+                                        &window->raColor4};
+  const std::uint32_t colours[] = {0xFFFFFF, 0x000000, 0x0000A0, 0x008040};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(swatches[i]->fillColour(), colours[i]) << i;
+
+  // The controls that adjust themselves when they open.
+  struct Expect {
+    const char* name;
+    const Gtk::Widget& control;
+    ui::Rect rect;
+  };
+  const Expect expected[] = {
+      {"iFramename", window->iFramename, {201, 680, 233, 35}},
+      {"tfURL", window->tfURL, {40, 796, 412, 35}},
+      {"PushButton1", window->PushButton1, {465, 796, 175, 35}},
+      {"HTMLViewer1", window->HTMLViewer1, {41, 71, 598, 385}},
+      {"cvHighlight0", window->cvHighlight0, {51, 756, 139, 28}},
+      {"cvType4", window->cvType4, {535, 760, 90, 20}},
+  };
+  for (const auto& e : expected) EXPECT_EQ(window->designRectOf(e.control), e.rect) << e.name;
+}
+
+TEST_F(DisclaimerTabTest, ClickingASampleFramesOnlyItAndBuildsItsLink) {
+  const std::string imageStart = "<img src=\"" + kBase;
+  const std::string imageEnd = "\" width=\"80\" height=\"20\" border=0 alt=\"disclaimer\">";
+  struct Case {
+    int style;
+    Gtk::Widget& sample;
+    std::string expectedSnippet;
+  };
+  const Case cases[] = {
+      {4, window->cvType4,
+       "<a href=\"" + kInitialAddress + "\">" + imageStart + "/images/d_gold.gif" + imageEnd +
+           "</a>"},
+      {1, window->cvType1,
+       "<a href=\"" + kInitialAddress + "\">" + imageStart + "/images/dis_01.gif" + imageEnd +
+           "</a>"},
+      {3, window->cvType3,
+       "<a href=\"" + kInitialAddress + "\">" + imageStart + "/images/d_aniwhite" + imageEnd +
+           "</a>"},
+      {2, window->cvType2,
+       "<a href=\"" + kInitialAddress + "\">" + imageStart + "/images/d_aniblack.gif" + imageEnd +
+           "</a>"},
+      {0, window->lbHaftung, textLink(kInitialAddress)},
+  };
+  for (const auto& c : cases) {
+    window->tfURL.set_text("edited by hand");
+    EXPECT_FALSE(click(c.sample)) << "the press is reported as not handled, style " << c.style;
+    EXPECT_EQ(framesOn(), onlyFrame(c.style)) << c.style;
+    EXPECT_EQ(snippetText(), c.expectedSnippet) << c.style;
+    EXPECT_EQ(window->tfURL.get_text(), kInitialAddress) << c.style;
+  }
+
+  // The framed sample again: the same link, the same frame.
+  click(window->cvType2);
+  const std::string badge = snippetText();
+  click(window->cvType2);
+  EXPECT_EQ(snippetText(), badge);
+  EXPECT_EQ(framesOn(), onlyFrame(2));
+}
+
+TEST_F(DisclaimerTabTest, PickingColoursRebuildsTheTextLinkWhileTheFrameStays) {
+  click(window->cvType1);
+  answerPicker(0xFF0000);
+  EXPECT_FALSE(click(window->raColor3));
+  ASSERT_EQ(pickerTitles.size(), 1u);
+  EXPECT_EQ(pickerTitles[0], Language::langSelectColor());
+  EXPECT_EQ(pickerStarts[0], 0x0000A0u) << "the picker starts at the swatch's colour";
+  EXPECT_EQ(Window1::Color3, 0xFF0000u);
+  EXPECT_EQ(window->raColor3.fillColour(), 0xFF0000u);
+  const std::string redLink = kBase + kQuery + "FFFFFF/000000/FF0000/008040";
+  EXPECT_EQ(snippetText(), textLink(redLink)) << "a colour change always gives the text link";
+  EXPECT_EQ(window->tfURL.get_text(), redLink);
+  EXPECT_EQ(window->HTMLViewer1.requestedAddress(), redLink);
+  EXPECT_EQ(framesOn(), onlyFrame(1));
+  sendEvent(window->raColor3, GDK_2BUTTON_PRESS);
+  EXPECT_EQ(pickerTitles.size(), 1u) << "the second half of a double click opens no picker";
+
+  answerPicker(0x0A0B0C);
+  click(window->raColor1);
+  EXPECT_EQ(Window1::Farbe, "0A0B0C/000000/FF0000/008040") << "leading zeros are kept";
+
+  // Cancelling keeps the colour but still rebuilds the link.
+  answerPicker(std::nullopt);
+  window->taHTML.get_buffer()->set_text("edited by hand");
+  click(window->raColor2);
+  EXPECT_EQ(Window1::Color2, 0x000000u);
+  EXPECT_EQ(snippetText(), textLink(kBase + kQuery + "0A0B0C/000000/FF0000/008040"));
+
+  // A new main window in the same run keeps the chosen colours.
+  window->hide();
+  testing_env::pumpFor(50);
+  window = &Window1::instance();
+  window->show();
+  testing_env::waitUntil([this] { return window->get_mapped(); });
+  EXPECT_EQ(window->raColor1.fillColour(), 0x0A0B0Cu);
+  EXPECT_EQ(window->tfURL.get_text(), kBase + kQuery + "0A0B0C/000000/FF0000/008040");
+}
+
+TEST_F(DisclaimerTabTest, IFrameOptionShowsTheNameAndAddsTheTarget) {
+  window->cbiFrame.set_active(true);
+  EXPECT_TRUE(window->iFramename.get_visible());
+  EXPECT_EQ(snippetText(), textLink(kInitialAddress, "MyFrame"));
+  EXPECT_EQ(window->tfURL.get_text(), kInitialAddress) << "the address itself has no target";
+
+  // The name goes in as typed, quotation mark included; every edit rebuilds.
+  window->iFramename.set_text("a\"b");
+  EXPECT_EQ(snippetText(), textLink(kInitialAddress, "a\"b"));
+  window->iFramename.set_text("");
+  EXPECT_EQ(snippetText(), "<a href=\"" + kInitialAddress + "\" target=\"\">Disclaimer</a>");
+  window->iFramename.set_text("Side");
+
+  // A badge with the option on, then the option off: the text link, no target.
+  click(window->cvType2);
+  EXPECT_NE(snippetText().find("\" target=\"Side\"><img src="), std::string::npos);
+  window->cbiFrame.set_active(false);
+  EXPECT_FALSE(window->iFramename.get_visible());
+  EXPECT_EQ(snippetText(), textLink(kInitialAddress));
+  EXPECT_EQ(framesOn(), onlyFrame(2));
+
+  window->cbiFrame.set_active(true);
+  EXPECT_EQ(window->iFramename.get_text(), "Side") << "hiding keeps the name";
+}
+
+TEST_F(DisclaimerTabTest, CopyIconPutsTheSnippetOnTheClipboard) {
+  Gtk::Clipboard::get()->set_text("something else");
+  EXPECT_FALSE(click(window->cvClipboard));
+  EXPECT_EQ(clipboardText(), textLink(kInitialAddress));
+  EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
+
+  // An empty snippet replaces the clipboard all the same.
+  window->taHTML.get_buffer()->set_text("");
+  window->InfoLine.set_text("");
+  click(window->cvClipboard);
+  EXPECT_EQ(clipboardText(), "");
+  EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
+}
+
+TEST_F(DisclaimerTabTest, BrowserButtonOpensTheAddressOnlyWhenThereIsOne) {
+  testing_env::RecordingOpener opener;
+  window->tfURL.set_text("");
+  window->PushButton1.clicked();
+  EXPECT_TRUE(opener.opened.empty());
+
+  window->tfURL.set_text("https://example.org/page");
+  window->PushButton1.clicked();
+  EXPECT_EQ(opener.opened, std::vector<std::string>{"https://example.org/page"});
+}
+
+TEST_F(DisclaimerTabTest, TileWordChangesWhileThePointerIsOverATile) {
+  sendEvent(window->cvType2, GDK_ENTER_NOTIFY);
+  EXPECT_EQ(Module1::ButtonText, "ausschluss");
+  sendEvent(window->cvType2, GDK_LEAVE_NOTIFY);
+  EXPECT_EQ(Module1::ButtonText, "Haftungs-");
+  EXPECT_EQ(framesOn(), onlyFrame(0)) << "hovering chooses nothing";
+}
+
+TEST(ColourChooserTest, PickerComponentsBecomeSixDigitColours) {
+  struct Case {
+    double red, green, blue;
+    std::uint32_t expected;
+  };
+  const Case cases[] = {
+      {1, 0, 0, 0xFF0000},
+      {10 / 255.0, 11 / 255.0, 12 / 255.0, 0x0A0B0C},
+      {1.5, -0.2, 0.5, 0xFF0080},  // out of range clamps; halves round up
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ui::rgbFromComponents(c.red, c.green, c.blue), c.expected) << std::hex << c.expected;
+}
+
+}  // namespace
