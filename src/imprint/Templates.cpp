@@ -6,6 +6,16 @@
 namespace imprint {
 namespace {
 
+// Lines 7 to 13 of both templates: the contact block.
+constexpr const char* kAddressBlock =
+    "#COMPANY#\n"
+    "#FIRSTNAME# #FULLNAME#\n"
+    "#STREET#\t\n"
+    "#ZIP# #CITY#\n"
+    "\n"
+    "#COUNTRY#\n"
+    "\t\n";
+
 // Line 3 cites § 5 DDG: the Digitale-Dienste-Gesetz replaced the
 // Telemediengesetz on 14 May 2024. Line 9 ends in a tab, line 13 is a single
 // tab and line 16 ends in seven spaces; these belong to the templates.
@@ -16,14 +26,8 @@ std::string makeGerman() {
          "\n"
          "Verantwortlicher Redakteur und Webmaster für die Planung, Realisierung und Pflege der "
          "Inhalte dieser Website sowie für die Verwaltung der Domain ist:\n"
-         "\n"
-         "#COMPANY#\n"
-         "#FIRSTNAME# #FULLNAME#\n"
-         "#STREET#\t\n"
-         "#ZIP# #CITY#\n"
-         "\n"
-         "#COUNTRY#\n"
-         "\t\n"
+         "\n" +
+         std::string(kAddressBlock) +
          "Telefon: #PHONENUMBER#\n"
          "Email: #CONTACT_EMAIL#\n"
          "Project Consulting: #CONSULTING#       \n"
@@ -53,15 +57,8 @@ std::string makeEnglish(std::string_view emailLabel) {
              "The responsible editor and webmaster for the planning, implementation and "
              "maintenance of this website and its services, and the administrative contact "
              "(admin-c) of the domain example.com, is:\n"
-             "\n"
-             "#COMPANY#\n"
-             "#FIRSTNAME# #FULLNAME#\n"
-             "#STREET#\t\n"
-             "#ZIP# #CITY#\n"
-             "\n"
-             "#COUNTRY#\n"
-             "\t\n"
-             "Phone: #PHONENUMBER#\n") +
+             "\n") +
+         kAddressBlock + "Phone: #PHONENUMBER#\n" +
          std::string(emailLabel) +
          " #CONTACT_EMAIL#\n"
          "Project consulting: #CONSULTING#       \n"

@@ -251,21 +251,24 @@ void Window1::UpadteControlsForLinux() {
        top(SegmentedControl1) - top(taPreviewScroll) - 10);
 }
 
+ui::AnchoredLayout* Window1::layoutOf(const Gtk::Widget& control) {
+  for (auto* layout : {&windowLayout_, &imprintPage_, &disclaimerPage_})
+    if (layout->holds(control)) return layout;
+  return nullptr;
+}
+
 ui::Rect Window1::rectOf(const Gtk::Widget& control) const {
-  for (const auto* layout : {&windowLayout_, &imprintPage_, &disclaimerPage_})
-    if (layout->holds(control)) return layout->placedRect(control);
-  return {};
+  const auto* layout = const_cast<Window1*>(this)->layoutOf(control);
+  return layout ? layout->placedRect(control) : ui::Rect{};
 }
 
 ui::Rect Window1::designRectOf(const Gtk::Widget& control) const {
-  for (const auto* layout : {&windowLayout_, &imprintPage_, &disclaimerPage_})
-    if (layout->holds(control)) return layout->designRect(control);
-  return {};
+  const auto* layout = const_cast<Window1*>(this)->layoutOf(control);
+  return layout ? layout->designRect(control) : ui::Rect{};
 }
 
 void Window1::setDesignRectOf(const Gtk::Widget& control, ui::Rect rect) {
-  for (auto* layout : {&windowLayout_, &imprintPage_, &disclaimerPage_})
-    if (layout->holds(control)) layout->setDesignRect(control, rect);
+  if (auto* layout = layoutOf(control)) layout->setDesignRect(control, rect);
 }
 
 void Module1::ShowInfoLine(const std::string& text) {

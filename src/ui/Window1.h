@@ -225,6 +225,8 @@ class Window1 : public Gtk::ApplicationWindow {
   ui::AnchoredLayout disclaimerPage_;
   std::array<Gtk::Entry*, imprint::kFieldCount> contactFields_;
   int selectedTab_ = 0;
+  // The layout (window or tab page) that holds the control.
+  ui::AnchoredLayout* layoutOf(const Gtk::Widget& control);
   void contactFieldLeft();
   bool focusMovesWithinProgram() const;
   void checkLeftAddress(const std::string& address);

@@ -9,59 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "loopback/UpdateServer.h"
 #include "testing/LoopbackPorts.h"
 #include "testing/MainLoop.h"
 #include "testing/TestEnvironment.h"
 
 namespace {
 
+using testing_env::manifest;
 using testing_env::pumpFor;
+using testing_env::UpdateServer;
 using testing_env::waitUntil;
 
 const std::string kProgram = KALVENTO_BINARY_DIR "/tests/kalvento_loopback";
-
-std::string manifest(const std::string& version) {
-  return "<?xml version=\"1.0\"?><plist><productData pVersion=\"" + version +
-         "\" pReleaseDateString=\"2026-11-30\" pReleaseNotesEN=\"\u2022 One\"/></plist>";
-}
-
-// Serves the manifest at the loopback build's update address, counting requests.
-class UpdateServer {
- public:
-  explicit UpdateServer(std::string body)
-      : body_(std::move(body)), server_(soup_server_new(nullptr, nullptr)) {
-    soup_server_add_handler(server_, "/updates/kalvento.plist", &UpdateServer::serve, this,
-                            nullptr);
-    GError* error = nullptr;
-    if (!soup_server_listen_local(server_, KALVENTO_LOOPBACK_UPDATE_PORT,
-                                  SOUP_SERVER_LISTEN_IPV4_ONLY, &error)) {
-      ADD_FAILURE() << error->message;
-      g_error_free(error);
-    }
-  }
-  ~UpdateServer() {
-    soup_server_disconnect(server_);
-    g_object_unref(server_);
-  }
-  UpdateServer(const UpdateServer&) = delete;
-  UpdateServer& operator=(const UpdateServer&) = delete;
-
-  int requests() const { return requests_; }
-
- private:
-  static void serve(SoupServer*, SoupServerMessage* message, const char*, GHashTable*,
-                    gpointer self) {
-    auto* server = static_cast<UpdateServer*>(self);
-    ++server->requests_;
-    soup_server_message_set_status(message, 200, nullptr);
-    soup_server_message_set_response(message, "text/xml", SOUP_MEMORY_COPY, server->body_.data(),
-                                     server->body_.size());
-  }
-
-  std::string body_;
-  SoupServer* server_;
-  int requests_ = 0;
-};
 
 // True when a shown window with exactly this title exists on the display.
 bool windowTitled(const std::string& title) {
