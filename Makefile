@@ -1,5 +1,6 @@
 # make run   installs what is missing, builds and starts Kalvento
 # make test  installs what is missing, builds and runs every test
+# make package  builds the Debian package into the build folder
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
@@ -20,10 +21,16 @@ run: build
 	@$(BUILD_DIR)/kalvento
 
 test: build
-	@bash scripts/with-display ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	@bash scripts/with-display ctest --test-dir $(BUILD_DIR) --output-on-failure
 
 bench: build
 	@bash scripts/with-display bash benchmarks/run-startup $(BUILD_DIR)
+
+fuzz: deps
+	@bash fuzz/run
+
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -132,8 +132,7 @@ Gtk::Image* MainMenuBar::iconImage(std::string_view name) const {
   return record ? record->icon : nullptr;
 }
 
-int MainMenuBar::installIn(Gtk::Window& window, Gtk::Box& box,
-                           menus::MenuHandlers windowHandlers) {
+int MainMenuBar::installIn(Gtk::Window& window, Gtk::Box& box, menus::MenuHandlers windowHandlers) {
   if (window_) release(*window_);
   if (Gtk::Container* parent = get_parent()) parent->remove(*this);
   box.pack_start(*this, Gtk::PACK_SHRINK);

@@ -66,7 +66,8 @@ std::string acceleratorFor(std::string_view shortcut) {
   if (key == ',') return "<Primary>comma";
   if (!std::isalnum(static_cast<unsigned char>(key))) return {};
   // GTK names letter keys in lower case; an upper-case name would need Shift.
-  return std::string("<Primary>") + static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
+  return std::string("<Primary>") +
+         static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
 }
 
 bool isEditCommand(std::string_view name) {

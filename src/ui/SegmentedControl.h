@@ -13,7 +13,7 @@ class SegmentedControl : public Gtk::Box {
  public:
   SegmentedControl(const std::vector<std::string>& captions, int segmentWidth);
 
-  int selected() const;
+  int selected() const { return selected_; }
   // Selects a segment without raising the action signal.
   void select(int index);
   // Raised when the user clicks a segment, with its index.
@@ -21,10 +21,14 @@ class SegmentedControl : public Gtk::Box {
   Gtk::ToggleButton& segment(int index) { return *segments_.at(index); }
 
  private:
-  void onToggled(int index);
+  void onClicked(int index);
+  void showSelection();
 
-  std::vector<std::unique_ptr<Gtk::RadioButton>> segments_;
+  // Plain toggle buttons rather than radio buttons: GTK's radio buttons pull
+  // the SVG icon loader into the process at start-up, a few MiB for nothing.
+  std::vector<std::unique_ptr<Gtk::ToggleButton>> segments_;
   sigc::signal<void(int)> action_;
+  int selected_ = -1;
   bool quiet_ = false;
 };
 

@@ -3,9 +3,11 @@
 #include "i18n/Language.h"
 #include "i18n/UpdateLanguage.h"
 #include "imprint/Module1.h"
+#include "imprint/PreviewText.h"
 #include "imprint/Rendering.h"
 #include "imprint/Templates.h"
 #include "ui/Fonts.h"
+#include "ui/UnlimitedEntryBuffer.h"
 
 using ui::B;
 using ui::L;
@@ -51,6 +53,13 @@ Window1::Window1()
   const int menuHeight = installMenuBar();
   set_default_size(kDesignWindow.width, kDesignWindow.height + menuHeight);
   show_all_children();
+  // The Disclaimer tab's controls are measured and drawn only once the tab is
+  // first shown: the main window's first frame comes sooner.
+  disclaimerPage_.hide();
+  set_default(PushButton1);  // hiding its page took the default away
+  TabPanel1.signal_switch_page().connect([this](Gtk::Widget*, guint page) {
+    if (page == 1) disclaimerPage_.show();
+  });
   Event_Open();
 }
 
@@ -71,7 +80,8 @@ void Window1::buildWindowLevelControls() {
   imprintPage_.setWindowLayout(&windowLayout_);
   disclaimerPage_.setWindowLayout(&windowLayout_);
   TabPanel1.append_page(imprintPage_, Language::langImpressum());
-  TabPanel1.append_page(disclaimerPage_, Language::langDisclaimer());
+  disclaimerTab_.pack_start(disclaimerPage_, Gtk::PACK_EXPAND_WIDGET);
+  TabPanel1.append_page(disclaimerTab_, Language::langDisclaimer());
   TabPanel1.set_current_page(0);
 
   windowLayout_.place(cvInfoLine, {0, 854, 680, 22}, L | R | B);
@@ -117,6 +127,7 @@ void Window1::buildImprintTab() {
     row.label.set_text(row.text);
     row.label.set_xalign(0);
     ui::setFont(row.label, 10);
+    row.field.set_buffer(ui::makeUnlimitedEntryBuffer());  // pasted text is kept whole
     row.field.set_has_frame(true);
     row.field.set_width_chars(1);  // the design rectangle decides the width
     const bool labelFirst = &row.label == &lbCompany;  // the company label lies below its field
@@ -180,7 +191,7 @@ void Window1::ReplaceHTML(bool copy) {
   std::string result = imprint::renderImprint(ImprintReplace, contactTexts(),
                                               copy ? RenderMode::Copy : RenderMode::Preview);
   if (!copy) {
-    taPreview.get_buffer()->set_text(result);
+    taPreview.get_buffer()->set_text(imprint::shortenLongLines(result));
     return;
   }
   HTMLString = std::move(result);

@@ -207,7 +207,6 @@ class Window1 : public Gtk::ApplicationWindow {
 
  protected:
   void on_hide() override;
-  bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override { static bool once=false; if(!once){once=true;} return Gtk::ApplicationWindow::on_draw(cr);}
 
  private:
   Window1();
@@ -222,6 +221,7 @@ class Window1 : public Gtk::ApplicationWindow {
   Gtk::Box content_{Gtk::ORIENTATION_VERTICAL};
   ui::AnchoredLayout windowLayout_;
   ui::AnchoredLayout imprintPage_;
+  Gtk::Box disclaimerTab_;
   ui::AnchoredLayout disclaimerPage_;
   std::array<Gtk::Entry*, imprint::kFieldCount> contactFields_;
   int selectedTab_ = 0;

@@ -118,6 +118,9 @@ wAbout::wAbout() : layout_(kDesignWindow) {
   LabelAppInfo.set_visible_window(true);  // opaque: the backdrop does not show through
   LabelAppInfo.label().set_text(Language::langAppInfoTextString());
   LabelAppInfo.label().set_line_wrap(true);
+  // Wrapped at the place's width: measured narrower, the label would ask for
+  // a height that covers the band and catches its clicks.
+  LabelAppInfo.label().set_size_request(328, -1);
   LabelAppInfo.label().set_xalign(0);
   LabelAppInfo.label().set_yalign(0);
   LabelAppInfo.set_tooltip_text(Language::langAppInfoHT());

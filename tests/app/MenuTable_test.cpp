@@ -26,15 +26,15 @@ const menus::MenuEntry& entryNamed(const std::string& name) {
 
 TEST(MenuTable, BuildsBothMenusWithTheirItemsInOrder) {
   EXPECT_THAT(namesUnder(""), ElementsAre("EditMenu", "Tarnel"));
-  EXPECT_THAT(namesUnder("EditMenu"),
-              ElementsAre("EditUndo", "EditSeparator1", "EditCut", "EditCopy", "EditPaste",
-                          "EditClear", "EditSeparator2", "EditSelectAll", "UntitledSeparator",
-                          "MnuCopyHTML"));
-  EXPECT_THAT(namesUnder("Tarnel"),
-              ElementsAre("MnuOpenHomepage", "MnuPrivacyPolicy", "MnuProductPage",
-                          "MnuCheckForUpdate", "MnuRateOnAppStore", "MnuMoreApps",
-                          "MnuShareThis", "UntitledSeparator0", "MnuRequestFeature",
-                          "MnuReportProblem", "MnuAbout", "MnuSettings", "FileQuit"));
+  EXPECT_THAT(
+      namesUnder("EditMenu"),
+      ElementsAre("EditUndo", "EditSeparator1", "EditCut", "EditCopy", "EditPaste", "EditClear",
+                  "EditSeparator2", "EditSelectAll", "UntitledSeparator", "MnuCopyHTML"));
+  EXPECT_THAT(
+      namesUnder("Tarnel"),
+      ElementsAre("MnuOpenHomepage", "MnuPrivacyPolicy", "MnuProductPage", "MnuCheckForUpdate",
+                  "MnuRateOnAppStore", "MnuMoreApps", "MnuShareThis", "UntitledSeparator0",
+                  "MnuRequestFeature", "MnuReportProblem", "MnuAbout", "MnuSettings", "FileQuit"));
   EXPECT_THAT(namesUnder("MnuShareThis"),
               ElementsAre("MnuShareTwitter", "MnuShareFacebook", "UntitledSeparator1",
                           "MnuFollowOnTwitter", "MnuLikeOnFacebook"));
@@ -58,8 +58,7 @@ TEST(MenuTable, CaptionsShortcutsIconsAndKinds) {
       {"MnuCheckForUpdate", "Check for update", "", "", ItemKind::Command},
       {"MnuShareThis", "Share a link to this app on...", "", "", ItemKind::Submenu},
       {"MnuShareTwitter", "Share «Kalvento» on Twitter", "", "Twitter_weiss16", ItemKind::Command},
-      {"MnuLikeOnFacebook", "Like @Orvik on Facebook", "", "Facebook_weiss16",
-       ItemKind::Command},
+      {"MnuLikeOnFacebook", "Like @Orvik on Facebook", "", "Facebook_weiss16", ItemKind::Command},
       {"MnuAbout", "About", "Ctrl+i", "", ItemKind::ApplicationMenuItem},
       {"MnuSettings", "Preferences", "Ctrl+,", "", ItemKind::ApplicationMenuItem},
       {"FileQuit", "&Quit", "Ctrl+Q", "", ItemKind::QuitItem},
@@ -80,9 +79,12 @@ TEST(MenuTable, TranslatesCaptionsAndShortcutsIntoGtkNotation) {
   struct Case {
     const char* shortcut;
     const char* accelerator;
-  } cases[] = {{"Ctrl+Z", "<Primary>z"}, {"Ctrl+A", "<Primary>a"},
-               {"Ctrl+i", "<Primary>i"}, {"Ctrl+,", "<Primary>comma"},
-               {"Ctrl+Q", "<Primary>q"}, {"", ""},
+  } cases[] = {{"Ctrl+Z", "<Primary>z"},
+               {"Ctrl+A", "<Primary>a"},
+               {"Ctrl+i", "<Primary>i"},
+               {"Ctrl+,", "<Primary>comma"},
+               {"Ctrl+Q", "<Primary>q"},
+               {"", ""},
                {"Alt+X", ""}};
   for (const Case& c : cases) EXPECT_EQ(menus::acceleratorFor(c.shortcut), c.accelerator);
 }

@@ -15,9 +15,7 @@ for round in 1 2 3 4 5 6; do
   xdotool type --delay 5 "R$round"
   xdotool mousemove --window "$window" 200 $((menu + 135)) click 1   # leave: saves
   sleep "0.0$round"
-  kill -9 "$e2e_pid"
-  wait "$e2e_pid" 2>/dev/null || true
-  e2e_pid=""
+  e2e_stop
   [ -f "$settings" ] || fail "round $round: settings file missing"
   lines=$(wc -l < "$settings")
   [ "$lines" -eq 0 ] || [ "$lines" -eq 12 ] || fail "round $round: $lines records"

@@ -4,8 +4,19 @@
 e2e_home=$(mktemp -d /tmp/kalvento-e2e-XXXXXX)
 e2e_pid=""
 
+# e2e_stop: ends the program started last, with whatever it started (a
+# wrapper such as unshare runs it as a child), and waits until it is gone so
+# that the next start finds no running instance to hand over to.
+e2e_stop() {
+  [ -n "$e2e_pid" ] || return 0
+  pkill -9 -P "$e2e_pid" 2>/dev/null || true
+  kill -9 "$e2e_pid" 2>/dev/null || true
+  wait "$e2e_pid" 2>/dev/null || true
+  e2e_pid=""
+}
+
 e2e_cleanup() {
-  [ -n "$e2e_pid" ] && kill -9 "$e2e_pid" 2>/dev/null || true
+  e2e_stop
   rm -rf "$e2e_home"
 }
 trap e2e_cleanup EXIT

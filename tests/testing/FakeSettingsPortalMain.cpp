@@ -39,8 +39,8 @@ void answer(GDBusConnection*, const char*, const char*, const char*, const char*
   g_variant_get(parameters, "(&s&s)", &space, &key);
   const bool readOne = std::strcmp(method, "ReadOne") == 0;
   if (readOne && readOnly) {
-    g_dbus_method_invocation_return_dbus_error(invocation, "org.freedesktop.DBus.Error.UnknownMethod",
-                                               "No such method");
+    g_dbus_method_invocation_return_dbus_error(
+        invocation, "org.freedesktop.DBus.Error.UnknownMethod", "No such method");
     return;
   }
   if (std::strcmp(space, "org.freedesktop.appearance") != 0 ||
@@ -56,10 +56,9 @@ void answer(GDBusConnection*, const char*, const char*, const char*, const char*
 }
 
 void announce(const char* space, guint32 value) {
-  g_dbus_connection_emit_signal(bus, nullptr, kPath, kInterface, "SettingChanged",
-                                g_variant_new("(ssv)", space, "color-scheme",
-                                              g_variant_new_uint32(value)),
-                                nullptr);
+  g_dbus_connection_emit_signal(
+      bus, nullptr, kPath, kInterface, "SettingChanged",
+      g_variant_new("(ssv)", space, "color-scheme", g_variant_new_uint32(value)), nullptr);
   g_dbus_connection_flush_sync(bus, nullptr, nullptr);
 }
 

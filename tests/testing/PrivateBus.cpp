@@ -52,8 +52,8 @@ void end(pid_t& pid) {
 }  // namespace
 
 PrivateBus::PrivateBus() {
-  char* argv[] = {const_cast<char*>("dbus-daemon"), const_cast<char*>("--session"),
-                  const_cast<char*>("--nofork"), const_cast<char*>("--nopidfile"),
+  char* argv[] = {const_cast<char*>("dbus-daemon"),       const_cast<char*>("--session"),
+                  const_cast<char*>("--nofork"),          const_cast<char*>("--nopidfile"),
                   const_cast<char*>("--print-address=1"), nullptr};
   int output = -1;
   daemon_ = spawn(argv, nullptr, nullptr, &output);

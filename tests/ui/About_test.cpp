@@ -172,8 +172,7 @@ TEST_F(AboutTest, TheMailLabelStartsAProblemReportWithTheHardwareDetails) {
   g_free(decoded);
   const std::string subject =
       "?subject=Error Report: " + platform::applicationName() + " Version: 1.3.2  64 Bit&body=";
-  EXPECT_NE(mail.find(subject),
-            std::string::npos) << mail;
+  EXPECT_NE(mail.find(subject), std::string::npos) << mail;
   EXPECT_NE(mail.find("My Hardware details:\r\n\r\nScreen count: 1\r\n"), std::string::npos);
   EXPECT_NE(mail.find("Screen 1 resolution: 1280x1024 • 24 Bit\r\n"), std::string::npos);
   EXPECT_EQ(mail.find(maker::kContactMail), std::string::npos) << "not a plain mail";

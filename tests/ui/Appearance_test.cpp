@@ -1,3 +1,5 @@
+#include "ui/Appearance.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 #include "app/MainMenuBar.h"
 #include "imprint/Module1.h"
 #include "testing/PrivateBus.h"
-#include "ui/Appearance.h"
 #include "ui/Pictures.h"
 
 using testing_env::FakePortal;

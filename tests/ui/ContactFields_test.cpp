@@ -170,6 +170,17 @@ TEST_F(ContactFieldsTest, AFailedSaveKeepsTheFieldsAndSaysSoOnce) {
   EXPECT_TRUE(std::filesystem::is_directory(settingsPath()));
 }
 
+TEST_F(ContactFieldsTest, APastedMegabyteIsKeptAndSavedWhole) {
+  moveFocusTo(window->tfCompany);
+  const std::string pasted = std::string(1 << 20, 'x') + "ü";
+  int position = 0;
+  window->tfCompany.insert_text(pasted, -1, position);  // as a paste inserts
+  EXPECT_EQ(window->tfCompany.get_text().bytes(), pasted.size());
+  EXPECT_LT(previewText().size(), 10000u) << "the preview shows the long line shortened";
+  moveFocusTo(window->tfCity);
+  EXPECT_NE(settingsFile().find("impCompany=" + pasted + "\n"), std::string::npos);
+}
+
 TEST_F(ContactFieldsTest, ClosingTheWindowSavesTheFieldBeingEdited) {
   moveFocusTo(window->tfStreet);
   window->tfStreet.set_text("Hauptstraße 1");

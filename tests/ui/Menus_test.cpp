@@ -35,7 +35,8 @@ class MenusTest : public MainWindowTest {
   }
   // Keys typed into the main window through the X server, as a keyboard would.
   void type(const char* keys) {
-    const std::string window_id = std::to_string(gdk_x11_window_get_xid(window->get_window()->gobj()));
+    const std::string window_id =
+        std::to_string(gdk_x11_window_get_xid(window->get_window()->gobj()));
     const std::string command = "xdotool windowfocus --sync " + window_id + " key " + keys;
     int status = -1;
     ASSERT_TRUE(g_spawn_command_line_sync(command.c_str(), nullptr, nullptr, &status, nullptr));
@@ -64,9 +65,9 @@ GtkAccelKey shortcutOf(Gtk::MenuItem& item) {
 }
 
 const std::vector<std::string> kHelpMenuAfterOpening = {
-    "MnuOpenHomepage", "MnuPrivacyPolicy",  "MnuProductPage",   "MnuCheckForUpdate",
+    "MnuOpenHomepage", "MnuPrivacyPolicy",   "MnuProductPage",    "MnuCheckForUpdate",
     "MnuShareThis",    "UntitledSeparator0", "MnuRequestFeature", "MnuReportProblem",
-    "MnuAbout",        "MnuSettings",       "FileQuit"};
+    "MnuAbout",        "MnuSettings",        "FileQuit"};
 
 TEST_F(MenusTest, TheHelpMenuShowsElevenItemsAfterTheStoreItemsLeaveOnce) {
   EXPECT_EQ(bar.itemNames("Tarnel"), kHelpMenuAfterOpening);
@@ -100,11 +101,16 @@ TEST_F(MenusTest, ShortcutsAsTheMenuShowsThem) {
     guint key;
     Gdk::ModifierType modifiers;
   } cases[] = {
-      {"EditUndo", GDK_KEY_z, Gdk::CONTROL_MASK},  {"EditCut", GDK_KEY_x, Gdk::CONTROL_MASK},
-      {"EditCopy", GDK_KEY_c, Gdk::CONTROL_MASK},  {"EditPaste", GDK_KEY_v, Gdk::CONTROL_MASK},
-      {"EditClear", 0, Gdk::ModifierType(0)},      {"EditSelectAll", GDK_KEY_a, Gdk::CONTROL_MASK},
-      {"MnuCopyHTML", 0, Gdk::ModifierType(0)},    {"MnuAbout", GDK_KEY_i, Gdk::CONTROL_MASK},
-      {"MnuSettings", GDK_KEY_comma, Gdk::CONTROL_MASK}, {"FileQuit", GDK_KEY_q, Gdk::CONTROL_MASK},
+      {"EditUndo", GDK_KEY_z, Gdk::CONTROL_MASK},
+      {"EditCut", GDK_KEY_x, Gdk::CONTROL_MASK},
+      {"EditCopy", GDK_KEY_c, Gdk::CONTROL_MASK},
+      {"EditPaste", GDK_KEY_v, Gdk::CONTROL_MASK},
+      {"EditClear", 0, Gdk::ModifierType(0)},
+      {"EditSelectAll", GDK_KEY_a, Gdk::CONTROL_MASK},
+      {"MnuCopyHTML", 0, Gdk::ModifierType(0)},
+      {"MnuAbout", GDK_KEY_i, Gdk::CONTROL_MASK},
+      {"MnuSettings", GDK_KEY_comma, Gdk::CONTROL_MASK},
+      {"FileQuit", GDK_KEY_q, Gdk::CONTROL_MASK},
       {"MnuOpenHomepage", 0, Gdk::ModifierType(0)},
   };
   for (const Case& c : cases) {

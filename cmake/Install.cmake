@@ -1,0 +1,8 @@
+# What `cmake --install` puts under the prefix:
+#   bin/kalvento                                         the program (src/CMakeLists.txt)
+#   share/applications/<app ID>.desktop                  its desktop file
+#   share/metainfo/<app ID>.metainfo.xml                 its AppStream metainfo
+#   share/icons/hicolor/{scalable,NxN}/apps/<app ID>.*   its icon
+# The program's pictures are compiled into it as a GResource, so it needs no
+# data folder and runs from any prefix. The rules are in data/CMakeLists.txt.
+add_subdirectory("${CMAKE_SOURCE_DIR}/data" "${CMAKE_BINARY_DIR}/data")

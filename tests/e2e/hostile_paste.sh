@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# 1 MB pasted into the company field: the window keeps answering, and after
+# leaving the field the whole text is in the settings file.
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+
+settings="$e2e_home/.Kalvento"
+paste="$e2e_home.paste"
+clip_pid=""
+trap '[ -n "$clip_pid" ] && kill "$clip_pid" 2>/dev/null; e2e_cleanup; rm -f "$paste"' EXIT
+
+# 1 MiB on one line: 16384 times 64 bytes, umlauts included.
+unit='Paste ÄÖÜß 0123456789 abcdefghijklmnopqrstuvwxyz ABCDEFGHIJ|'
+{ yes "$unit" | head -n 16384 || true; } | tr -d '\n' > "$paste"   # yes ends on SIGPIPE
+[ "$(stat -c %s "$paste")" -eq 1048576 ] || fail "paste text is not 1 MiB"
+
+now() { date +%s%3N; }                       # milliseconds
+seconds_since() { local ms=$(($(now) - $1)); printf '%d.%03d' $((ms / 1000)) $((ms % 1000)); }
+within() { [ "${1%.*}" -lt "$2" ]; }             # whole seconds below the limit
+
+e2e_start "$1"
+window=$(e2e_window Kalvento)
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu=$((HEIGHT - 876))
+
+xclip -quiet -selection clipboard -i < "$paste" >/dev/null 2>&1 &
+clip_pid=$!
+sleep 0.3
+
+e2e_click "$window" 200 $((menu + 75))   # the company field
+start=$(now)
+xdotool key ctrl+v
+e2e_click "$window" 100 $((menu + 135))  # the first-name field: leaving saves
+for _ in $(seq 1 600); do
+  grep -q '^impCompany=.' "$settings" 2>/dev/null && break   # leaving the field saved
+  sleep 0.1
+done
+saved=$(seconds_since "$start")
+
+# Still answering: a keystroke in the first-name field is saved on leaving it.
+start=$(now)
+xdotool type --delay 10 "Z"
+e2e_click "$window" 200 $((menu + 75))   # back to the company field: leaving saves
+for _ in $(seq 1 600); do
+  grep -qx 'impFirstName=Z' "$settings" 2>/dev/null && break
+  sleep 0.1
+done
+answered=$(seconds_since "$start")
+grep -qx 'impFirstName=Z' "$settings" || fail "the next keystroke was not taken (after ${answered}s)"
+echo "saved the paste after ${saved}s; the next keystroke saved after ${answered}s"
+within "$saved" 5 || fail "saving the paste took ${saved}s"
+within "$answered" 5 || fail "the window took ${answered}s to answer"
+kill -0 "$e2e_pid" 2>/dev/null || fail "the program has ended"
+saved_bytes=$(grep '^impCompany=' "$settings" | head -n 1 | cut -c 12- | tr -d '\n' | wc -c)
+grep '^impCompany=' "$settings" | head -n 1 | cut -c 12- | tr -d '\n' | cmp -s - "$paste" \
+  || fail "the pasted text was not saved whole: $saved_bytes of 1048576 bytes"
+e2e_stop
+echo "1 passed, 0 failed"
