@@ -87,11 +87,7 @@ void ColorSchemeWatch::readOneAnswered(GObject* bus, GAsyncResult* result, gpoin
       static_cast<ColorSchemeWatch*>(self)->read("Read", &ColorSchemeWatch::readAnswered);
     return;
   }
-  GVariant* value = nullptr;
-  g_variant_get(reply, "(v)", &value);
-  static_cast<ColorSchemeWatch*>(self)->update(colorSchemeFromVariant(value));
-  g_variant_unref(value);
-  g_variant_unref(reply);
+  static_cast<ColorSchemeWatch*>(self)->updateFromReply(reply);
 }
 
 void ColorSchemeWatch::readAnswered(GObject* bus, GAsyncResult* result, gpointer self) {
@@ -104,11 +100,7 @@ void ColorSchemeWatch::readAnswered(GObject* bus, GAsyncResult* result, gpointer
     if (!cancelled) static_cast<ColorSchemeWatch*>(self)->update(ColorScheme::NoPreference);
     return;
   }
-  GVariant* value = nullptr;
-  g_variant_get(reply, "(v)", &value);
-  static_cast<ColorSchemeWatch*>(self)->update(colorSchemeFromVariant(value));
-  g_variant_unref(value);
-  g_variant_unref(reply);
+  static_cast<ColorSchemeWatch*>(self)->updateFromReply(reply);
 }
 
 void ColorSchemeWatch::settingChanged(GDBusConnection*, const char*, const char*, const char*,
@@ -121,6 +113,14 @@ void ColorSchemeWatch::settingChanged(GDBusConnection*, const char*, const char*
   if (g_strcmp0(space, kNamespace) == 0 && g_strcmp0(key, kKey) == 0)
     static_cast<ColorSchemeWatch*>(self)->update(colorSchemeFromVariant(value));
   g_variant_unref(value);
+}
+
+void ColorSchemeWatch::updateFromReply(GVariant* reply) {
+  GVariant* value = nullptr;
+  g_variant_get(reply, "(v)", &value);
+  update(colorSchemeFromVariant(value));
+  g_variant_unref(value);
+  g_variant_unref(reply);
 }
 
 void ColorSchemeWatch::update(ColorScheme scheme) {

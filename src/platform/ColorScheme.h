@@ -50,6 +50,8 @@ class ColorSchemeWatch {
   static void readAnswered(GObject* bus, GAsyncResult* result, gpointer self);
   void read(const char* method, GAsyncReadyCallback answered);
   void update(ColorScheme scheme);
+  // Takes a Read or ReadOne answer, (v), and releases it.
+  void updateFromReply(GVariant* reply);
 
   GDBusConnection* bus_ = nullptr;
   GCancellable* cancellable_ = nullptr;

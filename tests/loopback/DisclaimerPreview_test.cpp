@@ -71,10 +71,7 @@ class DisclaimerPreviewTest : public testing_env::MainWindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(service.listening()) << "port " << KALVENTO_LOOPBACK_DISCLAIMER_PORT;
-    Window1::Color1 = 0xFFFFFF;
-    Window1::Color2 = 0x000000;
-    Window1::Color3 = 0x0000A0;
-    Window1::Color4 = 0x008040;
+    resetLinkColours();
     MainWindowTest::SetUp();
   }
   void TearDown() override {

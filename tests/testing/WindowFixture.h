@@ -21,6 +21,15 @@ class MainWindowTest : public ::testing::Test {
     pumpFor(20);
   }
 
+  // The link colours belong to the run, not to one window: a test that
+  // looks at them starts from the initial ones.
+  static void resetLinkColours() {
+    Window1::Color1 = 0xFFFFFF;
+    Window1::Color2 = 0x000000;
+    Window1::Color3 = 0x0000A0;
+    Window1::Color4 = 0x008040;
+  }
+
   std::string previewText() const {
     return window->taPreview.get_buffer()->get_text();
   }

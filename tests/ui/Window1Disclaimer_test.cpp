@@ -58,11 +58,7 @@ bool click(Gtk::Widget& control) { return sendEvent(control, GDK_BUTTON_PRESS); 
 class DisclaimerTabTest : public testing_env::MainWindowTest {
  protected:
   void SetUp() override {
-    // The colours belong to the run, not to one window: start each test afresh.
-    Window1::Color1 = 0xFFFFFF;
-    Window1::Color2 = 0x000000;
-    Window1::Color3 = 0x0000A0;
-    Window1::Color4 = 0x008040;
+    resetLinkColours();
     MainWindowTest::SetUp();
   }
   void TearDown() override {
