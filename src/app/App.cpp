@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "support/BuildStrings.h"
+#include "ui/AfterFirstFrame.h"
 #include "ui/StoredSettings.h"
 #include "ui/Window1.h"
 
@@ -29,7 +30,9 @@ void App::Event_Shutdown() {
 void App::Event_Open() {
   Module1::readPrefs();  // the first reference to the main window creates it
   ModuleError::MakeBuildString(0);
-  ModuleError::MakePlatformString();
+  // The platform command is a subprocess: it runs once the window has shown
+  // itself, long before anything reads the platform string.
+  ui::runAfterFirstFrame(Window1::instance(), [] { ModuleError::MakePlatformString(); });
   // Quit-on-last-window: a Gtk::Application ends once its last window closes.
 }
 

@@ -1,4 +1,5 @@
 // The main window's update check: silent at opening, shown on the menu command.
+#include "ui/AfterFirstFrame.h"
 #include "ui/VersionsCheckWindow.h"
 #include "ui/Window1.h"
 #include "update/ManifestJudge.h"
@@ -13,7 +14,11 @@ void Window1::startSilentUpdateCheck() {
   };
   if (ModuleUpdater::UpdateWindowShown) return;
   ModuleUpdater::InitUpdateValues();
-  AppVersionsCheck.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+  // The check runs in the background anyway; setting up its connection
+  // (proxy settings, resolver) waits until the window has shown itself.
+  ui::runAfterFirstFrame(*this, [this] {
+    AppVersionsCheck.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+  });
 }
 
 void Window1::AppVersionsCheck_Finished(VersionCheckSocket&, int outcome) {
