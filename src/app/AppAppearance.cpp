@@ -10,7 +10,7 @@ void App::AppearanceChanged() {
   if (Window1* main = Window1::existing()) main->UpdateItems();
   if (!Module1::wAboutIsOpen) return;
   if (wAbout* about = wAbout::existing()) {
-    about->cvApp.setPicture(ui::isDarkAppearance() ? "OrvikLogoV3White128" : "OrvikLogoV3Black128");
+    about->cvApp_Open();  // the logo for the appearance now in force
     about->queue_draw();  // the band takes the new colours at the next paint
   }
 }

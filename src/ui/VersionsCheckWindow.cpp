@@ -6,6 +6,7 @@
 #include "i18n/UpdateLanguage.h"
 #include "platform/AddressOpener.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowLifetime.h"
 #include "update/ManifestJudge.h"
 #include "update/ModuleUpdater.h"
 #include "update/ReleaseDate.h"
@@ -117,8 +118,7 @@ VersionsCheckWindow* VersionsCheckWindow::existing() { return current_; }
 VersionsCheckWindow::VersionsCheckWindow() : layout_(kDesignWindow) {
   current_ = this;
   ui::reportXmlErrorsInMessageBox();
-  if (auto app = Gtk::Application::get_default())
-    Glib::RefPtr<Gtk::Application>::cast_dynamic(app)->add_window(*this);
+  ui::addToApplication(*this);
 
   set_title(UpdateLanguage::langCheckForUpdate());
   set_default_size(kDesignWindow.width, kDesignWindow.height);
@@ -150,8 +150,7 @@ void VersionsCheckWindow::on_hide() {
   // Closing destroys the window with its client; the next request makes a
   // fresh window, which checks anew.
   Gtk::Window::on_hide();
-  if (current_ == this) current_ = nullptr;
-  Glib::signal_idle().connect_once([this] { delete this; });
+  ui::releaseInstance(current_, this);
 }
 
 void VersionsCheckWindow::placeControls() {

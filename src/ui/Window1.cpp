@@ -8,6 +8,7 @@
 #include "imprint/Templates.h"
 #include "ui/Fonts.h"
 #include "ui/UnlimitedEntryBuffer.h"
+#include "ui/WindowLifetime.h"
 
 using ui::B;
 using ui::L;
@@ -36,8 +37,7 @@ Window1::Window1()
       contactFields_{&tfCompany, &tfFirstName, &tfLastName, &tfStreet,     &tfZIP,    &tfCity,
                      &tfCountry, &tfPhone,     &tfEmail,    &tfConsulting, &tfHosting} {
   current_ = this;
-  if (auto app = Gtk::Application::get_default())
-    Glib::RefPtr<Gtk::Application>::cast_dynamic(app)->add_window(*this);
+  ui::addToApplication(*this);
 
   set_title("Kalvento");
   set_resizable(true);
@@ -56,7 +56,9 @@ Window1::Window1()
   // The Disclaimer tab's controls are measured and drawn only once the tab is
   // first shown: the main window's first frame comes sooner.
   disclaimerPage_.hide();
-  set_default(PushButton1);  // hiding its page took the default away
+  // The browser button is the window's default button; set now, since hiding
+  // its page would take the default away again.
+  set_default(PushButton1);
   TabPanel1.signal_switch_page().connect([this](Gtk::Widget*, guint page) {
     if (page == 1) disclaimerPage_.show();
   });
@@ -71,8 +73,7 @@ void Window1::on_hide() {
   // Closing destroys the window; the next reference creates a fresh one.
   saveFieldBeingEdited();
   Gtk::ApplicationWindow::on_hide();
-  if (current_ == this) current_ = nullptr;
-  Glib::signal_idle().connect_once([this] { delete this; });
+  ui::releaseInstance(current_, this);
 }
 
 void Window1::buildWindowLevelControls() {

@@ -150,8 +150,7 @@ void Window1::buildDisclaimerTab() {
   tfURL_Open();
 
   PushButton1.set_label(Language::langShowInSafari());
-  PushButton1.set_can_default(true);
-  set_default(PushButton1);
+  PushButton1.set_can_default(true);  // the window's default button: see the constructor
   page.place(PushButton1, {480, 806, 160, 22}, R | B);
   PushButton1_Open();
 

@@ -5,6 +5,7 @@
 #include "imprint/Module1.h"
 #include "ui/Fonts.h"
 #include "ui/StoredSettings.h"
+#include "ui/WindowLifetime.h"
 
 using ui::L;
 using ui::T;
@@ -21,8 +22,7 @@ WindowSettings* WindowSettings::existing() { return current_; }
 
 WindowSettings::WindowSettings() : layout_({467, 122}) {
   current_ = this;
-  if (auto app = Gtk::Application::get_default())
-    Glib::RefPtr<Gtk::Application>::cast_dynamic(app)->add_window(*this);
+  ui::addToApplication(*this);
   set_default_size(467, 122);
   set_resizable(true);
   layout_.set_size_request(467, 122);
@@ -65,6 +65,5 @@ void WindowSettings::tfURL_TextChange() {
 void WindowSettings::on_hide() {
   // Every change was saved as it was typed; closing saves nothing more.
   Gtk::Window::on_hide();
-  if (current_ == this) current_ = nullptr;
-  Glib::signal_idle().connect_once([this] { delete this; });
+  ui::releaseInstance(current_, this);
 }

@@ -15,6 +15,7 @@
 #include "ui/CairoColour.h"
 #include "ui/Fonts.h"
 #include "ui/Window1.h"
+#include "ui/WindowLifetime.h"
 #include "ui/wAppInfo.h"
 
 using ui::L;
@@ -85,8 +86,7 @@ wAbout* wAbout::existing() { return current_; }
 
 wAbout::wAbout() : layout_(kDesignWindow) {
   current_ = this;
-  if (auto app = Gtk::Application::get_default())
-    Glib::RefPtr<Gtk::Application>::cast_dynamic(app)->add_window(*this);
+  ui::addToApplication(*this);
   // A floating tool window over the main window, with a close button only.
   set_type_hint(Gdk::WINDOW_TYPE_HINT_UTILITY);
   if (Window1* main = Window1::existing()) set_transient_for(*main);
@@ -189,8 +189,7 @@ void wAbout::Event_Open() {
 void wAbout::on_hide() {
   Module1::wAboutIsOpen = false;
   Gtk::Window::on_hide();
-  if (current_ == this) current_ = nullptr;
-  Glib::signal_idle().connect_once([this] { delete this; });
+  ui::releaseInstance(current_, this);
 }
 
 void wAbout::ProgTitel_Open() { ProgTitel.set_text(platform::applicationName()); }

@@ -2,6 +2,7 @@
 
 #include "i18n/Language.h"
 #include "ui/Appearance.h"
+#include "ui/WindowLifetime.h"
 #include "ui/wAbout.h"
 
 using ui::B;
@@ -21,8 +22,7 @@ wAppInfo* wAppInfo::existing() { return current_; }
 
 wAppInfo::wAppInfo() : layout_({600, 250}), colours_(Gtk::CssProvider::create()) {
   current_ = this;
-  if (auto app = Gtk::Application::get_default())
-    Glib::RefPtr<Gtk::Application>::cast_dynamic(app)->add_window(*this);
+  ui::addToApplication(*this);
   // A sheet of the about window: a dialog tied to it.
   set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
   if (wAbout* about = wAbout::existing()) set_transient_for(*about);
@@ -68,6 +68,5 @@ bool wAppInfo::TextArea1_MouseDown(GdkEventButton*) {
 
 void wAppInfo::on_hide() {
   Gtk::Window::on_hide();
-  if (current_ == this) current_ = nullptr;
-  Glib::signal_idle().connect_once([this] { delete this; });
+  ui::releaseInstance(current_, this);
 }
