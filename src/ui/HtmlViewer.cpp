@@ -1,16 +1,42 @@
 #include "ui/HtmlViewer.h"
 
+#include <utility>
+
 #include "ui/WebEngine.h"
 
 namespace ui {
+namespace {
+
+bool warmUpEnabled = true;
+
+// Loading this starts the view's web process without asking any server.
+constexpr const char* kBlankPage = "about:blank";
+
+// A warm-up step holds the main loop for tens of milliseconds: it waits
+// until the user has not typed or clicked for this long.
+constexpr gint64 kQuietInputUs = 400 * 1000;
+
+}  // namespace
+
+void HtmlViewer::setWarmUpEnabled(bool enabled) { warmUpEnabled = enabled; }
 
 HtmlViewer::HtmlViewer() : Gtk::Box(Gtk::ORIENTATION_VERTICAL) {}
 
-HtmlViewer::~HtmlViewer() { pendingStart_.disconnect(); }
+HtmlViewer::~HtmlViewer() {
+  pendingStart_.disconnect();
+  pendingWarmUp_.disconnect();
+  inputWatch_.disconnect();
+}
 
 void HtmlViewer::loadAddress(const std::string& address) {
   requested_ = address;
-  if (webView_) WebEngine::get()->loadUri(webView_, requested_.c_str());
+  loadRequested();
+}
+
+void HtmlViewer::loadRequested() {
+  // The service hears from the program only once its page is on screen.
+  if (webView_ && shown_ && !requested_.empty())
+    WebEngine::get()->loadUri(webView_, requested_.c_str());
 }
 
 bool HtmlViewer::hasFocus() const { return webView_ && gtk_widget_has_focus(webView_); }
@@ -19,23 +45,88 @@ void HtmlViewer::runEditCommand(const char* command) {
   if (webView_ && command) WebEngine::get()->executeEditingCommand(webView_, command);
 }
 
-void HtmlViewer::on_map() {
-  Gtk::Box::on_map();
-  // The engine costs time and memory: it starts after the frame that first
-  // shows the viewer, never with the window.
-  if (!webView_ && !pendingStart_.connected())
-    pendingStart_ = Glib::signal_idle().connect(sigc::mem_fun(*this, &HtmlViewer::startEngine));
+void HtmlViewer::warmUp() {
+  if (!warmUpEnabled || webView_ || warmUpStage_ != Stage::Idle) return;
+  warmUpStage_ = Stage::MapLibrary;
+  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel())) {
+    inputWatch_ = window->signal_event().connect(
+        [this](GdkEvent* event) {
+          if (event->type == GDK_KEY_PRESS || event->type == GDK_BUTTON_PRESS)
+            lastInputUs_ = g_get_monotonic_time();
+          return false;
+        },
+        false);
+  }
+  scheduleWarmUpStep();
 }
 
-bool HtmlViewer::startEngine() {
-  if (!get_mapped()) return false;  // hidden again at once: wait for the next showing
-  const WebEngine* engine = WebEngine::get();
-  if (!engine) return false;  // no web engine installed: the preview stays empty
-  webView_ = engine->newWebView();
+void HtmlViewer::scheduleWarmUpStep() {
+  const gint64 quietFor = g_get_monotonic_time() - lastInputUs_;
+  const int waitMs = quietFor >= kQuietInputUs ? 0 : int((kQuietInputUs - quietFor) / 1000) + 1;
+  pendingWarmUp_ = Glib::signal_timeout().connect(
+      sigc::mem_fun(*this, &HtmlViewer::warmUpStep), waitMs, Glib::PRIORITY_LOW);
+}
+
+bool HtmlViewer::warmUpStep() {
+  if (shown_) return false;  // the showing starts or loads the engine itself
+  if (g_get_monotonic_time() - lastInputUs_ < kQuietInputUs) {
+    scheduleWarmUpStep();
+    return false;
+  }
+  // One piece at a time, each while the user is not typing: mapping the
+  // library, its symbols, the context and the view, the view's web process.
+  switch (warmUpStage_) {
+    case Stage::MapLibrary:
+      warmUpStage_ = Stage::Resolve;
+      WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::scheduleWarmUpStep));
+      return false;
+    case Stage::Resolve:
+      if (!WebEngine::get()) return false;
+      warmUpStage_ = Stage::CreateView;
+      break;
+    case Stage::CreateView:
+      if (!webView_) createView();
+      warmUpStage_ = Stage::StartProcess;
+      break;
+    default:
+      inputWatch_.disconnect();
+      WebEngine::get()->loadUri(webView_, kBlankPage);
+      warmUpStage_ = Stage::Warm;
+      return false;
+  }
+  scheduleWarmUpStep();
+  return false;
+}
+
+void HtmlViewer::on_map() {
+  Gtk::Box::on_map();
+  const bool first = !std::exchange(shown_, true);
+  if (webView_) {
+    if (first) loadRequested();
+    return;
+  }
+  // Not warmed up yet: the engine starts after the frame that first shows
+  // the viewer.
+  if (!pendingStart_.connected())
+    pendingStart_ = Glib::signal_idle().connect(sigc::mem_fun(*this, &HtmlViewer::startOnShow));
+}
+
+bool HtmlViewer::startOnShow() {
+  // Hidden again at once: the next showing starts it.
+  if (get_mapped()) startEngine();
+  return false;
+}
+
+void HtmlViewer::startEngine() {
+  if (!WebEngine::get()) return;  // no web engine installed: the preview stays empty
+  if (!webView_) createView();
+  loadRequested();
+}
+
+void HtmlViewer::createView() {
+  webView_ = WebEngine::get()->createView();
   gtk_box_pack_start(GTK_BOX(gobj()), webView_, TRUE, TRUE, 0);
   gtk_widget_show(webView_);
-  if (!requested_.empty()) engine->loadUri(webView_, requested_.c_str());
-  return false;  // once
 }
 
 }  // namespace ui

@@ -1,4 +1,5 @@
-// The page preview: a WebKit web view that starts only when it is first shown.
+// The page preview: a WebKit web view that is warmed up while hidden and
+// loads pages only once it has been shown.
 #pragma once
 
 #include <gtkmm.h>
@@ -15,14 +16,26 @@ class HtmlViewer : public Gtk::Box {
   HtmlViewer();
   ~HtmlViewer() override;
 
-  // Loads the address; before the engine exists, the last address asked for
-  // is kept and loaded once it starts. Every call loads anew.
+  // Loads the address; until the viewer has been shown, the last address
+  // asked for is kept and loaded at its first showing. Every call loads anew.
   void loadAddress(const std::string& address);
   // The address the viewer was last asked to show.
   const std::string& requestedAddress() const { return requested_; }
 
-  // True once the web engine has been started (the viewer has been shown).
+  // Starts the web engine, its view and a web process while the viewer is
+  // still hidden, in short steps on the idle main loop, so that the first
+  // showing only attaches and loads. Requests no page from any server.
+  void warmUp();
+  // Whether the viewers of this run warm up (on by default); turned off
+  // only to measure the cold start against the warmed one.
+  static void setWarmUpEnabled(bool enabled);
+
+  // True once the web engine has been started (warmed up or shown).
   bool hasEngine() const { return webView_ != nullptr; }
+  // True once the warm-up has started the view's web process.
+  bool isWarm() const { return warmUpStage_ == Stage::Warm; }
+  // True once the viewer has been shown and may load pages.
+  bool hasBeenShown() const { return shown_; }
 
   // For the Edit menu: whether the page has the keyboard focus, and running
   // one of WebKit's editing commands (copy, cut, paste, select all, delete).
@@ -33,11 +46,20 @@ class HtmlViewer : public Gtk::Box {
   void on_map() override;
 
  private:
-  bool startEngine();
+  bool startOnShow();
+  void startEngine();
+  void createView();
+  void scheduleWarmUpStep();
+  bool warmUpStep();
+  void loadRequested();
 
   GtkWidget* webView_ = nullptr;  // WebKit's view, once started
   std::string requested_;
-  sigc::connection pendingStart_;
+  bool shown_ = false;
+  enum class Stage { Idle, MapLibrary, Resolve, CreateView, StartProcess, Warm };
+  Stage warmUpStage_ = Stage::Idle;
+  gint64 lastInputUs_ = 0;  // the user's last key or button press
+  sigc::connection pendingStart_, pendingWarmUp_, inputWatch_;
 };
 
 }  // namespace ui

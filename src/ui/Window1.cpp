@@ -6,6 +6,7 @@
 #include "imprint/PreviewText.h"
 #include "imprint/Rendering.h"
 #include "imprint/Templates.h"
+#include "ui/AfterFirstFrame.h"
 #include "ui/Fonts.h"
 #include "ui/UnlimitedEntryBuffer.h"
 #include "ui/WindowLifetime.h"
@@ -62,6 +63,9 @@ Window1::Window1()
   TabPanel1.signal_switch_page().connect([this](Gtk::Widget*, guint page) {
     if (page == 1) disclaimerPage_.show();
   });
+  // The page preview's web engine starts once the window is on screen and
+  // the main loop idle, so that the tab shows its page at once.
+  ui::runAfterFirstFrame(*this, [this] { HTMLViewer1.warmUp(); });
   Event_Open();
 }
 

@@ -1,5 +1,6 @@
 // The page preview against a disclaimer service on 127.0.0.1: the web engine
-// starts when the tab is first shown and loads the latest link address.
+// warms up while the tab is hidden, requests nothing until the tab is first
+// shown, and then loads the latest link address.
 #include <gtest/gtest.h>
 #include <libsoup/soup.h>
 
@@ -12,6 +13,7 @@
 #include "testing/LoopbackPorts.h"
 #include "testing/WindowFixture.h"
 #include "ui/ColourChooser.h"
+#include "ui/HtmlViewer.h"
 
 namespace {
 
@@ -90,19 +92,46 @@ class DisclaimerPreviewTest : public testing_env::MainWindowTest {
   RecordingService service;
 };
 
-TEST_F(DisclaimerPreviewTest, EngineStartsWithTheTabAndLoadsTheLatestAddress) {
-  testing_env::pumpFor(300);
-  EXPECT_FALSE(window->HTMLViewer1.hasEngine());
-  EXPECT_TRUE(service.requests.empty()) << "nothing is loaded while the tab is hidden";
+// The engine warmed up while the tab is hidden (as the program does) or
+// started only when the tab is shown: either way the service hears nothing
+// until then, and then only the latest address.
+class DisclaimerFirstShowTest : public DisclaimerPreviewTest,
+                                public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    ui::HtmlViewer::setWarmUpEnabled(GetParam());
+    DisclaimerPreviewTest::SetUp();
+  }
+  void TearDown() override {
+    DisclaimerPreviewTest::TearDown();
+    ui::HtmlViewer::setWarmUpEnabled(true);
+  }
+};
 
-  // Asked for twice before it exists: only the last address is loaded.
+TEST_P(DisclaimerFirstShowTest, NothingIsRequestedUntilTheTabIsShown) {
+  const bool warm = GetParam();
+  if (warm) {
+    ASSERT_TRUE(testing_env::waitUntil([&] { return window->HTMLViewer1.isWarm(); },
+                                       kLoadTimeoutMs));
+  }
+  testing_env::pumpFor(1000);  // time for the web process to start and ask for anything
+  EXPECT_EQ(window->HTMLViewer1.hasEngine(), warm);
+  EXPECT_FALSE(window->HTMLViewer1.hasBeenShown());
+
+  // Asked for twice before the tab shows: only the last address is loaded.
   pickColour4(0x123456);
+  testing_env::pumpFor(500);
+  EXPECT_TRUE(service.requests.empty()) << ::testing::PrintToString(service.requests);
+
   window->TabPanel1.set_current_page(1);
   ASSERT_TRUE(received("/disclaimer.htm?farbe=FFFFFF/000000/0000A0/123456"))
       << ::testing::PrintToString(service.requests);
   EXPECT_TRUE(window->HTMLViewer1.hasEngine());
   EXPECT_EQ(service.count(kInitialRequest), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(WarmedOrCold, DisclaimerFirstShowTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Warmed" : "Cold"; });
 
 TEST_F(DisclaimerPreviewTest, EveryRebuildLoadsThePageAnew) {
   window->TabPanel1.set_current_page(1);

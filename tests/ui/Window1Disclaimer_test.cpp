@@ -96,7 +96,6 @@ TEST_F(DisclaimerTabTest, FreshWindowHoldsTheTextLinkWithTheSampleFramed) {
   EXPECT_EQ(snippetText(), textLink(kInitialAddress));
   EXPECT_EQ(window->tfURL.get_text(), kInitialAddress);
   EXPECT_EQ(window->HTMLViewer1.requestedAddress(), kInitialAddress);
-  EXPECT_FALSE(window->HTMLViewer1.hasEngine()) << "the web engine waits until the tab is shown";
   EXPECT_EQ(framesOn(), onlyFrame(0));
   EXPECT_EQ(Module1::ButtonText, "Haftungs-");
   EXPECT_EQ(window->lbHaftung.label().get_text(), "Haftungsausschluss");
