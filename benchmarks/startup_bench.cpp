@@ -14,14 +14,23 @@ double median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// On a busy machine a program may draw before the benchmark has started to
+// watch its new window; such a start is not counted and made again.
+bench::StartupMeasure measureCounted(const char* program) {
+  bench::StartupMeasure result;
+  for (int attempt = 0; attempt < 3 && !result.ok; ++attempt)
+    result = bench::measureStartup(program);
+  return result;
+}
+
 void BM_StartupAgainstPlainWindow(benchmark::State& state) {
   // One unmeasured start of each warms the disk cache and the session bus.
   bench::measureStartup(PLAIN_PROGRAM);
   bench::measureStartup(KALVENTO_PROGRAM);
   std::vector<double> kalventoMs, plainMs, kalventoMiB, plainMiB;
   for (auto _ : state) {
-    const auto plain = bench::measureStartup(PLAIN_PROGRAM);
-    const auto kalvento = bench::measureStartup(KALVENTO_PROGRAM);
+    const auto plain = measureCounted(PLAIN_PROGRAM);
+    const auto kalvento = measureCounted(KALVENTO_PROGRAM);
     if (!plain.ok || !kalvento.ok) {
       state.SkipWithError("a program drew no window (is DISPLAY set?)");
       return;
