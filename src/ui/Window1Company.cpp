@@ -102,5 +102,9 @@ imprint::CompanyDetailTexts Window1::companyDetailTexts() const {
 void Window1::tfVatId_LostFocus() {
   const std::string typed = tfVatId.get_text();
   if (typed.empty() || !focusMovesWithinProgram() || imprint::looksLikeVatId(typed)) return;
-  Module1::ShowInfoLine(Language::langVatIdUnusual());
+  // Said once the focus change is done: leaving the tab for the Imprint tab
+  // copies the imprint and says so, and the hint must not drown in that.
+  // Bound to the window, so the callback goes with it if the window closes first.
+  Glib::signal_idle().connect_once(
+      sigc::track_obj([] { Module1::ShowInfoLine(Language::langVatIdUnusual()); }, *this));
 }

@@ -144,6 +144,15 @@ TEST_F(CompanyDetailsTest, AnUnusualVatIdIsSaidInTheInfoLineAndKeptAsTyped) {
   EXPECT_EQ(vatId.get_text(), "DE 12345");
   EXPECT_NE(settingsFile().find("\nimpVatId=DE 12345\n"), std::string::npos);
 
+  // Leaving it by going back to the Imprint tab: the hint outlasts the copy message.
+  moveFocusTo(vatId);
+  vatId.set_text("DE1234567890");
+  window->TabPanel1.set_current_page(0);
+  pumpFor(30);
+  EXPECT_EQ(window->InfoLine.get_text(), Language::langVatIdUnusual());
+  EXPECT_NE(clipboardText().find("DE1234567890"), std::string::npos);
+  window->TabPanel1.set_current_page(kCompanyTab);
+
   for (const char* text : {"DE 123 456 789", ""}) {
     window->InfoLine.set_text("");
     moveFocusTo(vatId);
