@@ -196,7 +196,8 @@ std::string join(const Parts&... parts) {
     "Name und Anschrift in einer Zeile") \
   X(Language, langVatIdUnusual, \
     "This VAT ID looks unusual (e.g. DE and nine digits); it is kept as typed.", \
-    "Diese USt-IdNr. sieht ungewöhnlich aus (z. B. DE und neun Ziffern); sie bleibt wie eingegeben.")
+    "Diese USt-IdNr. sieht ungewöhnlich aus (z. B. DE und neun Ziffern); " \
+    "sie bleibt wie eingegeben.")
 // clang-format on
 
 #define KALVENTO_ALL_TEXTS(X) KALVENTO_LOCALIZED_TEXTS(X) KALVENTO_COMPANY_DETAIL_TEXTS(X)

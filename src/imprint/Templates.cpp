@@ -16,10 +16,11 @@ constexpr const char* kAddressBlock =
     "#COUNTRY#\n"
     "\t\n";
 
-// Line 5 names no domain in either language: the imprint is the user's, and
-// so is the domain. Line 3 cites § 5 DDG: the Digitale-Dienste-Gesetz replaced the
-// Telemediengesetz on 14 May 2024. Line 9 ends in a tab, line 13 is a single
-// tab and line 16 ends in seven spaces; these belong to the templates.
+// Line 3 cites § 5 DDG: the Digitale-Dienste-Gesetz replaced the
+// Telemediengesetz on 14 May 2024. Line 5 names no domain in either language:
+// the imprint, and the domain, are the user's. Line 9 ends in a tab, line 13
+// is a single tab and line 16 ends in seven spaces; these belong to the
+// templates.
 std::string makeGerman() {
   return "Impressum\n"
          "\n"
