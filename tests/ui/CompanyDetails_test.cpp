@@ -39,6 +39,11 @@ class CompanyDetailsTest : public testing_env::MainWindowTest {
     pumpFor(30);
   }
   Gtk::Entry& field(imprint::CompanyDetail detail) { return window->companyDetailField(detail); }
+  // The hint comes once the focus change is done, which a busy machine may delay.
+  bool saysVatIdHint() {
+    return waitUntil(
+        [this] { return window->InfoLine.get_text() == Language::langVatIdUnusual(); });
+  }
 
   std::vector<std::string> messageBoxes;
 };
@@ -138,7 +143,7 @@ TEST_F(CompanyDetailsTest, AnUnusualVatIdIsSaidInTheInfoLineAndKeptAsTyped) {
   moveFocusTo(vatId);
   vatId.set_text("DE 12345");
   moveFocusTo(field(imprint::SupervisoryAuthority));
-  EXPECT_EQ(window->InfoLine.get_text(), Language::langVatIdUnusual());
+  EXPECT_TRUE(saysVatIdHint());
   EXPECT_TRUE(messageBoxes.empty());
   EXPECT_TRUE(field(imprint::SupervisoryAuthority).has_focus()) << "the focus moves on";
   EXPECT_EQ(vatId.get_text(), "DE 12345");
@@ -148,8 +153,7 @@ TEST_F(CompanyDetailsTest, AnUnusualVatIdIsSaidInTheInfoLineAndKeptAsTyped) {
   moveFocusTo(vatId);
   vatId.set_text("DE1234567890");
   window->TabPanel1.set_current_page(0);
-  pumpFor(30);
-  EXPECT_EQ(window->InfoLine.get_text(), Language::langVatIdUnusual());
+  EXPECT_TRUE(saysVatIdHint());
   EXPECT_NE(clipboardText().find("DE1234567890"), std::string::npos);
   window->TabPanel1.set_current_page(kCompanyTab);
 
@@ -158,6 +162,7 @@ TEST_F(CompanyDetailsTest, AnUnusualVatIdIsSaidInTheInfoLineAndKeptAsTyped) {
     moveFocusTo(vatId);
     vatId.set_text(text);
     moveFocusTo(field(imprint::Responsible));
+    pumpFor(100);
     EXPECT_EQ(window->InfoLine.get_text(), "") << text;
   }
 }
