@@ -15,9 +15,11 @@ e2e_click "$window" 200 $((menu + 75))   # the company field
 xdotool type --delay 20 "Muster GmbH"
 xdotool key ctrl+Prior   # back past the first tab: the last one, "Company details"
 sleep 0.5
-# The focus is in the first field; Tab goes on to the next.
+# The focus is in the first field; Tab goes on to the next. Typed text is
+# ASCII: xdotool maps other characters to a spare key first, which a busy
+# display server sometimes loses.
 for text in "Erika Mustermann" "Amtsgericht Berlin" "HRB 12345" "DE123456789" "" \
-            "Max Muster, Musterstraße 1, 12345 Musterstadt"; do
+            "Max Muster, Musterweg 1, 12345 Musterstadt"; do
   if [ -n "$text" ]; then xdotool type --delay 20 "$text"; fi
   xdotool key Tab
   sleep 0.2
@@ -37,13 +39,13 @@ expected="<br>Hosting: #HOSTER#<br>Vertreten durch: Erika Mustermann<br>"
 expected+="Registergericht: Amtsgericht Berlin · Registernummer: HRB 12345<br>"
 expected+="Umsatzsteuer-Identifikationsnummer gemäß § 27a UStG: DE123456789<br>"
 expected+="Verantwortlich für den Inhalt nach § 18 Abs. 2 MStV: "
-expected+="Max Muster, Musterstraße 1, 12345 Musterstadt<br><br><br>Datenschutz<br>"
+expected+="Max Muster, Musterweg 1, 12345 Musterstadt<br><br><br>Datenschutz<br>"
 [[ "$html" == *"$expected"* ]] || fail "the company details are not after the hosting line: $html"
 [[ "$html" != *"Aufsichtsbehörde"* ]] || fail "an empty detail was rendered: $html"
 
 settings="$e2e_home/.Kalvento"
 grep -qx "impRegisterNumber=HRB 12345" "$settings" || fail "details not saved: $(cat "$settings")"
-grep -qx "impResponsible=Max Muster, Musterstraße 1, 12345 Musterstadt" "$settings" ||
+grep -qx "impResponsible=Max Muster, Musterweg 1, 12345 Musterstadt" "$settings" ||
   fail "the last detail was not saved when its tab was left: $(cat "$settings")"
 [ "$(wc -l < "$settings")" -eq 18 ] || fail "not eighteen records"
 echo "1 passed, 0 failed"
