@@ -12,8 +12,9 @@ bool warmUpEnabled = true;
 // Loading this starts the view's web process without asking any server.
 constexpr const char* kBlankPage = "about:blank";
 
-// A warm-up step holds the main loop for tens of milliseconds: it waits
-// until the user has not typed or clicked for this long.
+// A warm-up step can hold the main loop for tens to hundreds of
+// milliseconds, which a keystroke would wait out: each step waits until the
+// user has not typed or clicked for this long.
 constexpr gint64 kQuietInputUs = 400 * 1000;
 
 }  // namespace
@@ -81,7 +82,10 @@ bool HtmlViewer::warmUpStep() {
       WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::scheduleWarmUpStep));
       return false;
     case Stage::Resolve:
-      if (!WebEngine::get()) return false;
+      if (!WebEngine::get()) {  // no web engine installed: nothing to warm
+        inputWatch_.disconnect();
+        return false;
+      }
       warmUpStage_ = Stage::CreateView;
       break;
     case Stage::CreateView:
