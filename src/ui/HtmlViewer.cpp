@@ -27,6 +27,10 @@ HtmlViewer::~HtmlViewer() {
   pendingStart_.disconnect();
   pendingWarmUp_.disconnect();
   inputWatch_.disconnect();
+  if (webView_ && !gtk_widget_get_parent(webView_)) {  // warmed up, never shown
+    gtk_widget_destroy(webView_);
+    g_object_unref(webView_);
+  }
 }
 
 void HtmlViewer::loadAddress(const std::string& address) {
@@ -106,7 +110,10 @@ void HtmlViewer::on_map() {
   Gtk::Box::on_map();
   const bool first = !std::exchange(shown_, true);
   if (webView_) {
-    if (first) loadRequested();
+    if (first) {
+      attachView();
+      loadRequested();
+    }
     return;
   }
   // Not warmed up yet: the engine starts after the frame that first shows
@@ -124,13 +131,23 @@ bool HtmlViewer::startOnShow() {
 void HtmlViewer::startEngine() {
   if (!WebEngine::get()) return;  // no web engine installed: the preview stays empty
   if (!webView_) createView();
+  attachView();
   loadRequested();
 }
 
 void HtmlViewer::createView() {
+  // Kept out of the window until the first showing: a view inside the
+  // window, even on a hidden page, slows GTK down badly on every large
+  // text change in the window's other fields.
   webView_ = WebEngine::get()->createView();
+  g_object_ref_sink(webView_);
+}
+
+void HtmlViewer::attachView() {
+  if (!webView_ || gtk_widget_get_parent(webView_)) return;
   gtk_box_pack_start(GTK_BOX(gobj()), webView_, TRUE, TRUE, 0);
   gtk_widget_show(webView_);
+  g_object_unref(webView_);  // the box holds it now
 }
 
 }  // namespace ui

@@ -49,6 +49,7 @@ class HtmlViewer : public Gtk::Box {
   bool startOnShow();
   void startEngine();
   void createView();
+  void attachView();
   void scheduleWarmUpStep();
   bool warmUpStep();
   void loadRequested();
