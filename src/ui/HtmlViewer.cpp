@@ -9,9 +9,6 @@ namespace {
 
 bool warmUpEnabled = true;
 
-// Loading this starts the view's web process without asking any server.
-constexpr const char* kBlankPage = "about:blank";
-
 // A warm-up step can hold the main loop for tens to hundreds of
 // milliseconds, which a keystroke would wait out: each step waits until the
 // user has not typed or clicked for this long.
@@ -79,31 +76,21 @@ bool HtmlViewer::warmUpStep() {
     return false;
   }
   // One piece at a time, each while the user is not typing: mapping the
-  // library, its symbols, the context and the view, the view's web process.
+  // library on a worker thread, then resolving its symbols.
   switch (warmUpStage_) {
     case Stage::MapLibrary:
       warmUpStage_ = Stage::Resolve;
       WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::scheduleWarmUpStep));
       return false;
-    case Stage::Resolve:
-      if (!WebEngine::get()) {  // no web engine installed: nothing to warm
-        inputWatch_.disconnect();
-        return false;
-      }
-      warmUpStage_ = Stage::CreateView;
-      break;
-    case Stage::CreateView:
-      if (!webView_) createView();
-      warmUpStage_ = Stage::StartProcess;
-      break;
     default:
+      // The view and its web process wait for the first showing: a web view
+      // made before it, even outside the window, made pasting 1 MB into a
+      // contact field take over 80 s instead of under 5 s.
       inputWatch_.disconnect();
-      WebEngine::get()->loadUri(webView_, kBlankPage);
       warmUpStage_ = Stage::Warm;
+      WebEngine::get();  // resolves the symbols; nullptr: no engine installed
       return false;
   }
-  scheduleWarmUpStep();
-  return false;
 }
 
 void HtmlViewer::on_map() {

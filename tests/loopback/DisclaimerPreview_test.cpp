@@ -115,7 +115,7 @@ TEST_P(DisclaimerFirstShowTest, NothingIsRequestedUntilTheTabIsShown) {
                                        kLoadTimeoutMs));
   }
   testing_env::pumpFor(1000);  // time for the web process to start and ask for anything
-  EXPECT_EQ(window->HTMLViewer1.hasEngine(), warm);
+  EXPECT_FALSE(window->HTMLViewer1.hasEngine());
   EXPECT_FALSE(window->HTMLViewer1.hasBeenShown());
 
   // Asked for twice before the tab shows: only the last address is loaded.
