@@ -6,21 +6,75 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "prefs/PrefFileFormat.h"
+#include "prefs/ReplacingFile.h"
 
 namespace EasyPrefs {
 namespace {
 
+// The records are the file's lines, kept as the file's bytes and looked at only when asked
+// for, plus the records set since the file was read. Memory stays about the file's size
+// however many records it holds, and a save is one pass over it.
 std::string prefFile;
-std::vector<std::string> prefNames;
-std::vector<std::string> prefItems;
+std::string fileContent;
+struct Change {
+  std::string name;
+  std::string value;
+};
+std::vector<Change> changes;  // in the order of their first setting
 // True when the last initialisation read the file or found none, so replacing the file
 // cannot lose records that were never loaded.
 bool mayReplaceFile = false;
 
 constexpr mode_t kOwnerOnly = 0600;
+constexpr std::size_t kWriteChunkBytes = 1 << 20;
+
+// Names made only of valid UTF-8 other than U+FFFD equal a record's name exactly when
+// they equal its bytes; any other name is compared with the record's name made valid.
+bool isPlainName(std::string_view name) {
+  return !name.empty() && isValidUtf8(name) &&
+         name.find("\xEF\xBF\xBD") == std::string_view::npos &&
+         name.find_first_of("\r\n=") == std::string_view::npos;
+}
+
+bool namesRecord(std::string_view name, bool plain, std::string_view recordName) {
+  if (plain || isValidUtf8(recordName)) return recordName == name;
+  return makeValidUtf8(recordName) == name;
+}
+
+// The first record named so: found by searching the bytes for the name and checking that
+// it stands at a line start, followed by "=" or the line's end.
+std::optional<PrefLine> findPlainRecord(std::string_view name) {
+  const std::string_view content = fileContent;
+  for (std::size_t at = content.find(name); at != std::string_view::npos;
+       at = content.find(name, at + 1)) {
+    if (at > 0 && content[at - 1] != '\n') continue;
+    const std::size_t lineEnd = std::min(content.find('\n', at), content.size());
+    const PrefLine record = splitPrefLine(content.substr(at, lineEnd - at));
+    if (record.name.size() == name.size()) return record;
+  }
+  return std::nullopt;
+}
+
+std::optional<PrefLine> findRecord(std::string_view name) {
+  if (isPlainName(name)) return findPlainRecord(name);
+  std::optional<PrefLine> found;
+  forEachLine(fileContent, [&](std::string_view line) {
+    const PrefLine record = splitPrefLine(line);
+    if (!found && namesRecord(name, false, record.name)) found = record;
+  });
+  return found;
+}
+
+Change* changeNamed(std::string_view name) {
+  for (Change& change : changes)
+    if (change.name == name) return &change;
+  return nullptr;
+}
 
 enum class ReadOutcome { Read, Missing, Unreadable };
 
@@ -76,58 +130,76 @@ void InitPrefFile(const std::string& /*name*/) {
 
 void InitPrefFolderFileWinLinux(const std::string& productName,
                                 const std::string& /*companyName*/) {
-  prefNames.clear();
-  prefItems.clear();
+  // Gives the old content's memory back before the file is read again.
+  std::string().swap(fileContent);
+  changes.clear();
   prefFile = pathFor(productName);
 
-  std::string content;
-  switch (readRegularFile(prefFile, content)) {
-    case ReadOutcome::Read: {
-      PrefRecords records = parsePrefFile(content);
-      prefNames = std::move(records.names);
-      prefItems = std::move(records.items);
+  switch (readRegularFile(prefFile, fileContent)) {
+    case ReadOutcome::Read:
       mayReplaceFile = true;
       break;
-    }
     case ReadOutcome::Missing:
       createEmptyFile(prefFile);
       mayReplaceFile = true;
       break;
     case ReadOutcome::Unreadable:
+      std::string().swap(fileContent);
       mayReplaceFile = false;
       break;
   }
 }
 
 std::string GetPrefString(const std::string& name, const std::string& defaultValue) {
-  for (std::size_t i = 0; i < prefNames.size(); ++i) {
-    if (prefNames[i] == name) return prefItems[i];
-  }
+  if (const Change* change = changeNamed(name)) return change->value;
+  if (const auto record = findRecord(name)) return makeValidUtf8(record->value);
   return defaultValue;
 }
 
 void SetPrefString(const std::string& name, const std::string& value) {
-  for (std::size_t i = 0; i < prefNames.size(); ++i) {
-    if (prefNames[i] == name) {
-      prefItems[i] = value;
-      return;
-    }
+  if (Change* change = changeNamed(name)) {
+    change->value = value;
+    return;
   }
-  prefNames.push_back(name);
-  prefItems.push_back(value);
+  changes.push_back({name, value});
 }
 
 bool WritePrefFile() {
   if (!mayReplaceFile) return false;
-  const std::string content = formatPrefFile(prefNames, prefItems);
-  // A temporary file beside the old one, renamed over it: a crash or a full disk leaves
-  // either the old or the new file, whole.
-  GError* error = nullptr;
-  const bool written = g_file_set_contents_full(prefFilePath().c_str(), content.data(),
-                                                static_cast<gssize>(content.size()),
-                                                G_FILE_SET_CONTENTS_CONSISTENT, kOwnerOnly, &error);
-  g_clear_error(&error);
-  return written;
+  ReplacingFile file(prefFilePath());
+  std::vector<bool> placed(changes.size(), false);
+  std::size_t unplaced = changes.size();
+  std::vector<bool> plain;
+  for (const Change& change : changes) plain.push_back(isPlainName(change.name));
+
+  // A change takes the place of the first record of its name; every other line is
+  // written back as the record it reads as.
+  std::string chunk;
+  chunk.reserve(kWriteChunkBytes + 4096);
+  bool written = true;
+  forEachLine(fileContent, [&](std::string_view line) {
+    const PrefLine record = splitPrefLine(line);
+    std::size_t i = 0;
+    while (unplaced > 0 && i < changes.size() &&
+           (placed[i] || !namesRecord(changes[i].name, plain[i], record.name)))
+      ++i;
+    if (unplaced > 0 && i < changes.size()) {
+      placed[i] = true;
+      --unplaced;
+      appendRecord(chunk, changes[i].name, changes[i].value);
+    } else {
+      appendRecord(chunk, record.name, record.value);
+    }
+    if (chunk.size() >= kWriteChunkBytes) {
+      written = written && file.append(chunk);
+      chunk.clear();
+    }
+  });
+  // Names not in the file follow, in the order they were first set.
+  for (std::size_t i = 0; i < changes.size(); ++i)
+    if (!placed[i]) appendRecord(chunk, changes[i].name, changes[i].value);
+  written = written && file.append(chunk);
+  return written && file.commit();
 }
 
 std::string prefFilePath() { return prefFile.empty() ? pathFor(kProductName) : prefFile; }
