@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,6 @@ std::vector<Change> changes;  // in the order of their first setting
 bool mayReplaceFile = false;
 
 constexpr mode_t kOwnerOnly = 0600;
-constexpr std::size_t kWriteChunkBytes = 1 << 20;
 
 // Names made only of valid UTF-8 other than U+FFFD equal a record's name exactly when
 // they equal its bytes; any other name is compared with the record's name made valid.
@@ -75,6 +75,81 @@ Change* changeNamed(std::string_view name) {
     if (change.name == name) return &change;
   return nullptr;
 }
+
+// Gives each change the first record of its name while a save walks the file. Most
+// lines cannot be one of them by their name's length alone.
+class ChangePlacer {
+ public:
+  explicit ChangePlacer(const std::vector<Change>& all) : changes_(all), placed_(all.size()) {
+    for (const Change& change : all) {
+      const bool isPlain = isPlainName(change.name);
+      plain_.push_back(isPlain);
+      anyOdd_ = anyOdd_ || !isPlain;
+      shortest_ = std::min(shortest_, change.name.size());
+      longest_ = std::max(longest_, change.name.size());
+    }
+  }
+
+  // The change that takes this record's place, once.
+  const Change* takeFor(std::string_view recordName) {
+    if (left_ == 0) return nullptr;
+    if (!anyOdd_ && (recordName.size() < shortest_ || recordName.size() > longest_)) return nullptr;
+    for (std::size_t i = 0; i < changes_.size(); ++i) {
+      if (placed_[i] || !namesRecord(changes_[i].name, plain_[i], recordName)) continue;
+      placed_[i] = true;
+      --left_;
+      return &changes_[i];
+    }
+    return nullptr;
+  }
+
+  std::vector<const Change*> unplaced() const {
+    std::vector<const Change*> rest;
+    for (std::size_t i = 0; i < changes_.size(); ++i)
+      if (!placed_[i]) rest.push_back(&changes_[i]);
+    return rest;
+  }
+
+ private:
+  const std::vector<Change>& changes_;
+  std::vector<bool> placed_;
+  std::vector<bool> plain_;
+  std::size_t left_ = changes_.size();
+  std::size_t shortest_ = SIZE_MAX;
+  std::size_t longest_ = 0;
+  bool anyOdd_ = false;
+};
+
+// Collects what a save writes into chunks of about 1 MiB; a large piece goes to
+// the file directly.
+class BufferedWriter {
+ public:
+  explicit BufferedWriter(ReplacingFile& file) : file_(file) { chunk_.reserve(kChunkBytes); }
+
+  void write(std::string_view piece) {
+    if (chunk_.size() + piece.size() < kChunkBytes) {
+      chunk_.append(piece);
+      return;
+    }
+    flush();
+    written_ = written_ && file_.append(piece);
+  }
+  void record(std::string_view name, std::string_view value) {
+    appendRecord(chunk_, name, value);
+    if (chunk_.size() >= kChunkBytes) flush();
+  }
+  bool flush() {
+    written_ = written_ && file_.append(chunk_);
+    chunk_.clear();
+    return written_;
+  }
+
+ private:
+  static constexpr std::size_t kChunkBytes = 1 << 20;
+  ReplacingFile& file_;
+  std::string chunk_;
+  bool written_ = true;
+};
 
 enum class ReadOutcome { Read, Missing, Unreadable };
 
@@ -167,39 +242,32 @@ void SetPrefString(const std::string& name, const std::string& value) {
 bool WritePrefFile() {
   if (!mayReplaceFile) return false;
   ReplacingFile file(prefFilePath());
-  std::vector<bool> placed(changes.size(), false);
-  std::size_t unplaced = changes.size();
-  std::vector<bool> plain;
-  for (const Change& change : changes) plain.push_back(isPlainName(change.name));
-
-  // A change takes the place of the first record of its name; every other line is
-  // written back as the record it reads as.
-  std::string chunk;
-  chunk.reserve(kWriteChunkBytes + 4096);
-  bool written = true;
-  forEachLine(fileContent, [&](std::string_view line) {
+  BufferedWriter out(file);
+  ChangePlacer placer(changes);
+  const std::string_view content = fileContent;
+  // A file of valid UTF-8 without CR goes back as it stands, but for the lines
+  // that change and the "=" a line without one gains: long runs of lines are
+  // copied whole.
+  const bool clean = isValidUtf8(content) && content.find('\r') == std::string_view::npos;
+  std::size_t runStart = 0;
+  forEachLine(content, [&](std::string_view line) {
     const PrefLine record = splitPrefLine(line);
-    std::size_t i = 0;
-    while (unplaced > 0 && i < changes.size() &&
-           (placed[i] || !namesRecord(changes[i].name, plain[i], record.name)))
-      ++i;
-    if (unplaced > 0 && i < changes.size()) {
-      placed[i] = true;
-      --unplaced;
-      appendRecord(chunk, changes[i].name, changes[i].value);
-    } else {
-      appendRecord(chunk, record.name, record.value);
-    }
-    if (chunk.size() >= kWriteChunkBytes) {
-      written = written && file.append(chunk);
-      chunk.clear();
-    }
+    const Change* change = placer.takeFor(record.name);
+    const bool lacksEquals = record.name.size() == line.size();
+    if (clean && !change && !lacksEquals) return;  // stays in the run
+    const std::size_t lineStart = std::size_t(line.data() - content.data());
+    out.write(content.substr(runStart, lineStart - runStart));
+    runStart = std::min(lineStart + line.size() + 1, content.size());
+    if (change)
+      out.record(change->name, change->value);
+    else
+      out.record(record.name, record.value);
   });
+  out.write(content.substr(runStart));
+  if (runStart < content.size() && content.back() != '\n') out.write("\n");
   // Names not in the file follow, in the order they were first set.
-  for (std::size_t i = 0; i < changes.size(); ++i)
-    if (!placed[i]) appendRecord(chunk, changes[i].name, changes[i].value);
-  written = written && file.append(chunk);
-  return written && file.commit();
+  for (const Change* change : placer.unplaced()) out.record(change->name, change->value);
+  return out.flush() && file.commit();
 }
 
 std::string prefFilePath() { return prefFile.empty() ? pathFor(kProductName) : prefFile; }
