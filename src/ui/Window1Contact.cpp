@@ -9,38 +9,6 @@
 #include "ui/StoredSettings.h"
 #include "ui/Window1.h"
 
-namespace {
-
-// A paste arrives some time after it was asked for, a large one especially:
-// the field may have been left, and saved, in between. Its text is then saved
-// once it has arrived (after the whole replacement, on the next idle turn).
-// Pastes that arrive while the field is still being edited are saved by the
-// leave as usual.
-void saveLatePastes(Window1& window, Gtk::Entry& field, void (Window1::*save)()) {
-  auto underWay = std::make_shared<bool>(false);
-  // gtkmm has no wrapper for this key binding's signal (Ctrl+V, the Paste menu items).
-  g_signal_connect_data(
-      field.gobj(), "paste-clipboard", G_CALLBACK(+[](GtkEntry*, gpointer flag) {
-        **static_cast<std::shared_ptr<bool>*>(flag) = true;
-      }),
-      new std::shared_ptr<bool>(underWay),
-      [](gpointer flag, GClosure*) { delete static_cast<std::shared_ptr<bool>*>(flag); },
-      GConnectFlags(0));
-  field.signal_button_press_event().connect(
-      [underWay](GdkEventButton* press) {
-        if (press->button == GDK_BUTTON_MIDDLE) *underWay = true;  // the primary selection
-        return false;
-      },
-      false);
-  field.signal_changed().connect([&window, &field, save, underWay] {
-    if (!*underWay) return;
-    *underWay = false;
-    if (!field.has_focus()) Glib::signal_idle().connect_once(sigc::mem_fun(window, save));
-  });
-}
-
-}  // namespace
-
 void Window1::connectContactHandlers() {
   const std::pair<Gtk::Entry*, void (Window1::*)()> leaveHandlers[] = {
       {&tfCompany, &Window1::tfCompany_LostFocus},
@@ -59,7 +27,7 @@ void Window1::connectContactHandlers() {
       (this->*handler)();
       return false;
     });
-    saveLatePastes(*this, *field, handler);
+    saveLatePastes(*field);
   }
   tfEmail.signal_focus_in_event().connect([this](GdkEventFocus*) {
     tfEmail_GotFocus();
@@ -83,6 +51,35 @@ bool Window1::focusMovesWithinProgram() const {
 void Window1::contactFieldLeft() {
   // Saved also when another program comes to the front: typing is never lost.
   Module1::writePrefs();
+}
+
+// A paste arrives some time after it was asked for, a large one especially:
+// the field may have been left, and saved, in between. Its text is then saved
+// once it has arrived (after the whole replacement, on the next idle turn).
+// Pastes that arrive while the field is still being edited are saved by the
+// leave as usual.
+void Window1::saveLatePastes(Gtk::Entry& field) {
+  auto underWay = std::make_shared<bool>(false);
+  // gtkmm has no wrapper for this key binding's signal (Ctrl+V, the Paste menu items).
+  g_signal_connect_data(
+      field.gobj(), "paste-clipboard", G_CALLBACK(+[](GtkEntry*, gpointer flag) {
+        **static_cast<std::shared_ptr<bool>*>(flag) = true;
+      }),
+      new std::shared_ptr<bool>(underWay),
+      [](gpointer flag, GClosure*) { delete static_cast<std::shared_ptr<bool>*>(flag); },
+      GConnectFlags(0));
+  field.signal_button_press_event().connect(
+      [underWay](GdkEventButton* press) {
+        if (press->button == GDK_BUTTON_MIDDLE) *underWay = true;  // the primary selection
+        return false;
+      },
+      false);
+  field.signal_changed().connect([this, &field, underWay] {
+    if (!*underWay) return;
+    *underWay = false;
+    if (!field.has_focus())
+      Glib::signal_idle().connect_once(sigc::mem_fun(*this, &Window1::contactFieldLeft));
+  });
 }
 
 bool Window1::tfEmail_KeyDown(GdkEventKey* key) {
@@ -119,4 +116,6 @@ void Window1::saveFieldBeingEdited() {
   Gtk::Widget* focused = get_focus();
   for (Gtk::Entry* field : contactFields_)
     if (field == focused && field != &tfEmail) Module1::writePrefs();
+  for (Gtk::Entry* field : companyDetailFields_)
+    if (field == focused) Module1::writePrefs();
 }
