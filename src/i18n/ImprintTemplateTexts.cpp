@@ -26,9 +26,7 @@ std::string germanImprintText(std::string_view emailLabel) {
          "Verantwortlicher Redakteur und Webmaster für die Planung, Realisierung und Pflege der "
          "Inhalte dieser Website sowie für die Verwaltung der Domain ist:\n"
          "\n" +
-         std::string(kAddressBlock) +
-         "Telefon: #PHONENUMBER#\n" +
-         std::string(emailLabel) +
+         std::string(kAddressBlock) + "Telefon: #PHONENUMBER#\n" + std::string(emailLabel) +
          " #CONTACT_EMAIL#\n"
          "Project Consulting: #CONSULTING#       \n"
          "Hosting: #HOSTER#\n"
@@ -58,8 +56,7 @@ std::string englishImprintText(std::string_view emailLabel) {
              "maintenance of this website and its services, and the administrative contact "
              "(admin-c) of the domain example.com, is:\n"
              "\n") +
-         kAddressBlock + "Phone: #PHONENUMBER#\n" +
-         std::string(emailLabel) +
+         kAddressBlock + "Phone: #PHONENUMBER#\n" + std::string(emailLabel) +
          " #CONTACT_EMAIL#\n"
          "Project consulting: #CONSULTING#       \n"
          "Hosting: #HOSTER#\n"
