@@ -8,9 +8,10 @@ namespace Module1 {
 // (creating the main window when it does not exist yet).
 void readPrefs();
 
-// Copies the contact fields' texts into the record globals and saves all
-// twelve settings. A failed save keeps the old file and is said once in the
-// info line until a save succeeds again.
+// Copies the contact fields' texts into the record globals (when a main
+// window is open; it never creates one) and saves all twelve settings. A
+// failed save keeps the old file and is said once in the info line until a
+// save succeeds again.
 void writePrefs();
 
 }  // namespace Module1
