@@ -29,9 +29,10 @@ TEST(Catalogue, HoldsEachConstantOnce) {
     ++perModule[moduleOf(entry.qualifiedName)];
     EXPECT_EQ(i18n::findCatalogueEntry(entry.qualifiedName), &entry);
   }
-  // All 98 constants in the one table.
+  // Every constant in the one table: the 98 of the program's first release
+  // (langImprint included) and the ten of the company details.
   const std::map<std::string, int> expected = {
-      {"Language", 74}, {"UpdateLanguage", 18}, {"ModuleError", 6}};
+      {"Language", 84}, {"UpdateLanguage", 18}, {"ModuleError", 6}};
   EXPECT_EQ(perModule, expected);
   ASSERT_NE(i18n::findCatalogueEntry("Language.langImprint"), nullptr);
 }
