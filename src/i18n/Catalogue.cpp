@@ -6,6 +6,7 @@
 #include <array>
 
 #include "BuildConfig.h"
+#include "i18n/AccessibleText.h"
 #include "i18n/Language.h"
 #include "i18n/Lookup.h"
 #include "i18n/MakerAddresses.h"
@@ -176,7 +177,24 @@ std::string join(const Parts&... parts) {
   X(ModuleError, langProblemBeschreibung, "<Describe your problem here>", \
     "<Beschreiben Sie Ihr Problem hier>") \
   X(ModuleError, langNewFeature, "I would like to have this new feature in «", \
-    "Ich wünsche mir diese neue Funktion in «")
+    "Ich wünsche mir diese neue Funktion in «") \
+  KALVENTO_ACCESSIBLE_TEXTS(X)
+
+// What screen readers say for controls that show no text of their own.
+#define KALVENTO_ACCESSIBLE_TEXTS(X) \
+  X(AccessibleText, langImprintPreview, "Imprint preview", "Vorschau des Impressums") \
+  X(AccessibleText, langLinkAddress, "Disclaimer link address", \
+    "Adresse des Haftungsausschluss-Links") \
+  X(AccessibleText, langIFrameName, "iFrame name", "iFrame-Name") \
+  X(AccessibleText, langStyleTextLink, "Text link", "Textlink") \
+  X(AccessibleText, langStyleWhiteBadge, "White badge", "Weißer Button") \
+  X(AccessibleText, langStyleBlackBadge, "Black badge", "Schwarzer Button") \
+  X(AccessibleText, langStyleOutlineBadge, "Outline badge", "Umrandeter Button") \
+  X(AccessibleText, langStyleGoldBadge, "Gold badge", "Goldener Button") \
+  X(AccessibleText, langQrCode, "QR code of the product page", "QR-Code der Produktseite") \
+  X(AccessibleText, langMakerLogo, join("Logo of ", maker::kHandle), \
+    join("Logo von ", maker::kHandle)) \
+  X(AccessibleText, langProgramDescription, "Program description", "Programmbeschreibung")
 // clang-format on
 
 namespace {

@@ -50,6 +50,7 @@ Window1::Window1()
   buildDisclaimerTab();
   connectImprintHandlers();
   connectContactHandlers();
+  makeAccessible();
   const int menuHeight = installMenuBar();
   set_default_size(kDesignWindow.width, kDesignWindow.height + menuHeight);
   show_all_children();

@@ -30,8 +30,9 @@ TEST(Catalogue, HoldsEachConstantOnce) {
     EXPECT_EQ(i18n::findCatalogueEntry(entry.qualifiedName), &entry);
   }
   // Language has 74 constants; langImprint is kept with the imprint templates.
+  // AccessibleText holds what screen readers say for controls without text.
   const std::map<std::string, int> expected = {
-      {"Language", 73}, {"UpdateLanguage", 18}, {"ModuleError", 6}};
+      {"Language", 73}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 11}};
   EXPECT_EQ(perModule, expected);
   EXPECT_EQ(i18n::findCatalogueEntry("Language.langImprint"), nullptr);
 }
