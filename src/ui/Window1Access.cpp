@@ -61,6 +61,13 @@ void Window1::tieLabels() {
                                  {lbConsulting, tfConsulting},
                                  {lbHosting, tfHosting}});
 
+  ui::tieWithAccessKeys(beside, {{lbRepresentatives, tfRepresentatives},
+                                 {lbRegisterCourt, tfRegisterCourt},
+                                 {lbRegisterNumber, tfRegisterNumber},
+                                 {lbVatId, tfVatId},
+                                 {lbSupervisoryAuthority, tfSupervisoryAuthority},
+                                 {lbResponsible, tfResponsible}});
+
   std::vector<LabelTie> disclaimerTies = {{lbColorBG, raColor1},     {lbColorText, raColor2},
                                           {lbColorLink, raColor3},   {lbColorVisited, raColor4},
                                           {lbHTMLCode, taHTML},      ui::captionOf(cbiFrame),

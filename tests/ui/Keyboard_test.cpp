@@ -74,7 +74,14 @@ TEST_F(KeyboardTest, EveryLabelNamesItsControlAndHasItsOwnAccessKey) {
   for (const auto& page : {std::vector<Tie>(std::begin(imprint), std::end(imprint)),
                            std::vector<Tie>(std::begin(disclaimer), std::end(disclaimer))}) {
     // The menu titles and tab captions share the window with each page.
-    std::set<guint> keys = {GDK_KEY_e, GDK_KEY_h, GDK_KEY_i, GDK_KEY_d};
+    std::set<guint> keys = {GDK_KEY_e, GDK_KEY_h};
+    for (int tab = 0; tab < w.TabPanel1.get_n_pages(); ++tab) {
+      auto* caption =
+          dynamic_cast<Gtk::Label*>(w.TabPanel1.get_tab_label(*w.TabPanel1.get_nth_page(tab)));
+      ASSERT_NE(caption, nullptr);
+      EXPECT_TRUE(keys.insert(gdk_keyval_to_lower(caption->get_mnemonic_keyval())).second)
+          << caption->get_text();
+    }
     for (const Tie& tie : page) {
       SCOPED_TRACE(tie.label.get_text());
       EXPECT_EQ(tie.label.get_mnemonic_widget(), &tie.control);
