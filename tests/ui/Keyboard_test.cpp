@@ -145,7 +145,14 @@ TEST_F(KeyboardTest, TheStyleSamplesAreOneRadioGroupThatFollowsTheFrame) {
   EXPECT_EQ(checkedStyles(), std::vector<int>{2});
 }
 
-TEST_F(KeyboardTest, TheCopyIconCopiesOnReturn) {
+TEST_F(KeyboardTest, TheCopyIconCopiesOnReturnAndTheInfoLineAnnouncesIt) {
+  std::vector<std::string> announced;
+  const gulong listener = g_signal_connect(
+      window->InfoLine.get_accessible()->gobj(), "announcement",
+      G_CALLBACK(+[](AtkObject*, const gchar* text, gpointer said) {
+        static_cast<std::vector<std::string>*>(said)->push_back(text);
+      }),
+      &announced);
   Gtk::Clipboard::get()->set_text("before");
   EXPECT_EQ(window->cvClipboard.get_accessible()->get_name(),
             Language::langCopyHTMLtoClipboardHT());
@@ -153,6 +160,8 @@ TEST_F(KeyboardTest, TheCopyIconCopiesOnReturn) {
   EXPECT_EQ(clipboardText(), window->taHTML.get_buffer()->get_text());
   EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
   EXPECT_EQ(atk_object_get_role(window->InfoLine.get_accessible()->gobj()), ATK_ROLE_STATUSBAR);
+  EXPECT_EQ(announced, std::vector<std::string>{Language::langHTMLClipboard()});
+  g_signal_handler_disconnect(window->InfoLine.get_accessible()->gobj(), listener);
 }
 
 TEST_F(KeyboardTest, EscapeClosesEveryWindowButTheMainOne) {
