@@ -100,7 +100,13 @@ KeyboardBehaviour::KeyboardBehaviour(Gtk::Widget& widget) : widget_(widget) {
   widget.set_can_focus(true);
   widget.add_events(Gdk::KEY_PRESS_MASK | Gdk::FOCUS_CHANGE_MASK);
   widget.signal_key_press_event().connect(sigc::mem_fun(*this, &KeyboardBehaviour::onKey), false);
-  widget.signal_draw().connect(sigc::mem_fun(*this, &KeyboardBehaviour::drawFocus), true);
+  // The focus indicator is drawn last, over the owner's own painting, which
+  // is connected once the control exists: join the draw signal when mapped.
+  widget.signal_map().connect([this] {
+    if (focusDrawing_) return;
+    focusDrawing_ = true;
+    widget_.signal_draw().connect(sigc::mem_fun(*this, &KeyboardBehaviour::drawFocus), true);
+  });
   auto redraw = [this](GdkEventFocus*) {
     widget_.queue_draw();
     return false;

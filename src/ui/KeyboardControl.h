@@ -48,6 +48,7 @@ class KeyboardBehaviour {
   bool checkable_ = false;
   bool checked_ = false;
   Glib::RefPtr<Gtk::CssProvider> focusColour_;
+  bool focusDrawing_ = false;
 };
 
 // Gives the widget class of a control the accessible type with the "click"
