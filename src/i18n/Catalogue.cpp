@@ -6,6 +6,7 @@
 #include <array>
 
 #include "BuildConfig.h"
+#include "i18n/AccessibleText.h"
 #include "i18n/ImprintTemplateTexts.h"
 #include "i18n/Language.h"
 #include "i18n/Lookup.h"
@@ -204,7 +205,27 @@ std::string join(const Parts&... parts) {
     "sie bleibt wie eingegeben.")
 // clang-format on
 
-#define KALVENTO_ALL_TEXTS(X) KALVENTO_LOCALIZED_TEXTS(X) KALVENTO_COMPANY_DETAIL_TEXTS(X)
+// What screen readers say for controls without a text of their own, in a
+// block of its own.
+// clang-format off
+#define KALVENTO_ACCESSIBLE_TEXTS(X) \
+  X(AccessibleText, langImprintPreview, "Imprint preview", "Vorschau des Impressums") \
+  X(AccessibleText, langLinkAddress, "Disclaimer link address", \
+    "Adresse des Haftungsausschluss-Links") \
+  X(AccessibleText, langIFrameName, "iFrame name", "iFrame-Name") \
+  X(AccessibleText, langStyleTextLink, "Text link", "Textlink") \
+  X(AccessibleText, langStyleWhiteBadge, "White badge", "Weißer Button") \
+  X(AccessibleText, langStyleBlackBadge, "Black badge", "Schwarzer Button") \
+  X(AccessibleText, langStyleOutlineBadge, "Outline badge", "Umrandeter Button") \
+  X(AccessibleText, langStyleGoldBadge, "Gold badge", "Goldener Button") \
+  X(AccessibleText, langQrCode, "QR code of the product page", "QR-Code der Produktseite") \
+  X(AccessibleText, langMakerLogo, join("Logo of ", maker::kHandle), \
+    join("Logo von ", maker::kHandle)) \
+  X(AccessibleText, langProgramDescription, "Program description", "Programmbeschreibung")
+// clang-format on
+
+#define KALVENTO_ALL_TEXTS(X) \
+  KALVENTO_LOCALIZED_TEXTS(X) KALVENTO_COMPANY_DETAIL_TEXTS(X) KALVENTO_ACCESSIBLE_TEXTS(X)
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "i18n/UpdateLanguage.h"
 #include "platform/AddressOpener.h"
+#include "ui/AccessKeyLabels.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowLifetime.h"
 #include "update/ManifestJudge.h"
@@ -85,9 +86,12 @@ void openWebAddress(const std::string& address) {
 
 }  // namespace
 
-LinkText::LinkText() {
+LinkText::LinkText() : Glib::ObjectBase("KalventoLinkText") {
   set_visible_window(false);
   add(label);
+  setRole(ATK_ROLE_LINK);
+  label.property_label().signal_changed().connect(
+      [this] { setAccessibleName(label.get_text()); });
 }
 
 bool LinkText::on_enter_notify_event(GdkEventCrossing* event) {
@@ -125,6 +129,7 @@ VersionsCheckWindow::VersionsCheckWindow() : layout_(kDesignWindow) {
   placeControls();
   openControls();
   connectHandlers();
+  makeAccessible();
   show_all_children();
   for (Gtk::Widget* hidden : std::initializer_list<Gtk::Widget*>{
            &AktuelleVersionText, &NewVersionText, &InfoText, &ProduktInfoText, &DownloadBevelButton,
@@ -229,6 +234,15 @@ void VersionsCheckWindow::connectHandlers() {
   VersionSocket.Finished = [this](VersionCheckSocket& client, int outcome) {
     VersionSocket_Finished(client, outcome);
   };
+}
+
+void VersionsCheckWindow::makeAccessible() {
+  ui::tieWithAccessKeys({}, {ui::captionOf(CheckButton), ui::captionOf(DownloadBevelButton),
+                             ui::captionOf(PushButton1), {StaticText4, InformationField}});
+  InformationField.set_accepts_tab(false);
+  InformationFieldScroll.set_can_focus(false);
+  ProduktInfoText.signal_pressed().connect([this] { ProduktInfoText_MouseDown(nullptr); });
+  ui::closeOnEscape(*this);
 }
 
 void VersionsCheckWindow::Event_Open() {

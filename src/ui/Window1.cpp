@@ -47,6 +47,7 @@ Window1::Window1()
   buildCompanyTab();
   connectImprintHandlers();
   connectContactHandlers();
+  makeAccessible();
   const int menuHeight = installMenuBar();
   set_default_size(kDesignWindow.width, kDesignWindow.height + menuHeight);
   show_all_children();

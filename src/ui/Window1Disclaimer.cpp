@@ -287,6 +287,7 @@ bool Window1::chooseStyle(int style) {
     frames[i]->isHighlighted = i == style;
     frames[i]->queue_draw();
   }
+  styleChooserChanged();
   MakeStyleHTML(style);
   return false;
 }

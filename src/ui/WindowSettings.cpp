@@ -3,6 +3,7 @@
 #include "i18n/Language.h"
 #include "i18n/MakerAddresses.h"
 #include "imprint/Module1.h"
+#include "ui/AccessKeyLabels.h"
 #include "ui/Fonts.h"
 #include "ui/StoredSettings.h"
 #include "ui/WindowLifetime.h"
@@ -44,6 +45,10 @@ WindowSettings::WindowSettings() : layout_({467, 122}) {
 
   tfURL.signal_changed().connect(sigc::mem_fun(*this, &WindowSettings::tfURL_TextChange));
   PushButton1.signal_clicked().connect(sigc::mem_fun(*this, &WindowSettings::PushButton1_Action));
+  // The label names the address field and focuses it by its access key;
+  // Escape closes the window.
+  ui::tieWithAccessKeys({}, {{lbServiceHome, tfURL}, ui::captionOf(PushButton1)});
+  ui::closeOnEscape(*this);
   show_all_children();
   Event_Open();
   show();

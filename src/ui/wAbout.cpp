@@ -146,6 +146,7 @@ wAbout::wAbout() : layout_(kDesignWindow) {
   cvApp_Open();
   cvQR1_Open();
   connectHandlers();
+  makeAccessible();
   show_all_children();
   Event_Open();
   show();

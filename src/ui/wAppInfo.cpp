@@ -1,6 +1,8 @@
 #include "ui/wAppInfo.h"
 
+#include "i18n/AccessibleText.h"
 #include "i18n/Language.h"
+#include "ui/AccessKeyLabels.h"
 #include "ui/Appearance.h"
 #include "ui/WindowLifetime.h"
 #include "ui/wAbout.h"
@@ -43,6 +45,11 @@ wAppInfo::wAppInfo() : layout_({600, 250}), colours_(Gtk::CssProvider::create())
 
   TextArea1.signal_button_press_event().connect(
       sigc::mem_fun(*this, &wAppInfo::TextArea1_MouseDown), false);
+  // For keyboard and screen reader users: a name, Tab leaves, Escape closes.
+  TextArea1.get_accessible()->set_name(AccessibleText::langProgramDescription());
+  TextArea1.set_accepts_tab(false);
+  TextArea1Scroll.set_can_focus(false);
+  ui::closeOnEscape(*this);
   show_all_children();
   show();
 }

@@ -22,7 +22,7 @@ TEST_F(AppTest, StartUpShowsTheSharedBarInTheMainWindowAndBindsTheApplicationHan
   EXPECT_EQ(MainMenuBar::instance().get_toplevel(), window);
   EXPECT_THAT(MainMenuBar::instance().applicationHandlers().names(),
               ElementsAre("MnuAbout", "MnuOpenHomepage", "MnuProductPage", "MnuRateOnAppStore",
-                          "MnuReportProblem", "MnuRequestFeature", "MnuSettings"));
+                          "MnuReportProblem", "MnuRequestFeature", "MnuSettings", "FileQuit"));
   EXPECT_EQ(ModuleError::BuildString, "Version: 1.3.2  64 Bit");
 }
 
