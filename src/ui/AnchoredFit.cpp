@@ -64,8 +64,11 @@ void fitItems(std::vector<FitItem>& items, Rect container,
   makeWay(items);
   for (std::size_t i = 0; i < items.size(); ++i) {
     FitItem& item = items[i];
+    // Downwards, even when anchored to the bottom only: the rows above such a
+    // control are spaced for the height GTK gives it (the language switch
+    // below the preview). Only the container's edge pushes it up.
     const Span y = fitSpan({item.placed.y, item.placed.height}, heightFor(i, item.result.width),
-                           item.anchors & T, item.anchors & B, container.y, container.bottom());
+                           true, false, container.y, container.bottom());
     item.result.y = y.start;
     item.result.height = y.length;
   }

@@ -1,6 +1,7 @@
 // Where controls go when their text needs more than their design rectangle:
-// they grow away from the edges they are anchored to, stay inside their
-// container, and a neighbour with room to spare makes way.
+// they grow sideways away from the edges they are anchored to and downwards,
+// stay inside their container, and a neighbour on their row with room to
+// spare makes way.
 #pragma once
 
 #include <functional>
