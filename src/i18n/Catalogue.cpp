@@ -179,11 +179,34 @@ std::string join(const Parts&... parts) {
     "Ich wünsche mir diese neue Funktion in «")
 // clang-format on
 
+// The company-details tab, in a block of its own.
+// clang-format off
+#define KALVENTO_COMPANY_DETAIL_TEXTS(X) \
+  X(Language, langCompanyDetails, "Company details", "Angaben zum Unternehmen") \
+  X(Language, langCompanyDetailsHint, "Fields left empty do not appear in the imprint.", \
+    "Leer gelassene Felder erscheinen nicht im Impressum.") \
+  X(Language, langRepresentatives, "Represented by", "Vertreten durch") \
+  X(Language, langRegisterCourt, "Register court", "Registergericht") \
+  X(Language, langRegisterNumber, "Register number", "Registernummer") \
+  X(Language, langVatId, "VAT ID", "USt-IdNr.") \
+  X(Language, langSupervisoryAuthority, "Supervisory authority", "Zuständige Aufsichtsbehörde") \
+  X(Language, langResponsible, "Responsible for content under § 18 (2) MStV", \
+    "Verantwortlich für den Inhalt nach § 18 Abs. 2 MStV") \
+  X(Language, langResponsibleCueText, "Name and address, in one line", \
+    "Name und Anschrift in einer Zeile") \
+  X(Language, langVatIdUnusual, \
+    "This VAT ID looks unusual (e.g. DE and nine digits); it is kept as typed.", \
+    "Diese USt-IdNr. sieht ungewöhnlich aus (z. B. DE und neun Ziffern); " \
+    "sie bleibt wie eingegeben.")
+// clang-format on
+
+#define KALVENTO_ALL_TEXTS(X) KALVENTO_LOCALIZED_TEXTS(X) KALVENTO_COMPANY_DETAIL_TEXTS(X)
+
 namespace {
 
 enum TextIndex : std::size_t {
 #define KALVENTO_TEXT_INDEX(module, name, defaultText, germanValue) k_##module##_##name,
-  KALVENTO_LOCALIZED_TEXTS(KALVENTO_TEXT_INDEX)
+  KALVENTO_ALL_TEXTS(KALVENTO_TEXT_INDEX)
 #undef KALVENTO_TEXT_INDEX
       kTextCount
 };
@@ -195,7 +218,7 @@ const CatalogueTable& table() {
   static const CatalogueTable entries{{
 #define KALVENTO_TEXT_ENTRY(module, name, defaultText, germanValue) \
   {#module "." #name, defaultText, germanValue},
-      KALVENTO_LOCALIZED_TEXTS(KALVENTO_TEXT_ENTRY)
+      KALVENTO_ALL_TEXTS(KALVENTO_TEXT_ENTRY)
 #undef KALVENTO_TEXT_ENTRY
   }};
   return entries;
@@ -224,5 +247,5 @@ const CatalogueEntry* findCatalogueEntry(std::string_view qualifiedName) {
 
 #define KALVENTO_TEXT_FUNCTION(module, name, defaultText, germanValue) \
   std::string module::name(std::string_view code) { return textOf(k_##module##_##name, code); }
-KALVENTO_LOCALIZED_TEXTS(KALVENTO_TEXT_FUNCTION)
+KALVENTO_ALL_TEXTS(KALVENTO_TEXT_FUNCTION)
 #undef KALVENTO_TEXT_FUNCTION

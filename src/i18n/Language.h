@@ -37,6 +37,18 @@ std::string langShowInSafari(std::string_view code = {});
 std::string langDisclaimerCopyright(std::string_view code = {});
 std::string langSelectColor(std::string_view code = {});
 
+// The company-details tab.
+std::string langCompanyDetails(std::string_view code = {});
+std::string langCompanyDetailsHint(std::string_view code = {});
+std::string langRepresentatives(std::string_view code = {});
+std::string langRegisterCourt(std::string_view code = {});
+std::string langRegisterNumber(std::string_view code = {});
+std::string langVatId(std::string_view code = {});
+std::string langSupervisoryAuthority(std::string_view code = {});
+std::string langResponsible(std::string_view code = {});
+std::string langResponsibleCueText(std::string_view code = {});
+std::string langVatIdUnusual(std::string_view code = {});
+
 // E-mail check messages (there are no numbers 3 and 8).
 std::string langEmailError1(std::string_view code = {});
 std::string langEmailError2(std::string_view code = {});

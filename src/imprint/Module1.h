@@ -11,6 +11,10 @@ namespace Module1 {
 extern std::string impCompany, impFirstName, impLastName, impStreet, impZIP, impCity,
     impCountry, impPhone, impEmail, impConsulting, impHosting;
 
+// The stored company details, kept like the record above.
+extern std::string impRepresentatives, impRegisterCourt, impRegisterNumber, impVatId,
+    impSupervisoryAuthority, impResponsible;
+
 // The stored copy of a disclaimer link address, edited in the preferences window.
 extern std::string DisclaimerLink;
 
@@ -26,5 +30,8 @@ extern bool wAboutIsOpen;
 
 // The eleven record globals in the record's order.
 std::string* recordGlobal(std::size_t field);
+
+// The six company-detail globals in the order of imprint::CompanyDetail.
+std::string* companyDetailGlobal(std::size_t detail);
 
 }  // namespace Module1

@@ -2,12 +2,28 @@
 
 #include <glib.h>
 
+#include "imprint/CompanyDetailLines.h"
+
 namespace imprint {
 namespace {
 
-void replaceFirst(std::string& text, std::string_view placeholder, std::string_view value) {
+// Replaces the first occurrence and keeps `mark` on the same character of
+// the text: a mark after the replaced placeholder moves with the text.
+// (Placeholders hold no line feed, so one never spans a mark set on a line end.)
+void replaceFirst(std::string& text, std::string_view placeholder, std::string_view value,
+                  std::size_t& mark) {
   const auto at = text.find(placeholder);
-  if (at != std::string::npos) text.replace(at, placeholder.size(), value);
+  if (at == std::string::npos) return;
+  text.replace(at, placeholder.size(), value);
+  if (at < mark) mark = mark - placeholder.size() + value.size();
+}
+
+// Where the company details go: the end of the line holding the hosting placeholder.
+std::size_t endOfHostingLine(std::string_view templ) {
+  const auto hosting = templ.find(kFields[Hosting].placeholder);
+  if (hosting == std::string_view::npos) return templ.size();
+  const auto lineEnd = templ.find('\n', hosting);
+  return lineEnd == std::string_view::npos ? templ.size() : lineEnd;
 }
 
 void replaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -45,19 +61,26 @@ std::string obfuscateAddress(std::string_view utf8Address) {
 }
 
 std::string renderImprint(std::string_view templ, const FieldTexts& fields, RenderMode mode) {
+  return renderImprint(templ, fields, CompanyDetailTexts{}, mode);
+}
+
+std::string renderImprint(std::string_view templ, const FieldTexts& fields,
+                          const CompanyDetailTexts& details, RenderMode mode) {
   std::string result(templ);
+  std::size_t detailsAt = endOfHostingLine(templ);
   for (std::size_t i = 0; i < kFieldCount; ++i) {
     const std::string& text = fields[i];
     const std::string_view placeholder = kFields[i].placeholder;
     if (i == Email) {
       if (mode == RenderMode::Preview)
-        replaceFirst(result, placeholder, text);
+        replaceFirst(result, placeholder, text, detailsAt);
       else if (!text.empty())
-        replaceFirst(result, placeholder, obfuscateAddress(text));
+        replaceFirst(result, placeholder, obfuscateAddress(text), detailsAt);
     } else if (!text.empty()) {
-      replaceFirst(result, placeholder, text);
+      replaceFirst(result, placeholder, text, detailsAt);
     }
   }
+  result.insert(detailsAt, companyDetailLines(details, templ));
   if (mode == RenderMode::Copy) replaceAll(result, "\n", "<br>");
   return result;
 }

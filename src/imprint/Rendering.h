@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "imprint/CompanyDetails.h"
 #include "imprint/ImprintRecord.h"
 
 namespace imprint {
@@ -18,6 +19,14 @@ enum class RenderMode {
 // placeholder. In preview mode the e-mail placeholder is always replaced,
 // by an empty text too. Field texts are inserted as they are.
 std::string renderImprint(std::string_view templ, const FieldTexts& fields, RenderMode mode);
+
+// The same, with a line for each non-empty company detail after the
+// template's hosting line (the line holding "#HOSTER#"; at the end when there
+// is none). Their texts go in as they are and take no part in the
+// placeholder replacement. With all six empty the result is exactly the
+// one above.
+std::string renderImprint(std::string_view templ, const FieldTexts& fields,
+                          const CompanyDetailTexts& details, RenderMode mode);
 
 // "&#" and the decimal code point for every character, nothing between:
 // "abc" becomes "&#97&#98&#99".

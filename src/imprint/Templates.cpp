@@ -17,8 +17,10 @@ constexpr const char* kAddressBlock =
     "\t\n";
 
 // Line 3 cites § 5 DDG: the Digitale-Dienste-Gesetz replaced the
-// Telemediengesetz on 14 May 2024. Line 9 ends in a tab, line 13 is a single
-// tab and line 16 ends in seven spaces; these belong to the templates.
+// Telemediengesetz on 14 May 2024. Line 5 names no domain in either language:
+// the imprint, and the domain, are the user's. Line 9 ends in a tab, line 13
+// is a single tab and line 16 ends in seven spaces; these belong to the
+// templates.
 std::string makeGerman() {
   return "Impressum\n"
          "\n"
@@ -56,7 +58,7 @@ std::string makeEnglish(std::string_view emailLabel) {
              "\n"
              "The responsible editor and webmaster for the planning, implementation and "
              "maintenance of this website and its services, and the administrative contact "
-             "(admin-c) of the domain example.com, is:\n"
+             "(admin-c) of this website's domain, is:\n"
              "\n") +
          kAddressBlock + "Phone: #PHONENUMBER#\n" +
          std::string(emailLabel) +

@@ -12,6 +12,10 @@ Settings readSettings(const Settings& defaults) {
         EasyPrefs::GetPrefString(std::string(imprint::kFields[i].prefKey), defaults.contact[i]);
   }
   settings.disclaimerLink = EasyPrefs::GetPrefString(kDisclaimerLinkName, defaults.disclaimerLink);
+  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i) {
+    settings.company[i] = EasyPrefs::GetPrefString(std::string(imprint::kCompanyDetailPrefKeys[i]),
+                                                   defaults.company[i]);
+  }
   return settings;
 }
 
@@ -21,6 +25,9 @@ bool writeSettings(const Settings& values) {
     EasyPrefs::SetPrefString(std::string(imprint::kFields[i].prefKey), values.contact[i]);
   }
   EasyPrefs::SetPrefString(kDisclaimerLinkName, values.disclaimerLink);
+  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i) {
+    EasyPrefs::SetPrefString(std::string(imprint::kCompanyDetailPrefKeys[i]), values.company[i]);
+  }
   return EasyPrefs::WritePrefFile();
 }
 

@@ -14,6 +14,8 @@ prefs::Settings currentGlobals() {
   prefs::Settings settings;
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i) settings.contact[i] = *recordGlobal(i);
   settings.disclaimerLink = DisclaimerLink;
+  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
+    settings.company[i] = *companyDetailGlobal(i);
   return settings;
 }
 
@@ -29,15 +31,21 @@ void readPrefs() {
   const prefs::Settings stored = prefs::readSettings(currentGlobals());
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i) *recordGlobal(i) = stored.contact[i];
   DisclaimerLink = stored.disclaimerLink;
+  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
+    *companyDetailGlobal(i) = stored.company[i];
   Window1& window = Window1::instance();
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
     window.contactField(i).set_text(*recordGlobal(i));
+  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
+    window.companyDetailField(i).set_text(*companyDetailGlobal(i));
 }
 
 void writePrefs() {
   Window1& window = Window1::instance();
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
     *recordGlobal(i) = window.contactField(i).get_text();
+  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
+    *companyDetailGlobal(i) = window.companyDetailField(i).get_text();
   if (prefs::writeSettings(currentGlobals())) {
     failureShown = false;
     return;

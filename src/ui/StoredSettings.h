@@ -3,13 +3,14 @@
 
 namespace Module1 {
 
-// Loads the settings file into the record globals and the stored link
-// address, then gives each contact field of the main window its text
-// (creating the main window when it does not exist yet).
+// Loads the settings file into the record globals, the stored link address
+// and the company details, then gives each contact and company-detail field
+// of the main window its text (creating the main window when it does not
+// exist yet).
 void readPrefs();
 
-// Copies the contact fields' texts into the record globals and saves all
-// twelve settings. A failed save keeps the old file and is said once in the
+// Copies the contact and company-detail fields' texts into their globals and
+// saves all settings. A failed save keeps the old file and is said once in the
 // info line until a save succeeds again.
 void writePrefs();
 

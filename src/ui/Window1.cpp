@@ -17,10 +17,6 @@ using ui::T;
 
 Window1* Window1::current_ = nullptr;
 
-namespace {
-constexpr ui::Size kDesignWindow{680, 876};
-}
-
 Window1& Window1::instance() {
   if (!current_) new Window1();  // registers itself as current_ at once
   return *current_;
@@ -48,6 +44,7 @@ Window1::Window1()
   buildWindowLevelControls();
   buildImprintTab();
   buildDisclaimerTab();
+  buildCompanyTab();
   connectImprintHandlers();
   connectContactHandlers();
   const int menuHeight = installMenuBar();
@@ -190,7 +187,7 @@ imprint::FieldTexts Window1::contactTexts() const {
 
 void Window1::ReplaceHTML(bool copy) {
   using imprint::RenderMode;
-  std::string result = imprint::renderImprint(ImprintReplace, contactTexts(),
+  std::string result = imprint::renderImprint(ImprintReplace, contactTexts(), companyDetailTexts(),
                                               copy ? RenderMode::Copy : RenderMode::Preview);
   if (!copy) {
     taPreview.get_buffer()->set_text(imprint::shortenLongLines(result));
@@ -265,7 +262,7 @@ void Window1::UpadteControlsForLinux() {
 }
 
 ui::AnchoredLayout* Window1::layoutOf(const Gtk::Widget& control) {
-  for (auto* layout : {&windowLayout_, &imprintPage_, &disclaimerPage_})
+  for (auto* layout : {&windowLayout_, &imprintPage_, &disclaimerPage_, &companyPage_})
     if (layout->holds(control)) return layout;
   return nullptr;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "imprint/CompanyDetails.h"
 #include "imprint/ImprintRecord.h"
 #include "ui/AnchoredLayout.h"
 #include "ui/ClickableLabel.h"
@@ -27,6 +28,9 @@ class Window1 : public Gtk::ApplicationWindow {
   static Window1* existing();
 
   ~Window1() override;
+
+  // The window size the controls' rectangles were designed for, below the menu bar.
+  static constexpr ui::Size kDesignWindow{680, 876};
 
   // Window-level state.
   std::string ImprintReplace;
@@ -172,6 +176,29 @@ class Window1 : public Gtk::ApplicationWindow {
 
  public:
 
+  // ---- Company details tab (Window1Company.cpp) ----
+  // The six company-detail fields in the order of imprint::CompanyDetail.
+  Gtk::Entry& companyDetailField(std::size_t detail) { return *companyDetailFields_.at(detail); }
+  imprint::CompanyDetailTexts companyDetailTexts() const;
+  void buildCompanyTab();
+  // A VAT ID that does not look like one is said in the info line; the text stays as typed.
+  void tfVatId_LostFocus();
+
+  Gtk::Label lbCompanyDetailsHint;
+  Gtk::Label lbRepresentatives, lbRegisterCourt, lbRegisterNumber, lbVatId,
+      lbSupervisoryAuthority, lbResponsible;
+  Gtk::Entry tfRepresentatives, tfRegisterCourt, tfRegisterNumber, tfVatId,
+      tfSupervisoryAuthority, tfResponsible;
+
+ private:
+  void connectCompanyHandlers();
+  Gtk::Box companyTab_;
+  ui::AnchoredLayout companyPage_{kDesignWindow};
+  std::array<Gtk::Entry*, imprint::kCompanyDetailCount> companyDetailFields_{
+      &tfRepresentatives, &tfRegisterCourt,        &tfRegisterNumber,
+      &tfVatId,           &tfSupervisoryAuthority, &tfResponsible};
+
+ public:
   // ---- Menus and appearance (Window1Menus.cpp) ----
   // Menu icons and swatch borders for the desktop's light or dark appearance.
   void UpdateItems();

@@ -25,5 +25,5 @@ esac
 [[ "$html" != *$'\n'* ]] || fail "line breaks left in the HTML"
 
 grep -qx "impCompany=Acme & Söhne" "$e2e_home/.Kalvento" || fail "company not saved: $(cat "$e2e_home/.Kalvento")"
-[ "$(wc -l < "$e2e_home/.Kalvento")" -eq 12 ] || fail "not twelve records"
+[ "$(wc -l < "$e2e_home/.Kalvento")" -eq 18 ] || fail "not eighteen records"
 echo "1 passed, 0 failed"

@@ -29,9 +29,10 @@ TEST(Catalogue, HoldsEachConstantOnce) {
     ++perModule[moduleOf(entry.qualifiedName)];
     EXPECT_EQ(i18n::findCatalogueEntry(entry.qualifiedName), &entry);
   }
-  // Language has 74 constants; langImprint is kept with the imprint templates.
+  // Language has 84 constants (ten of them for the company details); langImprint is kept
+  // with the imprint templates.
   const std::map<std::string, int> expected = {
-      {"Language", 73}, {"UpdateLanguage", 18}, {"ModuleError", 6}};
+      {"Language", 83}, {"UpdateLanguage", 18}, {"ModuleError", 6}};
   EXPECT_EQ(perModule, expected);
   EXPECT_EQ(i18n::findCatalogueEntry("Language.langImprint"), nullptr);
 }

@@ -58,6 +58,16 @@ TEST(Templates, HoldTheirFixedLinesExactly) {
   EXPECT_TRUE(linesOf(imprint::englishTemplate())[4].ends_with("is:"));
 }
 
+TEST(Templates, LineFiveNamesNoDomainInEitherLanguage) {
+  // The imprint belongs to the user's website: no fixed domain in its text.
+  EXPECT_EQ(linesOf(imprint::englishTemplate())[4],
+            "The responsible editor and webmaster for the planning, implementation and "
+            "maintenance of this website and its services, and the administrative contact "
+            "(admin-c) of this website's domain, is:");
+  for (const std::string& templ : {imprint::germanTemplate(), imprint::englishTemplate()})
+    EXPECT_EQ(linesOf(templ)[4].find(".com"), std::string::npos);
+}
+
 TEST(Templates, ChosenByLanguageCodeAndBySegment) {
   EXPECT_EQ(&imprint::templateForLanguage("de"), &imprint::germanTemplate());
   for (const char* code : {"en", "fr", ""})

@@ -28,28 +28,39 @@ class StoredSettingsTest : public ::testing::Test {
     return defaults;
   }
 
-  // The twelve records in the order of a new file.
+  // All records in the order of a new file: the twelve older ones, then the company details.
   static std::string fileFor(const prefs::Settings& s) {
     std::string file;
     for (std::size_t i = 0; i < imprint::kFieldCount; ++i) {
       file += std::string(imprint::kFields[i].prefKey) + "=" + s.contact[i] + "\n";
     }
-    return file + "DisclaimerLink=" + s.disclaimerLink + "\n";
+    return file + "DisclaimerLink=" + s.disclaimerLink + "\n" + companyRecordsFor(s);
+  }
+
+  static std::string companyRecordsFor(const prefs::Settings& s) {
+    std::string records;
+    for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i) {
+      records += std::string(imprint::kCompanyDetailPrefKeys[i]) + "=" + s.company[i] + "\n";
+    }
+    return records;
   }
 
   const std::string path = homeDir() + "/.Kalvento";
 };
 
-TEST_F(StoredSettingsTest, FirstStartGivesDefaultsAndFirstSaveWritesAllTwelveInOrder) {
+TEST_F(StoredSettingsTest, FirstStartGivesDefaultsAndFirstSaveWritesAllRecordsInOrder) {
   const prefs::Settings read = prefs::readSettings(startDefaults());
   for (const std::string& text : read.contact) EXPECT_EQ(text, "");
+  for (const std::string& text : read.company) EXPECT_EQ(text, "");
   EXPECT_EQ(read.disclaimerLink, kDefaultLink);
 
   ASSERT_TRUE(prefs::writeSettings(read));
   EXPECT_EQ(readFile(path),
             "impCompany=\nimpFirstName=\nimpLastName=\nimpStreet=\nimpZIP=\nimpCity=\n"
             "impCountry=\nimpPhone=\nimpEmail=\nimpConsulting=\nimpHosting=\nDisclaimerLink=" +
-                kDefaultLink + "\n");
+                kDefaultLink +
+                "\nimpRepresentatives=\nimpRegisterCourt=\nimpRegisterNumber=\nimpVatId=\n"
+                "impSupervisoryAuthority=\nimpResponsible=\n");
 }
 
 TEST_F(StoredSettingsTest, SavedValuesComeBackUnchanged) {
@@ -59,6 +70,12 @@ TEST_F(StoredSettingsTest, SavedValuesComeBackUnchanged) {
   }
   values.contact[imprint::Email] = "jörg@müller.de";
   values.disclaimerLink = "https://other.example/disclaimer.htm?farbe=000000/111111/222222/333333";
+  values.company = {"Erika Mustermann, Max Muster",
+                    "Amtsgericht Berlin-Charlottenburg",
+                    " HRB 12345 ",
+                    "DE 123 456 789",
+                    "<b>Landratsamt</b> & Co",
+                    "Erika Mustermann, Musterstraße 1, 12345 Musterstadt"};
 
   ASSERT_TRUE(prefs::writeSettings(values));
   EXPECT_EQ(readFile(path), fileFor(values));
@@ -66,6 +83,26 @@ TEST_F(StoredSettingsTest, SavedValuesComeBackUnchanged) {
   const prefs::Settings read = prefs::readSettings(startDefaults());
   EXPECT_EQ(read.contact, values.contact);
   EXPECT_EQ(read.disclaimerLink, values.disclaimerLink);
+  EXPECT_EQ(read.company, values.company);
+}
+
+TEST_F(StoredSettingsTest, AFileFromBeforeTheCompanyDetailsReadsThemAsEmpty) {
+  prefs::Settings older = startDefaults();
+  older.contact[imprint::Company] = "Muster GmbH";
+  older.contact[imprint::Hosting] = "Host AG";
+  std::string twelveRecords = fileFor(older);
+  twelveRecords.erase(twelveRecords.find("impRepresentatives="));
+  writeFile(path, twelveRecords);
+
+  prefs::Settings read = prefs::readSettings(startDefaults());
+  EXPECT_EQ(read.contact, older.contact);
+  EXPECT_EQ(read.disclaimerLink, kDefaultLink);
+  for (const std::string& text : read.company) EXPECT_EQ(text, "");
+
+  // The next save keeps the twelve as they were and adds the six after them.
+  read.company[imprint::VatId] = "DE123456789";
+  ASSERT_TRUE(prefs::writeSettings(read));
+  EXPECT_EQ(readFile(path), twelveRecords + companyRecordsFor(read));
 }
 
 TEST_F(StoredSettingsTest, MissingRecordsKeepDefaultsAndAreAppendedAfterExistingOnes) {
@@ -86,7 +123,7 @@ TEST_F(StoredSettingsTest, MissingRecordsKeepDefaultsAndAreAppendedAfterExisting
     if (i == imprint::City) continue;
     expected += std::string(imprint::kFields[i].prefKey) + "=" + read.contact[i] + "\n";
   }
-  expected += "DisclaimerLink=" + kDefaultLink + "\n";
+  expected += "DisclaimerLink=" + kDefaultLink + "\n" + companyRecordsFor(read);
   EXPECT_EQ(readFile(path), expected);
 }
 

@@ -69,7 +69,7 @@ TEST(StoredSettingsAtStart, FillTheFieldsAndTheLinkBeforeTheWindowShows) {
   pumpFor(20);
 }
 
-TEST_F(ContactFieldsTest, LeavingAFieldWritesAllTwelveRecordsInOrder) {
+TEST_F(ContactFieldsTest, LeavingAFieldWritesAllRecordsInOrder) {
   moveFocusTo(window->tfCompany);
   window->tfCompany.set_text(" Acme ");
   window->tfEmail.set_text("typed@but.unsaved");
@@ -77,7 +77,9 @@ TEST_F(ContactFieldsTest, LeavingAFieldWritesAllTwelveRecordsInOrder) {
   const std::string expected =
       "impCompany= Acme \nimpFirstName=\nimpLastName=\nimpStreet=\nimpZIP=\nimpCity=\n"
       "impCountry=\nimpPhone=\nimpEmail=typed@but.unsaved\nimpConsulting=\nimpHosting=\n"
-      "DisclaimerLink=" + Module1::DisclaimerLink + "\n";
+      "DisclaimerLink=" + Module1::DisclaimerLink +
+      "\nimpRepresentatives=\nimpRegisterCourt=\nimpRegisterNumber=\nimpVatId=\n"
+      "impSupervisoryAuthority=\nimpResponsible=\n";
   EXPECT_EQ(settingsFile(), expected);
   EXPECT_EQ(Module1::impCompany, " Acme ");
   struct stat info {};

@@ -1,0 +1,32 @@
+// The details the law asks of a company, kept beside the imprint record:
+// six optional single-line texts that the imprint shows, each non-empty one
+// on a line of its own after the hosting line.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace imprint {
+
+enum CompanyDetail : std::size_t {
+  Representatives,       // the persons authorised to represent the company
+  RegisterCourt,         // the court keeping the commercial register
+  RegisterNumber,        // the number in that register
+  VatId,                 // the VAT identification number
+  SupervisoryAuthority,  // where the business needs a licence
+  Responsible,           // responsible for editorial content: name and address in one line
+};
+inline constexpr std::size_t kCompanyDetailCount = 6;
+
+// The record names in the settings file, in the order of saving (after the
+// twelve older records).
+inline constexpr std::array<std::string_view, kCompanyDetailCount> kCompanyDetailPrefKeys{
+    "impRepresentatives", "impRegisterCourt",        "impRegisterNumber",
+    "impVatId",           "impSupervisoryAuthority", "impResponsible",
+};
+
+using CompanyDetailTexts = std::array<std::string, kCompanyDetailCount>;
+
+}  // namespace imprint

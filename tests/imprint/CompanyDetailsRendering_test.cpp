@@ -1,0 +1,175 @@
+// The company details in the rendered imprint: one line each after the
+// hosting line, and nothing at all when they are empty.
+#include <gtest/gtest.h>
+
+#include "imprint/Rendering.h"
+#include "imprint/Templates.h"
+
+using imprint::CompanyDetailTexts;
+using imprint::RenderMode;
+
+namespace {
+
+imprint::FieldTexts typicalRecord() {
+  imprint::FieldTexts fields;
+  fields[imprint::Company] = "Muster GmbH";
+  fields[imprint::FirstName] = "Erika";
+  fields[imprint::LastName] = "Mustermann";
+  fields[imprint::Street] = "Musterstraße 12";
+  fields[imprint::ZIP] = "12345";
+  fields[imprint::City] = "Musterstadt";
+  fields[imprint::Country] = "Deutschland";
+  fields[imprint::Phone] = "+49 30 1";
+  fields[imprint::Email] = "ab";
+  fields[imprint::Consulting] = "Webberatung KG";
+  fields[imprint::Hosting] = "Hosting AG";
+  return fields;
+}
+
+CompanyDetailTexts with(
+    std::initializer_list<std::pair<imprint::CompanyDetail, std::string>> values) {
+  CompanyDetailTexts details;
+  for (const auto& [detail, text] : values) details[detail] = text;
+  return details;
+}
+
+void replace(std::string& text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+std::string breaksAsBr(std::string text) {
+  for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n'))
+    text.replace(at, 1, "<br>");
+  return text;
+}
+
+// The typical record rendered as the program rendered it before company
+// details existed, built here by hand from the template.
+std::string withoutDetails(const std::string& templ, RenderMode mode) {
+  std::string text = templ;
+  const std::pair<const char*, const char*> filled[] = {
+      {"#COMPANY#", "Muster GmbH"},
+      {"#FIRSTNAME#", "Erika"},
+      {"#FULLNAME#", "Mustermann"},
+      {"#STREET#", "Musterstraße 12"},
+      {"#ZIP#", "12345"},
+      {"#CITY#", "Musterstadt"},
+      {"#COUNTRY#", "Deutschland"},
+      {"#PHONENUMBER#", "+49 30 1"},
+      {"#CONSULTING#", "Webberatung KG"},
+      {"#HOSTER#", "Hosting AG"},
+  };
+  for (const auto& [placeholder, value] : filled) replace(text, placeholder, value);
+  replace(text, "#CONTACT_EMAIL#", mode == RenderMode::Copy ? "&#97&#98" : "ab");
+  return mode == RenderMode::Copy ? breaksAsBr(text) : text;
+}
+
+struct TemplateCase {
+  const char* name;
+  const std::string& templ;
+};
+const TemplateCase kLanguages[] = {{"German", imprint::germanTemplate()},
+                                   {"English", imprint::englishTemplate()}};
+const RenderMode kModes[] = {RenderMode::Preview, RenderMode::Copy};
+
+TEST(CompanyDetailsRendering, AllEmptyRendersExactlyAsBefore) {
+  for (const auto& language : kLanguages) {
+    for (RenderMode mode : kModes) {
+      SCOPED_TRACE(std::string(language.name) + (mode == RenderMode::Copy ? " HTML" : " text"));
+      EXPECT_EQ(imprint::renderImprint(language.templ, typicalRecord(), CompanyDetailTexts{}, mode),
+                withoutDetails(language.templ, mode));
+    }
+  }
+}
+
+struct DetailCase {
+  const char* name;
+  CompanyDetailTexts details;
+  std::string germanLines;  // what follows the hosting line, line breaks as "\n"
+  std::string englishLines;
+};
+
+TEST(CompanyDetailsRendering, EachGivenDetailAddsItsLineAfterTheHostingLine) {
+  const DetailCase cases[] = {
+      {"represented by", with({{imprint::Representatives, "Erika Mustermann"}}),
+       "\nVertreten durch: Erika Mustermann", "\nRepresented by: Erika Mustermann"},
+      {"court and number",
+       with({{imprint::RegisterCourt, "Amtsgericht Berlin"},
+             {imprint::RegisterNumber, "HRB 12345"}}),
+       "\nRegistergericht: Amtsgericht Berlin · Registernummer: HRB 12345",
+       "\nRegister court: Amtsgericht Berlin · Register number: HRB 12345"},
+      {"court without number", with({{imprint::RegisterCourt, "Amtsgericht Berlin"}}),
+       "\nRegistergericht: Amtsgericht Berlin", "\nRegister court: Amtsgericht Berlin"},
+      {"number without court", with({{imprint::RegisterNumber, "HRB 12345"}}),
+       "\nRegisternummer: HRB 12345", "\nRegister number: HRB 12345"},
+      {"VAT ID", with({{imprint::VatId, "DE123456789"}}),
+       "\nUmsatzsteuer-Identifikationsnummer gemäß § 27a UStG: DE123456789",
+       "\nVAT identification number according to § 27a UStG: DE123456789"},
+      {"supervisory authority", with({{imprint::SupervisoryAuthority, "Landratsamt"}}),
+       "\nZuständige Aufsichtsbehörde: Landratsamt", "\nSupervisory authority: Landratsamt"},
+      {"responsible", with({{imprint::Responsible, "Erika Mustermann, Musterstr. 1"}}),
+       "\nVerantwortlich für den Inhalt nach § 18 Abs. 2 MStV: Erika Mustermann, Musterstr. 1",
+       "\nResponsible for content according to § 18 (2) MStV: Erika Mustermann, Musterstr. 1"},
+      {"all six in their order",
+       with({{imprint::Responsible, "F"},
+             {imprint::SupervisoryAuthority, "E"},
+             {imprint::VatId, "D"},
+             {imprint::RegisterNumber, "C"},
+             {imprint::RegisterCourt, "B"},
+             {imprint::Representatives, "A"}}),
+       "\nVertreten durch: A\nRegistergericht: B · Registernummer: C"
+       "\nUmsatzsteuer-Identifikationsnummer gemäß § 27a UStG: D"
+       "\nZuständige Aufsichtsbehörde: E"
+       "\nVerantwortlich für den Inhalt nach § 18 Abs. 2 MStV: F",
+       "\nRepresented by: A\nRegister court: B · Register number: C"
+       "\nVAT identification number according to § 27a UStG: D"
+       "\nSupervisory authority: E\nResponsible for content according to § 18 (2) MStV: F"},
+      {"markup and placeholders kept as typed",
+       with({{imprint::Representatives, "<b>Erika</b> & #CITY#"}}),
+       "\nVertreten durch: <b>Erika</b> & #CITY#", "\nRepresented by: <b>Erika</b> & #CITY#"},
+  };
+  for (const auto& c : cases) {
+    for (const auto& language : kLanguages) {
+      const std::string& lines =
+          &language.templ == &imprint::germanTemplate() ? c.germanLines : c.englishLines;
+      SCOPED_TRACE(std::string(c.name) + ", " + language.name);
+      for (RenderMode mode : kModes) {
+        std::string expected = withoutDetails(language.templ, mode);
+        const std::string added = mode == RenderMode::Copy ? breaksAsBr(lines) : lines;
+        const std::string hostingLine = "Hosting: Hosting AG";
+        expected.insert(expected.find(hostingLine) + hostingLine.size(), added);
+        EXPECT_EQ(imprint::renderImprint(language.templ, typicalRecord(), c.details, mode),
+                  expected);
+      }
+    }
+  }
+}
+
+TEST(CompanyDetailsRendering, FollowTheHostingLineWhereverFieldTextsMoveIt) {
+  // Field texts longer and shorter than their placeholders, and one that
+  // holds the hosting placeholder itself: the details still follow the
+  // template's hosting line.
+  imprint::FieldTexts fields;
+  fields[imprint::Company] = "#HOSTER#";
+  fields[imprint::Street] = std::string(500, 's');
+  fields[imprint::ZIP] = "1";
+  fields[imprint::Hosting] = "H";  // replaces the copy in the company line
+  const std::string out =
+      imprint::renderImprint(imprint::englishTemplate(), fields,
+                             with({{imprint::VatId, "DE123456789"}}), RenderMode::Preview);
+  EXPECT_TRUE(out.starts_with("Imprint\n\nAccording to § 5 DDG\n\n"));
+  EXPECT_NE(out.find(":\n\nH\n#FIRSTNAME#"), std::string::npos) << out;
+  EXPECT_NE(out.find("\nHosting: #HOSTER#\nVAT identification number according to § 27a UStG: "
+                     "DE123456789\n\n\nPrivacy Policy\n"),
+            std::string::npos)
+      << out;
+
+  // A template without a hosting line gets them at its end.
+  EXPECT_EQ(imprint::renderImprint("#CITY#", {}, with({{imprint::Representatives, "A"}}),
+                                   RenderMode::Copy),
+            "#CITY#<br>Represented by: A");
+}
+
+}  // namespace
