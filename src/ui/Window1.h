@@ -78,6 +78,8 @@ class Window1 : public Gtk::ApplicationWindow {
   void tfHosting_TextChange() { ReplaceHTML(false); }
   void taPreview_Open();
   void TabPanel1_Change(int page);
+  // Shows the Imprint tab again without counting as the user's tab change.
+  void bringImprintTabBack();
   void SegmentedControl1_Action(int segment);
   void InfoLine_Open() { InfoLine.set_text(""); }
   void TimerInfoLine_Action();

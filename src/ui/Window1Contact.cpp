@@ -76,6 +76,9 @@ void Window1::CheckValidEmail(const std::string& address) {
   const auto message = imprint::emailCheckMessage(code);
   if (!message) return;
   ui::showMessageBox(*message);
+  // The field may lie on a tab that is no longer in front: bring it back so
+  // that the user sees where the focus goes.
+  bringImprintTabBack();
   tfEmail.grab_focus();
 }
 

@@ -63,8 +63,10 @@ TEST(StoredSettingsAtStart, FillTheFieldsAndTheLinkBeforeTheWindowShows) {
   EXPECT_EQ(window.tfEmail.get_text(), "a@b.de");
   EXPECT_EQ(window.tfCompany.get_text(), "");
   EXPECT_EQ(Module1::DisclaimerLink, "https://x.example/disclaimer.htm?farbe=1/2/3/4");
-  // The opening leaves the chosen template unrendered until the first edit.
-  EXPECT_EQ(window.taPreview.get_buffer()->get_text(), window.ImprintReplace);
+  // The preview shows the stored data from the start, not the placeholders.
+  const std::string preview = window.taPreview.get_buffer()->get_text();
+  EXPECT_NE(preview.find("\n#ZIP#   Köln\n"), std::string::npos) << preview;
+  EXPECT_NE(preview.find("\nMail: a@b.de\n"), std::string::npos) << preview;
   window.hide();
   pumpFor(20);
 }
@@ -126,6 +128,34 @@ TEST_F(ContactFieldsTest, RejectedAddressShowsItsMessageAndKeepsTheFocus) {
     }
     EXPECT_EQ(previewText(), previewBefore);
   }
+}
+
+TEST_F(ContactFieldsTest, ARejectedAddressBringsItsTabBackWithoutCopying) {
+  platform::setEmailVerifier([](const std::string&, bool) { return 10; });
+  moveFocusTo(window->tfEmail);
+  window->tfEmail.set_text("bad");
+  Gtk::Clipboard::get()->set_text("untouched");
+  window->TabPanel1.set_current_page(1);  // the user clicks the Disclaimer tab
+  ASSERT_TRUE(waitUntil([this] { return !messages.empty(); }));
+  pumpFor(30);
+  EXPECT_EQ(messages, std::vector<std::string>{Language::langEmailError10()});
+  EXPECT_EQ(window->TabPanel1.get_current_page(), 0);
+  EXPECT_TRUE(window->tfEmail.has_focus());
+  EXPECT_TRUE(window->tfEmail.get_is_drawable()) << "the focused field is on screen";
+  // Bringing the tab back is not the user's return to it: nothing copied.
+  EXPECT_EQ(clipboardText(), "untouched");
+  EXPECT_EQ(window->InfoLine.get_text(), "");
+
+  // Corrected, the user's next change of tab goes ahead, and the return
+  // copies again.
+  platform::setEmailVerifier([](const std::string&, bool) { return 0; });
+  window->tfEmail.set_text("max@example.org");
+  window->TabPanel1.set_current_page(1);
+  pumpFor(50);
+  EXPECT_EQ(window->TabPanel1.get_current_page(), 1);
+  EXPECT_EQ(messages.size(), 1u);
+  window->TabPanel1.set_current_page(0);
+  EXPECT_TRUE(clipboardText().starts_with("Imprint<br>"));
 }
 
 TEST_F(ContactFieldsTest, EscapeSkipsTheCheckOnce) {
@@ -206,8 +236,28 @@ TEST(PreferencesWindow, ShowsAndSavesTheStoredLinkOnEveryChange) {
   settings.PushButton1.clicked();
   pumpFor(20);
   EXPECT_EQ(WindowSettings::existing(), nullptr);
-  if (Window1::existing()) Window1::existing()->hide();
+}
+
+TEST(PreferencesWindow, SavingWithoutAMainWindowKeepsTheStoredValuesAndMakesNoWindow) {
+  testing_env::writeFile(settingsPath(), "impCity=Köln\nimpEmail=a@b.de\n");
+  Module1::readPrefs();
+  ASSERT_NE(Window1::existing(), nullptr);
+  Window1::existing()->show();
   pumpFor(20);
+  Window1::existing()->hide();  // closed; the preferences stay
+  ASSERT_TRUE(waitUntil([] { return Window1::existing() == nullptr; }));
+
+  WindowSettings& settings = WindowSettings::instance();
+  settings.tfURL.set_text("https://typed.example/");
+  EXPECT_EQ(Window1::existing(), nullptr) << "saving made a hidden main window";
+  const std::string file = settingsFile();
+  EXPECT_NE(file.find("impCity=Köln\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("impEmail=a@b.de\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("DisclaimerLink=https://typed.example/\n"), std::string::npos) << file;
+  settings.close();
+  pumpFor(20);
+  EXPECT_EQ(WindowSettings::existing(), nullptr);
+  EXPECT_EQ(Window1::existing(), nullptr);
 }
 
 }  // namespace
