@@ -13,6 +13,10 @@ void HtmlViewer::loadAddress(const std::string& address) {
   if (webView_) WebEngine::get()->loadUri(webView_, requested_.c_str());
 }
 
+std::string HtmlViewer::shownAddress() const {
+  return webView_ ? WebEngine::get()->shownUri(webView_) : std::string();
+}
+
 bool HtmlViewer::hasFocus() const { return webView_ && gtk_widget_has_focus(webView_); }
 
 void HtmlViewer::runEditCommand(const char* command) {

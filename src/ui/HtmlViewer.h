@@ -20,6 +20,9 @@ class HtmlViewer : public Gtk::Box {
   void loadAddress(const std::string& address);
   // The address the viewer was last asked to show.
   const std::string& requestedAddress() const { return requested_; }
+  // The address of the page the viewer shows (as the engine writes it); empty
+  // before the engine starts.
+  std::string shownAddress() const;
 
   // True once the web engine has been started (the viewer has been shown).
   bool hasEngine() const { return webView_ != nullptr; }

@@ -11,6 +11,7 @@
 #include "update/ManifestJudge.h"
 #include "update/ModuleUpdater.h"
 #include "update/ReleaseDate.h"
+#include "update/ShownText.h"
 #include "update/WebAddress.h"
 
 using ui::B;
@@ -65,14 +66,6 @@ void styleLabel(Gtk::Label& label, bool underline = false,
 
 void setButtonFont(Gtk::Button& button) {
   if (auto* text = dynamic_cast<Gtk::Label*>(button.get_child())) styleLabel(*text);
-}
-
-// Text from the network goes into GTK only as valid UTF-8.
-std::string validUtf8(const std::string& text) {
-  gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
-  std::string result(valid);
-  g_free(valid);
-  return result;
 }
 
 // Every bullet starts a line of its own.
@@ -279,18 +272,21 @@ void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
   DownloadBevelButton.set_visible(newer);
   if (newer) {
     const std::string& notes = germanDesktop() ? record.pReleaseNotesDE : record.pReleaseNotesEN;
-    InformationField.get_buffer()->set_text(notesWithLineBreaks(validUtf8(notes)));
+    InformationField.get_buffer()->set_text(
+        update::shownManifestText(notesWithLineBreaks(notes), update::kShownNotesCharacters));
     DownloadBevelButton.grab_default();
   } else {
     InformationField.get_buffer()->set_text("");
     CheckButton.grab_default();
   }
 
-  NewVersionText.set_text(validUtf8(record.pVersion));
+  NewVersionText.set_text(
+      update::shownManifestText(record.pVersion, update::kShownLabelCharacters));
   styleLabel(NewVersionText, false, newer ? kRed : kBlack);
   NewVersionText.show();
   LabelReleased.show();
-  LabelReleasedDate.set_text(validUtf8(update::displayDate(record, newer)));
+  LabelReleasedDate.set_text(
+      update::shownManifestText(update::displayDate(record, newer), update::kShownLabelCharacters));
   LabelReleasedDate.show();
   ProduktInfoText.show();
   AktuelleVersionText.show();

@@ -2,6 +2,8 @@
 
 #include <gmodule.h>
 
+#include "ui/WebKitFunctions.h"
+
 namespace ui {
 namespace {
 
@@ -9,32 +11,80 @@ namespace {
 // the program; 4.0 would bring libsoup 2 into the process and abort it).
 constexpr const char* kLibrary = "libwebkit2gtk-4.1.so.0";
 
-template <typename Function>
-bool resolve(GModule* module, const char* name, Function& function) {
-  gpointer symbol = nullptr;
-  if (!g_module_symbol(module, name, &symbol)) return false;
-  function = reinterpret_cast<Function>(symbol);
-  return true;
-}
+// Each function's name in the library and the place for its address.
+struct Symbol {
+  const char* name;
+  void* slot;
+};
 
-WebEngine* load() {
+const WebKitFunctions* load() {
   GModule* module = g_module_open(kLibrary, G_MODULE_BIND_LAZY);
   if (!module) return nullptr;
-  static WebEngine engine;
-  const bool complete = resolve(module, "webkit_web_view_new", engine.newWebView) &&
-                        resolve(module, "webkit_web_view_load_uri", engine.loadUri) &&
-                        resolve(module, "webkit_web_view_execute_editing_command",
-                                engine.executeEditingCommand);
-  if (!complete) return nullptr;
+  static WebKitFunctions f;
+  const Symbol symbols[] = {
+      {"webkit_web_context_new_ephemeral", &f.newEphemeralContext},
+      {"webkit_web_view_new_with_context", &f.newViewWithContext},
+      {"webkit_web_view_load_uri", &f.loadUri},
+      {"webkit_web_view_get_uri", &f.viewUri},
+      {"webkit_web_view_execute_editing_command", &f.executeEditingCommand},
+      {"webkit_policy_decision_use", &f.use},
+      {"webkit_policy_decision_ignore", &f.ignore},
+      {"webkit_navigation_policy_decision_get_navigation_action", &f.navigationAction},
+      {"webkit_navigation_action_get_request", &f.actionRequest},
+      {"webkit_navigation_action_is_user_gesture", &f.isUserGesture},
+      {"webkit_uri_request_get_uri", &f.requestUri},
+      {"webkit_response_policy_decision_get_request", &f.responseRequest},
+      {"webkit_response_policy_decision_get_response", &f.response},
+      {"webkit_response_policy_decision_is_mime_type_supported", &f.isShowable},
+      {"webkit_response_policy_decision_is_main_frame_main_resource", &f.isMainResource},
+      {"webkit_uri_response_get_http_headers", &f.responseHeaders},
+      {"webkit_download_cancel", &f.cancelDownload},
+  };
+  for (const Symbol& symbol : symbols) {
+    // A function pointer is stored through its address, as dlsym's users do.
+    if (!g_module_symbol(module, symbol.name, static_cast<gpointer*>(symbol.slot))) return nullptr;
+  }
   g_module_make_resident(module);
-  return &engine;
+  return &f;
 }
 
 }  // namespace
 
+const WebKitFunctions* webKitFunctions() {
+  static const WebKitFunctions* functions = load();
+  return functions;
+}
+
 const WebEngine* WebEngine::get() {
-  static const WebEngine* engine = load();
-  return engine;
+  static const WebEngine engine;
+  return webKitFunctions() ? &engine : nullptr;
+}
+
+GtkWidget* WebEngine::newWebView() const {
+  const WebKitFunctions& webkit = *webKitFunctions();
+  // One context for the run, shared by every view: each context starts
+  // processes of its own.
+  static WebKitWebContext* const context = [&webkit] {
+    WebKitWebContext* ephemeral = webkit.newEphemeralContext();
+    guardWebContext(ephemeral);
+    return ephemeral;
+  }();
+  GtkWidget* view = webkit.newViewWithContext(context);
+  guardWebView(reinterpret_cast<WebKitWebView*>(view));
+  return view;
+}
+
+void WebEngine::loadUri(GtkWidget* webView, const char* uri) const {
+  loadGuardedUri(reinterpret_cast<WebKitWebView*>(webView), uri);
+}
+
+std::string WebEngine::shownUri(GtkWidget* webView) const {
+  const char* uri = webKitFunctions()->viewUri(reinterpret_cast<WebKitWebView*>(webView));
+  return uri ? uri : "";
+}
+
+void WebEngine::executeEditingCommand(GtkWidget* webView, const char* command) const {
+  webKitFunctions()->executeEditingCommand(reinterpret_cast<WebKitWebView*>(webView), command);
 }
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
+
 namespace ui {
 
 class WebEngine {
@@ -12,9 +14,17 @@ class WebEngine {
   // The engine, loaded on first use; nullptr when the library is missing.
   static const WebEngine* get();
 
-  GtkWidget* (*newWebView)();
-  void (*loadUri)(GtkWidget* webView, const char* uri);
-  void (*executeEditingCommand)(GtkWidget* webView, const char* command);
+  // Every web view of the program comes from here, made for showing an
+  // outside page safely: its web context is ephemeral (no cache, cookies,
+  // storage or HSTS data on disk), downloads, printing, new windows and
+  // full screen are refused, and the page cannot take the view away from
+  // the address given to loadUri (disclaimer::PreviewPolicy).
+  GtkWidget* newWebView() const;
+  // Loads the address; it and the server's redirects of it may be shown.
+  void loadUri(GtkWidget* webView, const char* uri) const;
+  // The address of the page shown; empty when there is none.
+  std::string shownUri(GtkWidget* webView) const;
+  void executeEditingCommand(GtkWidget* webView, const char* command) const;
 };
 
 }  // namespace ui

@@ -257,6 +257,8 @@ class Window1 : public Gtk::ApplicationWindow {
   // The layout (window or tab page) that holds the control.
   ui::AnchoredLayout* layoutOf(const Gtk::Widget& control);
   void contactFieldLeft();
+  // Saves the field's paste that arrives after the field was left.
+  void saveLatePastes(Gtk::Entry& field);
   bool focusMovesWithinProgram() const;
   void checkLeftAddress(const std::string& address);
 };

@@ -1,6 +1,8 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 
@@ -211,6 +213,45 @@ TEST_F(ContactFieldsTest, APastedMegabyteIsKeptAndSavedWhole) {
   EXPECT_LT(previewText().size(), 10000u) << "the preview shows the long line shortened";
   moveFocusTo(window->tfCity);
   EXPECT_NE(settingsFile().find("impCompany=" + pasted + "\n"), std::string::npos);
+}
+
+// Another program owns the clipboard, so a paste arrives in pieces, long after
+// it was asked for; the field is left (and saved) before it is in.
+TEST_F(ContactFieldsTest, APasteThatArrivesAfterTheFieldWasLeftIsSaved) {
+  const std::string pasted = std::string(1 << 20, 'p') + "ü";
+  const std::string source = testing_env::homeDir() + "/paste.txt";
+  testing_env::writeFile(source, pasted);
+  const std::string command = "timeout 60 xclip -quiet -selection clipboard -i " + source;
+  gchar** argv = nullptr;
+  ASSERT_TRUE(g_shell_parse_argv(command.c_str(), nullptr, &argv, nullptr));
+  GPid owner = 0;
+  ASSERT_TRUE(g_spawn_async(nullptr, argv, nullptr,
+                            GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD |
+                                        G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL),
+                            nullptr, nullptr, &owner, nullptr));
+  g_strfreev(argv);
+  auto clipboard = Gtk::Clipboard::get();
+  ASSERT_TRUE(waitUntil([&] { return clipboard->wait_is_text_available(); }, 5000));
+
+  moveFocusTo(window->tfCompany);
+  window->tfCompany.set_text("Old GmbH");
+  moveFocusTo(window->tfFirstName);
+  moveFocusTo(window->tfCompany);
+  window->tfCompany.select_region(0, -1);
+  window->tfCompany.paste_clipboard();  // Ctrl+V
+  window->tfFirstName.grab_focus();     // a click into the next field at once
+  EXPECT_NE(settingsFile().find("impCompany=Old GmbH\n"), std::string::npos);
+
+  EXPECT_TRUE(
+      waitUntil([&] { return window->tfCompany.get_text().bytes() == pasted.size(); }, 30000));
+  EXPECT_TRUE(waitUntil(
+      [&] { return settingsFile().find("impCompany=" + pasted + "\n") != std::string::npos; },
+      5000))
+      << "the pasted company reached the file only with a later save";
+  EXPECT_TRUE(window->tfFirstName.has_focus());
+  kill(owner, SIGTERM);
+  waitpid(owner, nullptr, 0);
+  g_spawn_close_pid(owner);
 }
 
 TEST_F(ContactFieldsTest, ClosingTheWindowSavesTheFieldBeingEdited) {
