@@ -7,6 +7,7 @@
 #include "platform/AddressOpener.h"
 #include "ui/AccessKeyLabels.h"
 #include "ui/MessageBox.h"
+#include "ui/TextScale.h"
 #include "ui/WindowLifetime.h"
 #include "update/ManifestJudge.h"
 #include "update/ModuleUpdater.h"
@@ -27,7 +28,8 @@ constexpr ui::Size kDesignWindow{626, 429};
 constexpr ui::Size kSmallestWindow{450, 200};
 // The window's coordinates and its font sizes come from one design grid in
 // which a point is a pixel; sizing the text in pixels keeps it inside the
-// controls' rectangles at any screen resolution.
+// controls' rectangles at any screen resolution. Both follow the desktop's
+// text scale.
 constexpr int kFontPixels = 12;
 constexpr int kTitlePixels = 20;
 constexpr const char* kLineEnding = "\n";
@@ -45,7 +47,8 @@ void styleLabel(Gtk::Label& label, bool underline = false,
                 std::optional<Colour> colour = std::nullopt, int pixels = kFontPixels,
                 bool bold = false) {
   Pango::AttrList attributes;
-  auto size = Pango::Attribute::create_attr_size_absolute(pixels * PANGO_SCALE);
+  auto size = Pango::Attribute::create_attr_size_absolute(
+      static_cast<int>(ui::scaled(static_cast<double>(pixels)) * PANGO_SCALE));
   attributes.insert(size);
   if (bold) {
     auto weight = Pango::Attribute::create_attr_weight(Pango::WEIGHT_BOLD);
@@ -118,12 +121,13 @@ VersionsCheckWindow::VersionsCheckWindow() : layout_(kDesignWindow) {
   ui::addToApplication(*this);
 
   set_title(UpdateLanguage::langCheckForUpdate());
-  set_default_size(kDesignWindow.width, kDesignWindow.height);
+  const ui::Size size = ui::scaledWindowSize(kDesignWindow);
+  set_default_size(size.width, size.height);
   set_resizable(true);
   // A dialog-type window: window managers give it no maximize button.
   set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
   set_position(Gtk::WIN_POS_CENTER);
-  layout_.set_size_request(kSmallestWindow.width, kSmallestWindow.height);
+  layout_.setSmallestSize(kSmallestWindow);
   add(layout_);
 
   placeControls();
@@ -185,7 +189,8 @@ void VersionsCheckWindow::placeControls() {
   InformationField.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
   auto css = Gtk::CssProvider::create();
   css->load_from_data(
-      "textview, textview text { background-color: #FFFFFF; color: #000000; font-size: 12px; }");
+      "textview, textview text { background-color: #FFFFFF; color: #000000; font-size: " +
+      std::to_string(ui::scaled(kFontPixels)) + "px; }");
   InformationField.get_style_context()->add_provider(css, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   InformationFieldScroll.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_ALWAYS);
   InformationFieldScroll.set_shadow_type(Gtk::SHADOW_IN);
@@ -198,7 +203,8 @@ void VersionsCheckWindow::placeControls() {
   layout_.place(Progress, {408, 39, 16, 16}, L | T);
   button(PushButton1, langCloseButton(), {20, 400, 109, 20}, L | B);
 
-  label(LabelAppname, "Kalvento", {141, 3, 465, 31});
+  // Ends short of the check button, which is lifted into its row below.
+  label(LabelAppname, "Kalvento", {141, 3, 279, 31});
   styleLabel(LabelAppname, false, std::nullopt, kTitlePixels, true);
   label(LabelReleased, langReleased(), {430, 61, 175, 20});
   label(LabelReleasedDate, "Datum", {430, 85, 172, 20});

@@ -37,7 +37,7 @@ Window1::Window1()
 
   set_title("Kalvento");
   set_resizable(true);
-  windowLayout_.set_size_request(kDesignWindow.width, 680);
+  windowLayout_.setSmallestSize({kDesignWindow.width, 680});
   content_.pack_end(windowLayout_, Gtk::PACK_EXPAND_WIDGET);
   add(content_);
 
@@ -49,7 +49,8 @@ Window1::Window1()
   connectContactHandlers();
   makeAccessible();
   const int menuHeight = installMenuBar();
-  set_default_size(kDesignWindow.width, kDesignWindow.height + menuHeight);
+  const ui::Size size = ui::scaledWindowSize(kDesignWindow, {0, menuHeight});
+  set_default_size(size.width, size.height);
   show_all_children();
   // The Disclaimer tab's controls are measured and drawn only once the tab is
   // first shown: the main window's first frame comes sooner.

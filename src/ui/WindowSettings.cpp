@@ -24,9 +24,10 @@ WindowSettings* WindowSettings::existing() { return current_; }
 WindowSettings::WindowSettings() : layout_({467, 122}) {
   current_ = this;
   ui::addToApplication(*this);
-  set_default_size(467, 122);
+  const ui::Size size = ui::scaledWindowSize({467, 122});
+  set_default_size(size.width, size.height);
   set_resizable(true);
-  layout_.set_size_request(467, 122);
+  layout_.setSmallestSize({467, 122});
   add(layout_);
 
   lbServiceHome.set_text(std::string(maker::kDisclaimerServiceName) + " Homepage");
