@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string address(reinterpret_cast<const char*>(data), size);
   const int code = platform::verifyEmail(address, false);
   FUZZ_REQUIRE(code >= 0 && code <= 13);
-  FUZZ_REQUIRE(code != 3 && code != 8 && code != 13);  // never given by the built-in check
+  // never given by the built-in check
+  FUZZ_REQUIRE(code != 2 && code != 3 && code != 8 && code != 13);
   // The built-in check looks at the form only: the network flag changes nothing.
   FUZZ_REQUIRE(platform::verifyEmail(address, true) == code);
   if (address.empty()) FUZZ_REQUIRE(code == 0);

@@ -6,6 +6,17 @@
 #include "ui/StoredSettings.h"
 #include "ui/Window1.h"
 
+namespace {
+
+// The GTK the program runs with, which may be newer than the one it was
+// built against.
+std::string runningToolkitVersion() {
+  return std::to_string(gtk_get_major_version()) + "." + std::to_string(gtk_get_minor_version()) +
+         "." + std::to_string(gtk_get_micro_version());
+}
+
+}  // namespace
+
 App::App() : Gtk::Application(build::appId) {
   Glib::set_application_name("Kalvento");
   signal_shutdown().connect(sigc::mem_fun(*this, &App::Event_Shutdown));
@@ -29,6 +40,7 @@ void App::Event_Shutdown() {
 
 void App::Event_Open() {
   Module1::readPrefs();  // the first reference to the main window creates it
+  ModuleError::ToolkitVersion = runningToolkitVersion();
   ModuleError::MakeBuildString(0);
   // The platform command is a subprocess: it runs once the window has shown
   // itself, long before anything reads the platform string.

@@ -27,6 +27,8 @@ class App : public Gtk::Application {
   bool MnuReportProblem();
   bool MnuRequestFeature();
   bool MnuSettings();
+  // Quits from any window: the other windows have no handlers of their own.
+  bool FileQuit();
 
   // The desktop switched between light and dark (AppAppearance.cpp).
   void AppearanceChanged();

@@ -19,6 +19,10 @@ void App::setUpShell() {
   handlers.bind("MnuReportProblem", [this] { return MnuReportProblem(); });
   handlers.bind("MnuRequestFeature", [this] { return MnuRequestFeature(); });
   handlers.bind("MnuSettings", [this] { return MnuSettings(); });
+  handlers.bind("FileQuit", [this] { return FileQuit(); });
+  // The menu's shortcuts work in every window of the program.
+  signal_window_added().connect(
+      [](Gtk::Window* window) { MainMenuBar::instance().shareShortcutsWith(*window); });
   ui::Appearance::instance().signal_changed().connect(
       sigc::mem_fun(*this, &App::Event_AppearanceChanged));
 }
@@ -55,5 +59,10 @@ bool App::MnuRequestFeature() {
 
 bool App::MnuSettings() {
   WindowSettings::instance();
+  return true;
+}
+
+bool App::FileQuit() {
+  quit();
   return true;
 }

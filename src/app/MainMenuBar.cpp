@@ -138,7 +138,7 @@ int MainMenuBar::installIn(Gtk::Window& window, Gtk::Box& box, menus::MenuHandle
   box.pack_start(*this, Gtk::PACK_SHRINK);
   box.reorder_child(*this, 0);
   show_all();
-  window.add_accel_group(accels_);
+  shareShortcutsWith(window);
   window_ = &window;
   windowHandlers_ = std::move(windowHandlers);
   // A closed window is destroyed soon after: take the bar back before that.
@@ -157,12 +157,42 @@ void MainMenuBar::release(Gtk::Window& window) {
   windowHandlers_ = {};
 }
 
+namespace {
+bool holdsGroup(Gtk::Window& window, const Glib::RefPtr<Gtk::AccelGroup>& group) {
+  for (GSList* link = gtk_accel_groups_from_object(G_OBJECT(window.gobj())); link;
+       link = link->next)
+    if (link->data == group->gobj()) return true;
+  return false;
+}
+}  // namespace
+
+void MainMenuBar::shareShortcutsWith(Gtk::Window& window) {
+  if (!holdsGroup(window, accels_)) window.add_accel_group(accels_);
+}
+
+Gtk::Window* MainMenuBar::commandWindow() const {
+  // A shortcut goes to the window its key was typed in; a click in the menu
+  // (or an assistive technology's action) to the window holding the bar.
+  Gtk::Window* target = window_;
+  if (GdkEvent* event = gtk_get_current_event()) {
+    if (event->type == GDK_KEY_PRESS)
+      if (GtkWidget* widget = gtk_get_event_widget(event))
+        if (GtkWidget* top = gtk_widget_get_toplevel(widget); GTK_IS_WINDOW(top))
+          target = Glib::wrap(GTK_WINDOW(top));
+    gdk_event_free(event);
+  }
+  return target;
+}
+
 void MainMenuBar::itemChosen(const std::string& name) {
+  Gtk::Window* active = commandWindow();
   if (menus::isEditCommand(name)) {
-    if (window_) menus::runEditCommand(name, *window_);
+    // Edit commands act on the focused text of the window the keys went to.
+    if (active) menus::runEditCommand(name, *active);
     return;
   }
-  menus::dispatch(name, window_ ? &windowHandlers_ : nullptr, applicationHandlers_);
+  const bool barWindow = active == window_ && window_;
+  menus::dispatch(name, barWindow ? &windowHandlers_ : nullptr, applicationHandlers_);
 }
 
 void MainMenuBar::updateEditItems() {

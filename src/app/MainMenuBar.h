@@ -38,6 +38,11 @@ class MainMenuBar : public Gtk::MenuBar {
   int installIn(Gtk::Window& window, Gtk::Box& box, menus::MenuHandlers windowHandlers);
   Gtk::Window* window() const { return window_; }
 
+  // Lets the bar's shortcuts work while another window of the program has
+  // the focus; a chosen item then goes to that window (which has no handlers
+  // of its own) and to the application.
+  void shareShortcutsWith(Gtk::Window& window);
+
   // Re-judges the Edit items for the focused control (done whenever the Edit
   // menu opens).
   void updateEditItems();
@@ -57,6 +62,8 @@ class MainMenuBar : public Gtk::MenuBar {
   Gtk::MenuShell* shellOf(std::string_view menu) const;
   const Item* find(std::string_view name) const;
   void itemChosen(const std::string& name);
+  // The window a chosen item is meant for.
+  Gtk::Window* commandWindow() const;
   void release(Gtk::Window& window);
   void setEditSensitivity();
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "i18n/AccessKeys.h"
 #include "i18n/Language.h"
 #include "i18n/UpdateLanguage.h"
 
@@ -24,7 +25,8 @@ std::vector<MenuEntry> menuBarEntries() {
       {"UntitledSeparator", kEdit, "-", "", "", Separator},
       {"MnuCopyHTML", kEdit, langCopyHTML(), "", "", Command},
 
-      {kHelp, "", langHelp(), "", "", Menu},
+      // The Help menu takes a free access key (Alt+H), as the Edit menu has one.
+      {kHelp, "", i18n::menuBarTitles()[1], "", "", Menu},
       {"MnuOpenHomepage", kHelp, langOpenBrelioHomepage(), "", "", Command},
       {"MnuPrivacyPolicy", kHelp, langPrivacyPolicy(), "", "", Command},
       {"MnuProductPage", kHelp, langMnuProductPage(), "", "", Command},
@@ -46,18 +48,7 @@ std::vector<MenuEntry> menuBarEntries() {
   };
 }
 
-std::string mnemonicLabel(std::string_view caption) {
-  std::string label;
-  for (char c : caption) {
-    if (c == '&')
-      label += '_';
-    else if (c == '_')
-      label += "__";
-    else
-      label += c;
-  }
-  return label;
-}
+std::string mnemonicLabel(std::string_view caption) { return i18n::gtkMnemonic(caption); }
 
 std::string acceleratorFor(std::string_view shortcut) {
   constexpr std::string_view kCtrl = "Ctrl+";

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "BuildConfig.h"
+#include "i18n/AccessibleText.h"
+#include "i18n/ImprintTemplateTexts.h"
 #include "i18n/Language.h"
 #include "i18n/Lookup.h"
 #include "i18n/MakerAddresses.h"
@@ -23,13 +25,16 @@ std::string join(const Parts&... parts) {
 
 }  // namespace
 
-// Every constant as X(module, name, default text, German value). The English
+// Every constant as X(module, name, default text, German value), and where
+// the default is not English, the English value after them. The English
 // defaults are the program's own texts, typos included ("leaf", "paretemers",
-// "ULR", "cc.plit"). Language.langImprint lives with the imprint templates.
+// "ULR", "cc.plit").
 // clang-format off
 #define KALVENTO_LOCALIZED_TEXTS(X) \
   X(Language, langImpressum, "Imprint", "Impressum") \
   X(Language, langDisclaimer, "Disclaimer", "Haftungsausschluss") \
+  X(Language, langImprint, i18n::englishImprintText("E-mail:"), \
+    i18n::germanImprintText("E-Mail:")) \
   X(Language, langCompany, "Company", "Firma") \
   X(Language, langFirstName, "First name", "Vorname") \
   X(Language, langLastName, "Last name", "Nachname") \
@@ -44,8 +49,8 @@ std::string join(const Parts&... parts) {
   X(Language, langPreview, "P R E V I E W", "V O R S C H A U") \
   X(Language, langEmailCueText, "Press ESC to leaf field without check email", \
     "ESC drücken, um das Feld ohne E-Mail-Prüfung zu verlassen") \
-  X(Language, langCopyHTMLtoClipboardHT, "Kopiert den HTML Code in die Zwischenablage", \
-    std::nullopt) \
+  X(Language, langCopyHTMLtoClipboardHT, "Kopiert den HTML-Code in die Zwischenablage", \
+    "Kopiert den HTML-Code in die Zwischenablage", "Copies the HTML code to the clipboard") \
   X(Language, langHTMLClipboard, "HTML code copied to clipboard", \
     "HTML-Code in die Zwischenablage kopiert") \
   X(Language, langBGColor, "Background color", "Hintergrundfarbe") \
@@ -107,8 +112,8 @@ std::string join(const Parts&... parts) {
   X(Language, langMnuShareThis, "Share a link to this app on...", \
     "Einen Link zu dieser App teilen auf...") \
   X(Language, langShareOnFacebook, "Share «Kalvento» on Facebook", \
-    "«Kalvento» auf Facebook teilen") \
-  X(Language, langShareOnTwitter, "Share «Kalvento» on Twitter", "«Kalvento» auf Twitter teilen") \
+    "„Kalvento“ auf Facebook teilen") \
+  X(Language, langShareOnTwitter, "Share «Kalvento» on Twitter", "„Kalvento“ auf Twitter teilen") \
   X(Language, langLikeOnFacebook, join("Like ", maker::kHandle, " on Facebook"), \
     join(maker::kHandle, " auf Facebook liken")) \
   X(Language, langFollowOnTwitter, join("Follow ", maker::kHandle, " on Twitter"), \
@@ -172,11 +177,11 @@ std::string join(const Parts&... parts) {
   X(ModuleError, langMailBody, join("&body=Hello ", maker::kHandle, ","), \
     join("&body=Hallo ", maker::kHandle, ",")) \
   X(ModuleError, langUseApplication, "I use your application:", "Ich verwende Ihre Anwendung:") \
-  X(ModuleError, langProblem, "I have this problem with «", "Ich habe dieses Problem mit «") \
+  X(ModuleError, langProblem, "I have this problem with «", "Ich habe dieses Problem mit „") \
   X(ModuleError, langProblemBeschreibung, "<Describe your problem here>", \
-    "<Beschreiben Sie Ihr Problem hier>") \
+    "<Beschreiben Sie hier Ihr Problem>") \
   X(ModuleError, langNewFeature, "I would like to have this new feature in «", \
-    "Ich wünsche mir diese neue Funktion in «")
+    "Ich wünsche mir diese neue Funktion in „")
 // clang-format on
 
 // The company-details tab, in a block of its own.
@@ -200,12 +205,32 @@ std::string join(const Parts&... parts) {
     "sie bleibt wie eingegeben.")
 // clang-format on
 
-#define KALVENTO_ALL_TEXTS(X) KALVENTO_LOCALIZED_TEXTS(X) KALVENTO_COMPANY_DETAIL_TEXTS(X)
+// What screen readers say for controls without a text of their own, in a
+// block of its own.
+// clang-format off
+#define KALVENTO_ACCESSIBLE_TEXTS(X) \
+  X(AccessibleText, langImprintPreview, "Imprint preview", "Vorschau des Impressums") \
+  X(AccessibleText, langLinkAddress, "Disclaimer link address", \
+    "Adresse des Haftungsausschluss-Links") \
+  X(AccessibleText, langIFrameName, "iFrame name", "iFrame-Name") \
+  X(AccessibleText, langStyleTextLink, "Text link", "Textlink") \
+  X(AccessibleText, langStyleWhiteBadge, "White badge", "Weißer Button") \
+  X(AccessibleText, langStyleBlackBadge, "Black badge", "Schwarzer Button") \
+  X(AccessibleText, langStyleOutlineBadge, "Outline badge", "Umrandeter Button") \
+  X(AccessibleText, langStyleGoldBadge, "Gold badge", "Goldener Button") \
+  X(AccessibleText, langQrCode, "QR code of the product page", "QR-Code der Produktseite") \
+  X(AccessibleText, langMakerLogo, join("Logo of ", maker::kHandle), \
+    join("Logo von ", maker::kHandle)) \
+  X(AccessibleText, langProgramDescription, "Program description", "Programmbeschreibung")
+// clang-format on
+
+#define KALVENTO_ALL_TEXTS(X) \
+  KALVENTO_LOCALIZED_TEXTS(X) KALVENTO_COMPANY_DETAIL_TEXTS(X) KALVENTO_ACCESSIBLE_TEXTS(X)
 
 namespace {
 
 enum TextIndex : std::size_t {
-#define KALVENTO_TEXT_INDEX(module, name, defaultText, germanValue) k_##module##_##name,
+#define KALVENTO_TEXT_INDEX(module, name, defaultText, germanValue, ...) k_##module##_##name,
   KALVENTO_ALL_TEXTS(KALVENTO_TEXT_INDEX)
 #undef KALVENTO_TEXT_INDEX
       kTextCount
@@ -216,8 +241,8 @@ using CatalogueTable = std::array<i18n::CatalogueEntry, kTextCount>;
 const CatalogueTable& table() {
   // Built on first use (the values join build-time settings), then only read.
   static const CatalogueTable entries{{
-#define KALVENTO_TEXT_ENTRY(module, name, defaultText, germanValue) \
-  {#module "." #name, defaultText, germanValue},
+#define KALVENTO_TEXT_ENTRY(module, name, defaultText, germanValue, ...) \
+  {#module "." #name, defaultText, germanValue __VA_OPT__(, __VA_ARGS__)},
       KALVENTO_ALL_TEXTS(KALVENTO_TEXT_ENTRY)
 #undef KALVENTO_TEXT_ENTRY
   }};
@@ -245,7 +270,7 @@ const CatalogueEntry* findCatalogueEntry(std::string_view qualifiedName) {
 
 }  // namespace i18n
 
-#define KALVENTO_TEXT_FUNCTION(module, name, defaultText, germanValue) \
+#define KALVENTO_TEXT_FUNCTION(module, name, defaultText, germanValue, ...) \
   std::string module::name(std::string_view code) { return textOf(k_##module##_##name, code); }
 KALVENTO_ALL_TEXTS(KALVENTO_TEXT_FUNCTION)
 #undef KALVENTO_TEXT_FUNCTION

@@ -1,5 +1,6 @@
-// The catalogue of localized texts: every constant with its default text and
-// its German value. Read-only; built once on first use.
+// The catalogue of localized texts: every constant with its default text, its
+// German value and, where the default is not English, its English value.
+// Read-only; built once on first use.
 #pragma once
 
 #include <optional>
@@ -13,6 +14,7 @@ struct CatalogueEntry {
   std::string_view qualifiedName;  // module, ".", constant: "Language.langCity"
   std::string defaultText;         // English, except for langCopyHTMLtoClipboardHT
   std::optional<std::string> germanValue;
+  std::optional<std::string> englishValue;
 };
 
 std::span<const CatalogueEntry> catalogue();

@@ -11,7 +11,7 @@ namespace Language {
 // Main window.
 std::string langImpressum(std::string_view code = {});
 std::string langDisclaimer(std::string_view code = {});
-std::string langImprint(std::string_view code = {});  // defined with the imprint templates
+std::string langImprint(std::string_view code = {});
 std::string langCompany(std::string_view code = {});
 std::string langFirstName(std::string_view code = {});
 std::string langLastName(std::string_view code = {});

@@ -27,10 +27,10 @@ std::string desktopLanguage() {
 std::string lookup(std::string_view qualifiedName, std::string_view defaultText,
                    std::string_view languageCode) {
   const std::string code = languageCode.empty() ? desktopLanguage() : std::string(languageCode);
-  // German is the one language the catalogue holds values for.
-  if (code == "de") {
-    const CatalogueEntry* entry = findCatalogueEntry(qualifiedName);
-    if (entry != nullptr && entry->germanValue) return *entry->germanValue;
+  // German and English are the languages the catalogue holds values for.
+  if (const CatalogueEntry* entry = findCatalogueEntry(qualifiedName)) {
+    if (code == "de" && entry->germanValue) return *entry->germanValue;
+    if (code == "en" && entry->englishValue) return *entry->englishValue;
   }
   return std::string(defaultText);
 }

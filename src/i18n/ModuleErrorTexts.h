@@ -12,10 +12,11 @@ std::string langHWDetails(std::string_view code = {});
 // from its body.
 std::string langMailBody(std::string_view code = {});
 std::string langUseApplication(std::string_view code = {});
-// Ends with an open "«"; the caller adds the application name and "»".
+// Ends with an open quote ("«", German "„"); the caller adds the application
+// name and the matching closing quote.
 std::string langProblem(std::string_view code = {});
 std::string langProblemBeschreibung(std::string_view code = {});
-// Ends with an open "«"; the caller adds the application name and "»".
+// Ends with an open quote, as langProblem.
 std::string langNewFeature(std::string_view code = {});
 
 }  // namespace ModuleError

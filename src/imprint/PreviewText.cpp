@@ -13,21 +13,24 @@ std::string shortenLongLines(std::string_view text, std::size_t maxCharacters) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view line = text.substr(start, end - start);
-    const char* cut = line.data();
-    const char* lineEnd = line.data() + line.size();
-    std::size_t characters = 0;
-    while (cut < lineEnd && characters < maxCharacters) {
-      cut = g_utf8_find_next_char(cut, lineEnd);
-      if (!cut) cut = lineEnd;
-      ++characters;
-    }
-    shown.append(line.data(), cut);
-    if (cut < lineEnd) shown += "…";
+    const std::string_view kept = leadingCharacters(line, maxCharacters);
+    shown.append(kept);
+    if (kept.size() < line.size()) shown += "…";
     if (end == text.size()) break;
     shown += '\n';
     start = end + 1;
   }
   return shown;
+}
+
+std::string_view leadingCharacters(std::string_view text, std::size_t maxCharacters) {
+  const char* cut = text.data();
+  const char* end = text.data() + text.size();
+  for (std::size_t characters = 0; cut < end && characters < maxCharacters; ++characters) {
+    cut = g_utf8_find_next_char(cut, end);
+    if (!cut) cut = end;
+  }
+  return text.substr(0, std::size_t(cut - text.data()));
 }
 
 }  // namespace imprint

@@ -17,4 +17,7 @@ inline constexpr std::size_t kPreviewLineLimit = 2000;
 // Each line of more than maxCharacters characters is cut there and ends in "…".
 std::string shortenLongLines(std::string_view text, std::size_t maxCharacters = kPreviewLineLimit);
 
+// The text's first maxCharacters UTF-8 characters; all of it when shorter.
+std::string_view leadingCharacters(std::string_view text, std::size_t maxCharacters);
+
 }  // namespace imprint

@@ -1,90 +1,18 @@
 #include "imprint/Templates.h"
 
-#include "i18n/Language.h"
-#include "i18n/Lookup.h"
+#include "i18n/ImprintTemplateTexts.h"
 
 namespace imprint {
-namespace {
 
-// Lines 7 to 13 of both templates: the contact block.
-constexpr const char* kAddressBlock =
-    "#COMPANY#\n"
-    "#FIRSTNAME# #FULLNAME#\n"
-    "#STREET#\t\n"
-    "#ZIP# #CITY#\n"
-    "\n"
-    "#COUNTRY#\n"
-    "\t\n";
-
-// Line 3 cites § 5 DDG: the Digitale-Dienste-Gesetz replaced the
-// Telemediengesetz on 14 May 2024. Line 5 names no domain in either language:
-// the imprint, and the domain, are the user's. Line 9 ends in a tab, line 13
-// is a single tab and line 16 ends in seven spaces; these belong to the
-// templates.
-std::string makeGerman() {
-  return "Impressum\n"
-         "\n"
-         "Angaben gemäß § 5 DDG\n"
-         "\n"
-         "Verantwortlicher Redakteur und Webmaster für die Planung, Realisierung und Pflege der "
-         "Inhalte dieser Website sowie für die Verwaltung der Domain ist:\n"
-         "\n" +
-         std::string(kAddressBlock) +
-         "Telefon: #PHONENUMBER#\n"
-         "Email: #CONTACT_EMAIL#\n"
-         "Project Consulting: #CONSULTING#       \n"
-         "Hosting: #HOSTER#\n"
-         "\n"
-         "\n"
-         "Datenschutz\n"
-         "\n"
-         "Beim Aufruf dieser Seiten werden Daten erhoben und gespeichert, um das Angebot zu "
-         "optimieren und die angezeigte Werbung abzurechnen. Dazu gehören Einstellungen des "
-         "Computers wie Betriebssystem, Browser, Bildschirmauflösung, Farbtiefe und verweisende "
-         "Seiten sowie die aktuelle IP-Adresse. Personenbezogene Daten wie Namen, Post- oder "
-         "E-Mail-Adressen werden nicht erhoben, Rückschlüsse auf Personen sind daher nicht "
-         "möglich. Die angezeigten Werbeanzeigen können ein Cookie setzen, um die ausgelieferten "
-         "Werbeblöcke zu zählen und zu protokollieren. Solche Cookies lassen sich in jedem "
-         "Browser löschen (siehe die Hilfe Ihres Browsers). Der Betreiber dieser Seiten hat "
-         "keinen Einfluss auf die Erstellung oder Lebensdauer dieser Cookies und keinen Zugriff "
-         "auf ihren Inhalt. ";
-}
-
-std::string makeEnglish(std::string_view emailLabel) {
-  return std::string(
-             "Imprint\n"
-             "\n"
-             "According to § 5 DDG\n"
-             "\n"
-             "The responsible editor and webmaster for the planning, implementation and "
-             "maintenance of this website and its services, and the administrative contact "
-             "(admin-c) of this website's domain, is:\n"
-             "\n") +
-         kAddressBlock + "Phone: #PHONENUMBER#\n" +
-         std::string(emailLabel) +
-         " #CONTACT_EMAIL#\n"
-         "Project consulting: #CONSULTING#       \n"
-         "Hosting: #HOSTER#\n"
-         "\n"
-         "\n"
-         "Privacy Policy\n"
-         "\n"
-         "This website may use cookies, information placed by a web site in storage on the "
-         "visitor's computer. Cookies control the display of ads and track usage patterns, and "
-         "they may be shared with affiliated companies. Some advertisers serve cookies as well; "
-         "this site has no control over those. Ad server companies may collect information such "
-         "as the visitor's domain type and IP address. ";
-}
-
-}  // namespace
-
+// Line 15 is labelled differently in the two languages, in more than
+// translation.
 const std::string& germanTemplate() {
-  static const std::string text = makeGerman();
+  static const std::string text = i18n::germanImprintText("Email:");
   return text;
 }
 
 const std::string& englishTemplate() {
-  static const std::string text = makeEnglish("Mail:");
+  static const std::string text = i18n::englishImprintText("Mail:");
   return text;
 }
 
@@ -97,10 +25,3 @@ const std::string& templateForSegment(int segment) {
 }
 
 }  // namespace imprint
-
-// The preview's text while the main window is being built: the English
-// template with the e-mail line labelled "E-mail:".
-std::string Language::langImprint(std::string_view code) {
-  static const std::string defaultText = imprint::makeEnglish("E-mail:");
-  return i18n::lookup("Language.langImprint", defaultText, code);
-}

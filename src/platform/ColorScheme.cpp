@@ -30,9 +30,20 @@ ColorScheme colorSchemeFromVariant(GVariant* value) {
   return ColorScheme::NoPreference;
 }
 
-bool isDarkAppearance(ColorScheme scheme, std::string_view themeName, bool preferDarkTheme) {
-  if (scheme != ColorScheme::NoPreference) return scheme == ColorScheme::Dark;
-  return themeName.ends_with("-dark") || themeName.ends_with(":dark") || preferDarkTheme;
+bool wantsDarkVariant(ColorScheme scheme, bool userSetting) {
+  if (scheme == ColorScheme::NoPreference) return userSetting;
+  return scheme == ColorScheme::Dark;
+}
+
+bool drawsDark(std::string_view forcedTheme, std::string_view themeName, bool darkVariant) {
+  const auto darkByName = [](std::string_view theme) {
+    constexpr std::size_t kSuffix = 5;  // "-dark", ":dark"
+    if (theme.size() < kSuffix) return false;
+    const std::string_view end = theme.substr(theme.size() - kSuffix);
+    return (end[0] == '-' || end[0] == ':') && g_ascii_strncasecmp(end.data() + 1, "dark", 4) == 0;
+  };
+  if (!forcedTheme.empty()) return darkByName(forcedTheme);
+  return darkVariant || darkByName(themeName);
 }
 
 ColorSchemeWatch::ColorSchemeWatch(GDBusConnection* bus, Listener listener)

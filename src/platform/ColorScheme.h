@@ -18,10 +18,18 @@ enum class ColorScheme { NoPreference = 0, Dark = 1, Light = 2 };
 // anything else counts as no preference.
 ColorScheme colorSchemeFromVariant(GVariant* value);
 
-// The desktop is dark when the portal says so; without a preference, when
-// the GTK theme is a dark variant ("...-dark", "...:dark") or the dark
-// variant is asked for.
-bool isDarkAppearance(ColorScheme scheme, std::string_view themeName, bool preferDarkTheme);
+// Whether the program asks GTK for the dark variant of its theme
+// (gtk-application-prefer-dark-theme): yes when the desktop prefers dark, no
+// when it prefers light, and as the user's GTK settings say without a
+// preference.
+bool wantsDarkVariant(ColorScheme scheme, bool userSetting);
+
+// Whether GTK draws the windows dark, the one appearance the program's own
+// items follow. A theme forced by GTK_THEME ("Adwaita", "Adwaita:dark") is
+// the one in force and the variant setting does not count; otherwise the
+// theme setting is, in its dark variant when asked for. A theme is dark by
+// name when it ends in "-dark" or ":dark" (any case).
+bool drawsDark(std::string_view forcedTheme, std::string_view themeName, bool darkVariant);
 
 // Follows the portal on a bus: reads the scheme when the portal appears,
 // listens for its changes, and forgets the preference when it goes away.

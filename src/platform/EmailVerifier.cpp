@@ -14,12 +14,11 @@ EmailVerifierHandler replacement;
 enum Code {
   kAcceptable = 0,
   kLocalInvalidCharacter = 1,
-  kLocalEmptyAtom = 2,
   kLocalSpecialCharacter = 4,
   kNoLocalPart = 5,
   kDotBeforeAt = 6,
   kNoDomain = 7,
-  kDomainEmptyLabel = 9,
+  kDomainTwoDots = 9,
   kDomainInvalidCharacter = 10,
   kDomainSpecialCharacter = 11,
   kDomainWithoutDot = 12,
@@ -59,7 +58,10 @@ int checkLocalPart(std::string_view local) {
     return isSpecial(c) ? kLocalSpecialCharacter : kLocalInvalidCharacter;
   });
   if (characterProblem != kAcceptable) return characterProblem;
-  if (local.front() == '.' || local.find("..") != std::string_view::npos) return kLocalEmptyAtom;
+  // A dot that does not stand between two characters is out of place: at the
+  // start, or beside another dot. At the end it is the dot before the "@".
+  if (local.front() == '.' || local.find("..") != std::string_view::npos)
+    return kLocalInvalidCharacter;
   if (local.back() == '.') return kDotBeforeAt;
   return kAcceptable;
 }
@@ -102,10 +104,9 @@ int checkDomain(std::string_view domain) {
   });
   if (characterProblem != kAcceptable) return characterProblem;
   if (domain.find('.') == std::string_view::npos) return kDomainWithoutDot;
-  if (domain.front() == '.' || domain.back() == '.' ||
-      domain.find("..") != std::string_view::npos) {
-    return kDomainEmptyLabel;
-  }
+  if (domain.find("..") != std::string_view::npos) return kDomainTwoDots;
+  // A dot at either end of the domain is a character out of place there.
+  if (domain.front() == '.' || domain.back() == '.') return kDomainInvalidCharacter;
   return isValidHostName(domain) ? kAcceptable : kDomainInvalidCharacter;
 }
 

@@ -6,21 +6,150 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "prefs/PrefFileFormat.h"
+#include "prefs/ReplacingFile.h"
 
 namespace EasyPrefs {
 namespace {
 
+// The records are the file's lines, kept as the file's bytes and looked at only when asked
+// for, plus the records set since the file was read. Memory stays about the file's size
+// however many records it holds, and a save is one pass over it.
 std::string prefFile;
-std::vector<std::string> prefNames;
-std::vector<std::string> prefItems;
+std::string fileContent;
+struct Change {
+  std::string name;
+  std::string value;
+};
+std::vector<Change> changes;  // in the order of their first setting
 // True when the last initialisation read the file or found none, so replacing the file
 // cannot lose records that were never loaded.
 bool mayReplaceFile = false;
 
 constexpr mode_t kOwnerOnly = 0600;
+
+// Names made only of valid UTF-8 other than U+FFFD equal a record's name exactly when
+// they equal its bytes; any other name is compared with the record's name made valid.
+bool isPlainName(std::string_view name) {
+  return !name.empty() && isValidUtf8(name) &&
+         name.find("\xEF\xBF\xBD") == std::string_view::npos &&
+         name.find_first_of("\r\n=") == std::string_view::npos;
+}
+
+bool namesRecord(std::string_view name, bool plain, std::string_view recordName) {
+  if (plain || isValidUtf8(recordName)) return recordName == name;
+  return makeValidUtf8(recordName) == name;
+}
+
+// The first record named so: found by searching the bytes for the name and checking that
+// it stands at a line start, followed by "=" or the line's end.
+std::optional<PrefLine> findPlainRecord(std::string_view name) {
+  const std::string_view content = fileContent;
+  for (std::size_t at = content.find(name); at != std::string_view::npos;
+       at = content.find(name, at + 1)) {
+    if (at > 0 && content[at - 1] != '\n') continue;
+    const std::size_t lineEnd = std::min(content.find('\n', at), content.size());
+    const PrefLine record = splitPrefLine(content.substr(at, lineEnd - at));
+    if (record.name.size() == name.size()) return record;
+  }
+  return std::nullopt;
+}
+
+std::optional<PrefLine> findRecord(std::string_view name) {
+  if (isPlainName(name)) return findPlainRecord(name);
+  std::optional<PrefLine> found;
+  forEachLine(fileContent, [&](std::string_view line) {
+    const PrefLine record = splitPrefLine(line);
+    if (!found && namesRecord(name, false, record.name)) found = record;
+  });
+  return found;
+}
+
+Change* changeNamed(std::string_view name) {
+  for (Change& change : changes)
+    if (change.name == name) return &change;
+  return nullptr;
+}
+
+// Gives each change the first record of its name while a save walks the file. Most
+// lines cannot be one of them by their name's length alone.
+class ChangePlacer {
+ public:
+  explicit ChangePlacer(const std::vector<Change>& all) : changes_(all), placed_(all.size()) {
+    for (const Change& change : all) {
+      const bool isPlain = isPlainName(change.name);
+      plain_.push_back(isPlain);
+      anyOdd_ = anyOdd_ || !isPlain;
+      shortest_ = std::min(shortest_, change.name.size());
+      longest_ = std::max(longest_, change.name.size());
+    }
+  }
+
+  // The change that takes this record's place, once.
+  const Change* takeFor(std::string_view recordName) {
+    if (left_ == 0) return nullptr;
+    if (!anyOdd_ && (recordName.size() < shortest_ || recordName.size() > longest_)) return nullptr;
+    for (std::size_t i = 0; i < changes_.size(); ++i) {
+      if (placed_[i] || !namesRecord(changes_[i].name, plain_[i], recordName)) continue;
+      placed_[i] = true;
+      --left_;
+      return &changes_[i];
+    }
+    return nullptr;
+  }
+
+  std::vector<const Change*> unplaced() const {
+    std::vector<const Change*> rest;
+    for (std::size_t i = 0; i < changes_.size(); ++i)
+      if (!placed_[i]) rest.push_back(&changes_[i]);
+    return rest;
+  }
+
+ private:
+  const std::vector<Change>& changes_;
+  std::vector<bool> placed_;
+  std::vector<bool> plain_;
+  std::size_t left_ = changes_.size();
+  std::size_t shortest_ = SIZE_MAX;
+  std::size_t longest_ = 0;
+  bool anyOdd_ = false;
+};
+
+// Collects what a save writes into chunks of about 1 MiB; a large piece goes to
+// the file directly.
+class BufferedWriter {
+ public:
+  explicit BufferedWriter(ReplacingFile& file) : file_(file) { chunk_.reserve(kChunkBytes); }
+
+  void write(std::string_view piece) {
+    if (chunk_.size() + piece.size() < kChunkBytes) {
+      chunk_.append(piece);
+      return;
+    }
+    flush();
+    written_ = written_ && file_.append(piece);
+  }
+  void record(std::string_view name, std::string_view value) {
+    appendRecord(chunk_, name, value);
+    if (chunk_.size() >= kChunkBytes) flush();
+  }
+  bool flush() {
+    written_ = written_ && file_.append(chunk_);
+    chunk_.clear();
+    return written_;
+  }
+
+ private:
+  static constexpr std::size_t kChunkBytes = 1 << 20;
+  ReplacingFile& file_;
+  std::string chunk_;
+  bool written_ = true;
+};
 
 enum class ReadOutcome { Read, Missing, Unreadable };
 
@@ -76,58 +205,69 @@ void InitPrefFile(const std::string& /*name*/) {
 
 void InitPrefFolderFileWinLinux(const std::string& productName,
                                 const std::string& /*companyName*/) {
-  prefNames.clear();
-  prefItems.clear();
+  // Gives the old content's memory back before the file is read again.
+  std::string().swap(fileContent);
+  changes.clear();
   prefFile = pathFor(productName);
 
-  std::string content;
-  switch (readRegularFile(prefFile, content)) {
-    case ReadOutcome::Read: {
-      PrefRecords records = parsePrefFile(content);
-      prefNames = std::move(records.names);
-      prefItems = std::move(records.items);
+  switch (readRegularFile(prefFile, fileContent)) {
+    case ReadOutcome::Read:
       mayReplaceFile = true;
       break;
-    }
     case ReadOutcome::Missing:
       createEmptyFile(prefFile);
       mayReplaceFile = true;
       break;
     case ReadOutcome::Unreadable:
+      std::string().swap(fileContent);
       mayReplaceFile = false;
       break;
   }
 }
 
 std::string GetPrefString(const std::string& name, const std::string& defaultValue) {
-  for (std::size_t i = 0; i < prefNames.size(); ++i) {
-    if (prefNames[i] == name) return prefItems[i];
-  }
+  if (const Change* change = changeNamed(name)) return change->value;
+  if (const auto record = findRecord(name)) return makeValidUtf8(record->value);
   return defaultValue;
 }
 
 void SetPrefString(const std::string& name, const std::string& value) {
-  for (std::size_t i = 0; i < prefNames.size(); ++i) {
-    if (prefNames[i] == name) {
-      prefItems[i] = value;
-      return;
-    }
+  if (Change* change = changeNamed(name)) {
+    change->value = value;
+    return;
   }
-  prefNames.push_back(name);
-  prefItems.push_back(value);
+  changes.push_back({name, value});
 }
 
 bool WritePrefFile() {
   if (!mayReplaceFile) return false;
-  const std::string content = formatPrefFile(prefNames, prefItems);
-  // A temporary file beside the old one, renamed over it: a crash or a full disk leaves
-  // either the old or the new file, whole.
-  GError* error = nullptr;
-  const bool written = g_file_set_contents_full(prefFilePath().c_str(), content.data(),
-                                                static_cast<gssize>(content.size()),
-                                                G_FILE_SET_CONTENTS_CONSISTENT, kOwnerOnly, &error);
-  g_clear_error(&error);
-  return written;
+  ReplacingFile file(prefFilePath());
+  BufferedWriter out(file);
+  ChangePlacer placer(changes);
+  const std::string_view content = fileContent;
+  // A file of valid UTF-8 without CR goes back as it stands, but for the lines
+  // that change and the "=" a line without one gains: long runs of lines are
+  // copied whole.
+  const bool clean = isValidUtf8(content) && content.find('\r') == std::string_view::npos;
+  std::size_t runStart = 0;
+  forEachLine(content, [&](std::string_view line) {
+    const PrefLine record = splitPrefLine(line);
+    const Change* change = placer.takeFor(record.name);
+    const bool lacksEquals = record.name.size() == line.size();
+    if (clean && !change && !lacksEquals) return;  // stays in the run
+    const std::size_t lineStart = std::size_t(line.data() - content.data());
+    out.write(content.substr(runStart, lineStart - runStart));
+    runStart = std::min(lineStart + line.size() + 1, content.size());
+    if (change)
+      out.record(change->name, change->value);
+    else
+      out.record(record.name, record.value);
+  });
+  out.write(content.substr(runStart));
+  if (runStart < content.size() && content.back() != '\n') out.write("\n");
+  // Names not in the file follow, in the order they were first set.
+  for (const Change* change : placer.unplaced()) out.record(change->name, change->value);
+  return out.flush() && file.commit();
 }
 
 std::string prefFilePath() { return prefFile.empty() ? pathFor(kProductName) : prefFile; }

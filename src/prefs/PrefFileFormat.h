@@ -8,23 +8,48 @@
 
 namespace EasyPrefs {
 
+// One line of the file without its LF: the name is the text before the first "=" (the
+// whole line when it has none), the value everything after it. A CR ending the line
+// belongs to neither. Both are the file's bytes as they stand.
+struct PrefLine {
+  std::string_view name;
+  std::string_view value;
+};
+PrefLine splitPrefLine(std::string_view line);
+
+// Calls visit(line) for each line of the content in order, without its LF. Text after
+// the last LF is a line; an LF ending the content starts none.
+template <typename Visit>
+void forEachLine(std::string_view content, Visit&& visit) {
+  for (std::size_t start = 0; start < content.size();) {
+    std::size_t end = content.find('\n', start);
+    if (end == std::string_view::npos) end = content.size();
+    visit(content.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+// Appends "name=value" and LF. Invalid UTF-8 and NUL bytes become U+FFFD and line breaks
+// inside a name or value become spaces, so that one record always stays one valid line.
+void appendRecord(std::string& out, std::string_view name, std::string_view value);
+
 // The records of a settings file, in file order; names[i] goes with items[i].
 struct PrefRecords {
   std::vector<std::string> names;
   std::vector<std::string> items;
 };
 
-// Splits file content into records. The name is the text before the first "=" (the whole
-// line when it has none), the value everything after it. A CR ending a line is dropped;
-// invalid UTF-8 and NUL bytes become U+FFFD so that every text is safe for a text field.
+// The whole file at once, line by line as above, every text made valid UTF-8 (invalid
+// sequences and NUL bytes as U+FFFD) so that it is safe for a text field.
 PrefRecords parsePrefFile(std::string_view content);
 
-// The file content for the records. Line breaks inside a name or value are written as spaces,
-// so that one record always stays one line.
+// The file content for the records, each written by appendRecord.
 std::string formatPrefFile(const std::vector<std::string>& names,
                            const std::vector<std::string>& items);
 
 // The text as valid UTF-8: invalid sequences and NUL bytes replaced by U+FFFD.
 std::string makeValidUtf8(std::string_view text);
+// True when makeValidUtf8 would change nothing.
+bool isValidUtf8(std::string_view text);
 
 }  // namespace EasyPrefs

@@ -13,6 +13,7 @@ namespace ModuleError {
 std::string BuildString;
 std::string PlatformString;
 std::string ReportString;
+std::string ToolkitVersion;
 
 namespace {
 
@@ -48,10 +49,9 @@ std::string buildStringFor(int detail, int major, int minor, int patch, int day,
 }
 
 void MakeBuildString(int detail) {
-  BuildString =
-      buildStringFor(detail, build::versionMajor, build::versionMinor, build::versionBugfix,
-                     build::buildDay, build::buildMonth, build::buildYear, build::buildHour,
-                     build::buildMinute, build::toolkitVersion);
+  BuildString = buildStringFor(
+      detail, build::versionMajor, build::versionMinor, build::versionBugfix, build::buildDay,
+      build::buildMonth, build::buildYear, build::buildHour, build::buildMinute, ToolkitVersion);
 }
 
 void MakePlatformString() {

@@ -12,8 +12,12 @@ extern std::string BuildString;     // "Version: ...", made by MakeBuildString.
 extern std::string PlatformString;  // "Platform: ...", made by MakePlatformString.
 extern std::string ReportString;    // The hardware report, made by GetHWDetails.
 
+// The version of the GUI toolkit the program runs with, such as "3.24.38".
+// The application tells it at start-up, before the first build string.
+extern std::string ToolkitVersion;
+
 // Detail 0: the short form ("Version: 1.3.2  64 Bit"); any other value the
-// long form with build date, time and toolkit version.
+// long form with build date, time and ToolkitVersion.
 void MakeBuildString(int detail);
 
 // "Platform: " and the output of "uname -s -r" without its line feeds.

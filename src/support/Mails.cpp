@@ -13,11 +13,26 @@ constexpr const char* kEol = "\n";
 constexpr std::string_view kSubjectKey = "?subject=";
 constexpr std::string_view kBodyKey = "&body=";
 
-// Greeting to platform line, shared by both mails; `subject` names the kind.
-std::string mailHead(const char* subject, const std::string& appName) {
+// Greeting to platform line, shared by both mails; `subject` names the kind,
+// `details` are lines that follow the platform line.
+std::string mailHead(const char* subject, const std::string& appName,
+                     const std::string& details = {}) {
   return std::string("mailto:") + maker::kSupportMail + "?subject=" + subject + ": " + appName +
          " " + BuildString + langMailBody() + kEol + kEol + langUseApplication() + kEol + kEol +
-         appName + kEol + BuildString + kEol + PlatformString + kEol + kEol;
+         appName + kEol + BuildString + kEol + PlatformString + kEol + details + kEol;
+}
+
+// The quote that closes the open one a localized text ends with: German
+// „…“ and »…«, French-style «…».
+std::string_view closingQuoteFor(std::string_view text) {
+  if (text.ends_with("„")) return "“";
+  if (text.ends_with("»")) return "«";
+  return "»";
+}
+
+// The problem or feature line: the text, the application name in quotes.
+std::string quotedAppLine(const std::string& text, const std::string& appName) {
+  return text + appName + std::string(closingQuoteFor(text)) + kEol + kEol;
 }
 
 bool isUnreserved(unsigned char c) {
@@ -50,13 +65,15 @@ std::string percentEncoded(std::string_view value) {
 
 std::string composeSupportRequest() {
   const std::string appName = platform::applicationName();
-  return mailHead("Error Report", appName) + langProblem() + appName + "»" + kEol + kEol +
+  // A problem may lie in the toolkit: the report names the one in use.
+  const std::string toolkit = "Toolkit: GTK " + ToolkitVersion + kEol;
+  return mailHead("Error Report", appName, toolkit) + quotedAppLine(langProblem(), appName) +
          langProblemBeschreibung() + kEol + kEol + kEol + ReportString;
 }
 
 std::string composeFeatureRequest() {
   const std::string appName = platform::applicationName();
-  return mailHead("Feature Request", appName) + langNewFeature() + appName + "»" + kEol + kEol;
+  return mailHead("Feature Request", appName) + quotedAppLine(langNewFeature(), appName);
 }
 
 std::string encodeMailto(const std::string& composed) {

@@ -1,6 +1,8 @@
 // Where a control anchored to window edges goes when the window is resized.
 #pragma once
 
+#include <cmath>
+
 namespace ui {
 
 enum Anchor : unsigned { L = 1, T = 2, R = 4, B = 8 };
@@ -34,6 +36,18 @@ inline Rect anchoredRect(const Rect& design, unsigned anchors, Size designWindow
   if (r.width < 0) r.width = 0;
   if (r.height < 0) r.height = 0;
   return r;
+}
+
+// A design length at the desktop's text scale.
+inline int scaleLength(int length, double factor) {
+  return static_cast<int>(std::lround(length * factor));
+}
+
+// Scales the edges rather than the sizes, so that rectangles that touch in
+// the design still touch.
+inline Rect scaleRect(const Rect& design, double factor) {
+  const int x = scaleLength(design.x, factor), y = scaleLength(design.y, factor);
+  return {x, y, scaleLength(design.right(), factor) - x, scaleLength(design.bottom(), factor) - y};
 }
 
 }  // namespace ui

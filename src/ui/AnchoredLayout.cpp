@@ -2,15 +2,43 @@
 
 #include <algorithm>
 
+#include "ui/AnchoredFit.h"
+#include "ui/TextScale.h"
+
 namespace ui {
 
-AnchoredLayout::AnchoredLayout(Size designWindow) : designWindow_(designWindow) {
+namespace {
+
+// The label that shows a control's text: the control itself, or the one
+// inside a button or an event box.
+Gtk::Label* textLabelOf(Gtk::Widget& widget) {
+  if (auto* label = dynamic_cast<Gtk::Label*>(&widget)) return label;
+  if (auto* bin = dynamic_cast<Gtk::Bin*>(&widget))
+    return dynamic_cast<Gtk::Label*>(bin->get_child());
+  return nullptr;
+}
+
+// A wrapping text view asks for the width of its widest line, which is about
+// the width it was last given: taking that request would keep a widened view
+// wide for good. Its design rectangle decides its width.
+bool isWrappingTextView(Gtk::Widget& widget) {
+  Gtk::Widget* view = &widget;
+  if (auto* scroll = dynamic_cast<Gtk::ScrolledWindow*>(&widget)) view = scroll->get_child();
+  auto* text = dynamic_cast<Gtk::TextView*>(view);
+  return text && text->get_wrap_mode() != Gtk::WRAP_NONE;
+}
+
+}  // namespace
+
+AnchoredLayout::AnchoredLayout(Size designWindow)
+    : designWindow_(designWindow), scale_(textScale()) {
   set_has_window(false);
 }
 
 void AnchoredLayout::place(Gtk::Widget& child, Rect design, unsigned anchors) {
-  children_.push_back({&child, design, anchors});
-  put(child, design.x, design.y);
+  children_.push_back({&child, design, anchors, false, {}});
+  const Rect r = scaleRect(design, scale_);
+  put(child, r.x, r.y);
 }
 
 const AnchoredLayout::Child* AnchoredLayout::find(const Gtk::Widget& child) const {
@@ -32,10 +60,18 @@ void AnchoredLayout::setDesignRect(const Gtk::Widget& child, Rect design) {
   queue_resize();
 }
 
+void AnchoredLayout::setSmallestSize(Size design) {
+  set_size_request(scaleLength(design.width, scale_), scaleLength(design.height, scale_));
+}
+
+Size AnchoredLayout::scaledDesignWindow() const {
+  return {scaleLength(designWindow_.width, scale_), scaleLength(designWindow_.height, scale_)};
+}
+
 Size AnchoredLayout::windowSize() const {
   if (windowLayout_) return windowLayout_->windowSize();
   const auto a = get_allocation();
-  if (a.get_width() <= 1 && a.get_height() <= 1) return designWindow_;
+  if (a.get_width() <= 1 && a.get_height() <= 1) return scaledDesignWindow();
   return {a.get_width(), a.get_height()};
 }
 
@@ -49,7 +85,42 @@ void AnchoredLayout::windowOffset(int& x, int& y) const {
 Rect AnchoredLayout::placedRect(const Gtk::Widget& child) const {
   const Child* c = find(child);
   if (!c) return {};
-  return anchoredRect(c->design, c->anchors, designWindow_, windowSize());
+  return anchoredRect(scaleRect(c->design, scale_), c->anchors, scaledDesignWindow(), windowSize());
+}
+
+// GTK wants every child measured before it is placed; a control is given at
+// least the width its text needs, or, once its text had to be shortened, as
+// much of its whole width as fits.
+int AnchoredLayout::neededWidth(Child& child) const {
+  int minimum = 0, natural = 0;
+  child.widget->get_preferred_width(minimum, natural);
+  if (isWrappingTextView(*child.widget)) return 0;
+  return child.shortened ? natural : minimum;
+}
+
+void AnchoredLayout::shortenIfCut(Child& child, int width, int neededWidth) {
+  if (width >= neededWidth || child.shortened) return;
+  Gtk::Label* label = textLabelOf(*child.widget);
+  if (!label || label->get_line_wrap()) return;
+  child.shortened = true;
+  label->set_ellipsize(Pango::ELLIPSIZE_END);
+}
+
+// A control whose text is cut shows the whole text as its tooltip, unless it
+// has a tooltip of its own.
+void AnchoredLayout::showWholeTextWhenCut(Child& child) {
+  Gtk::Label* label = textLabelOf(*child.widget);
+  if (!label || label->get_ellipsize() == Pango::ELLIPSIZE_NONE) return;
+  const bool cut = pango_layout_is_ellipsized(label->get_layout()->gobj());
+  const std::string tooltip = child.widget->get_tooltip_text();
+  const bool free = tooltip.empty() || tooltip == child.ownTooltip;
+  if (cut && free) {
+    child.ownTooltip = label->get_text();
+    if (tooltip != child.ownTooltip) child.widget->set_tooltip_text(child.ownTooltip);
+  } else if (!cut && !child.ownTooltip.empty() && tooltip == child.ownTooltip) {
+    child.widget->set_has_tooltip(false);
+    child.ownTooltip.clear();
+  }
 }
 
 void AnchoredLayout::on_size_allocate(Gtk::Allocation& allocation) {
@@ -58,27 +129,41 @@ void AnchoredLayout::on_size_allocate(Gtk::Allocation& allocation) {
   windowOffset(offsetX, offsetY);
   const Size window = windowLayout_ ? windowLayout_->windowSize()
                                     : Size{allocation.get_width(), allocation.get_height()};
-  for (const auto& c : children_) {
+  const Size designWindow = scaledDesignWindow();
+
+  std::vector<Child*> shown;
+  std::vector<FitItem> items;
+  for (auto& c : children_) {
     if (!c.widget->get_visible()) continue;
-    const Rect r = anchoredRect(c.design, c.anchors, designWindow_, window);
-    // GTK wants every child measured before it is placed; a control is never
-    // squeezed below the size its text needs.
-    Gtk::Requisition minimum, natural;
-    c.widget->get_preferred_size(minimum, natural);
+    shown.push_back(&c);
+    const Rect placed = anchoredRect(scaleRect(c.design, scale_), c.anchors, designWindow, window);
+    items.push_back({placed, c.anchors, neededWidth(c), {}});
+  }
+  // Window coordinates: this layout's own area is the container.
+  const Rect container{offsetX, offsetY, allocation.get_width(), allocation.get_height()};
+  fitItems(items, container, [&](std::size_t i, int width) {
+    int minimum = 0, natural = 0;
+    shown[i]->widget->get_preferred_height_for_width(std::max(width, 1), minimum, natural);
+    return minimum;
+  });
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const Rect& r = items[i].result;
+    shortenIfCut(*shown[i], r.width, items[i].neededWidth);
     Gtk::Allocation a(allocation.get_x() + r.x - offsetX, allocation.get_y() + r.y - offsetY,
-                      std::max(r.width, minimum.width), std::max(r.height, minimum.height));
-    c.widget->size_allocate(a);
+                      r.width, r.height);
+    shown[i]->widget->size_allocate(a);
+    showWholeTextWhenCut(*shown[i]);
   }
 }
 
 void AnchoredLayout::get_preferred_width_vfunc(int& minimum, int& natural) const {
   minimum = 1;
-  natural = windowLayout_ ? 1 : designWindow_.width;
+  natural = windowLayout_ ? 1 : scaledDesignWindow().width;
 }
 
 void AnchoredLayout::get_preferred_height_vfunc(int& minimum, int& natural) const {
   minimum = 1;
-  natural = windowLayout_ ? 1 : designWindow_.height;
+  natural = windowLayout_ ? 1 : scaledDesignWindow().height;
 }
 
 void AnchoredLayout::on_remove(Gtk::Widget* child) {
@@ -87,4 +172,3 @@ void AnchoredLayout::on_remove(Gtk::Widget* child) {
 }
 
 }  // namespace ui
-

@@ -1,9 +1,12 @@
 // A container that places its children by design rectangles in window
 // coordinates and keeps them at their anchored edges when the window resizes.
+// Rectangles are drawn for 96 dpi; the layout scales them by the desktop's
+// text scale (ui/TextScale.h), so Large Text gives the same layout, larger.
 #pragma once
 
 #include <gtkmm.h>
 
+#include <string>
 #include <vector>
 
 #include "ui/AnchoredGeometry.h"
@@ -27,8 +30,12 @@ class AnchoredLayout : public Gtk::Fixed {
   // control at once.
   Rect designRect(const Gtk::Widget& child) const;
   void setDesignRect(const Gtk::Widget& child, Rect design);
-  // Where the child stands now, in window coordinates.
+  // Where the anchors put the child now, in window coordinates.
   Rect placedRect(const Gtk::Widget& child) const;
+  // The smallest size of the layout, in design pixels.
+  void setSmallestSize(Size design);
+  // The text scale the rectangles are drawn at.
+  double scale() const { return scale_; }
 
  protected:
   void on_size_allocate(Gtk::Allocation& allocation) override;
@@ -41,13 +48,20 @@ class AnchoredLayout : public Gtk::Fixed {
     Gtk::Widget* widget;
     Rect design;
     unsigned anchors;
+    bool shortened = false;  // its text is ellipsized because it cannot fit
+    std::string ownTooltip;  // the whole text, as the tooltip the layout gave it
   };
   const Child* find(const Gtk::Widget& child) const;
   Size windowSize() const;
+  Size scaledDesignWindow() const;
   // This layout's top left corner in window coordinates.
   void windowOffset(int& x, int& y) const;
+  int neededWidth(Child& child) const;
+  void shortenIfCut(Child& child, int width, int neededWidth);
+  void showWholeTextWhenCut(Child& child);
 
   Size designWindow_;
+  double scale_;
   AnchoredLayout* windowLayout_ = nullptr;
   std::vector<Child> children_;
 };

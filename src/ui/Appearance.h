@@ -1,4 +1,6 @@
-// Whether the desktop shows light or dark, and the news when it switches.
+// Whether the program shows light or dark, and the news when it switches.
+// It asks GTK for the dark variant of its theme when the desktop prefers
+// dark, so that the windows and the program's own items match.
 #pragma once
 
 #include <gtkmm.h>
@@ -28,10 +30,14 @@ class Appearance {
 
   std::unique_ptr<platform::ColorSchemeWatch> portal_;
   bool dark_ = false;
+  // The dark-variant setting as the user's GTK settings give it, and whether
+  // the program is changing it itself.
+  bool userDarkVariant_ = false;
+  bool askingForVariant_ = false;
   sigc::signal<void()> changed_;
 };
 
-// The toolkit's dark-appearance query.
+// The toolkit's dark-appearance query: whether GTK draws the windows dark.
 inline bool isDarkAppearance() { return Appearance::instance().dark(); }
 
 // The swatch border colour that follows the appearance on systems where the

@@ -6,9 +6,14 @@
 
 #include <cstdint>
 
+#include "ui/KeyboardControl.h"
+
 namespace ui {
 
-class ColourSwatch : public Gtk::DrawingArea {
+// A push button for the keyboard and screen readers: Space or Return opens
+// the same colour picker as a click; the current colour ("#FFFFFF") is its
+// accessible description.
+class ColourSwatch : public KeyboardControl<Gtk::DrawingArea> {
  public:
   ColourSwatch();
 

@@ -41,6 +41,10 @@ void HtmlViewer::loadRequested() {
     WebEngine::get()->loadUri(webView_, requested_.c_str());
 }
 
+std::string HtmlViewer::shownAddress() const {
+  return webView_ ? WebEngine::get()->shownUri(webView_) : std::string();
+}
+
 bool HtmlViewer::hasFocus() const { return webView_ && gtk_widget_has_focus(webView_); }
 
 void HtmlViewer::runEditCommand(const char* command) {
@@ -126,7 +130,7 @@ void HtmlViewer::createView() {
   // Kept out of the window until the first showing: a view inside the
   // window, even on a hidden page, slows GTK down badly on every large
   // text change in the window's other fields.
-  webView_ = WebEngine::get()->createView();
+  webView_ = WebEngine::get()->newWebView();
   g_object_ref_sink(webView_);
 }
 

@@ -21,6 +21,9 @@ class HtmlViewer : public Gtk::Box {
   void loadAddress(const std::string& address);
   // The address the viewer was last asked to show.
   const std::string& requestedAddress() const { return requested_; }
+  // The address of the page the viewer shows (as the engine writes it); empty
+  // before the engine starts.
+  std::string shownAddress() const;
 
   // Loads the web engine's library while the viewer is still hidden, in
   // short steps on the idle main loop, so that the first showing only makes

@@ -25,8 +25,7 @@ Cairo::RefPtr<Cairo::Surface> pictureSurface(const std::string& name, Gtk::Widge
   const int scale = widget.get_scale_factor();
   auto pixbuf = picture(name, scale);
   if (!pixbuf) return {};
-  return Gdk::Cairo::create_surface_from_pixbuf(pixbuf, scale >= 2 ? 2 : 1,
-                                                widget.get_window());
+  return Gdk::Cairo::create_surface_from_pixbuf(pixbuf, scale >= 2 ? 2 : 1, widget.get_window());
 }
 
 void PictureCanvas::setPicture(const std::string& name) {
@@ -40,6 +39,11 @@ bool PictureCanvas::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
     cr->paint();
   }
   return false;
+}
+
+PictureButton::PictureButton(const std::string& name) : Glib::ObjectBase("KalventoPictureButton") {
+  setPicture(name);
+  setRole(ATK_ROLE_PUSH_BUTTON);
 }
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "ui/KeyboardControl.h"
+
 namespace ui {
 
 // The picture "<name>.png", or "<name>@2x.png" for scale 2 and above;
@@ -27,6 +29,13 @@ class PictureCanvas : public Gtk::DrawingArea {
 
  private:
   std::string name_;
+};
+
+// A picture that acts as a push button: the keyboard presses it with Space
+// or Return; its tooltip names it for screen readers.
+class PictureButton : public KeyboardControl<PictureCanvas> {
+ public:
+  explicit PictureButton(const std::string& name);
 };
 
 }  // namespace ui

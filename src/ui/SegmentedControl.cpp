@@ -1,5 +1,7 @@
 #include "ui/SegmentedControl.h"
 
+#include "ui/TextScale.h"
+
 namespace ui {
 
 SegmentedControl::SegmentedControl(const std::vector<std::string>& captions, int segmentWidth)
@@ -7,7 +9,7 @@ SegmentedControl::SegmentedControl(const std::vector<std::string>& captions, int
   get_style_context()->add_class("linked");
   for (std::size_t i = 0; i < captions.size(); ++i) {
     auto button = std::make_unique<Gtk::ToggleButton>(captions[i]);
-    button->set_size_request(segmentWidth, -1);
+    button->set_size_request(ui::scaled(segmentWidth), -1);
     button->signal_clicked().connect([this, i] { onClicked(static_cast<int>(i)); });
     pack_start(*button, Gtk::PACK_SHRINK);
     segments_.push_back(std::move(button));

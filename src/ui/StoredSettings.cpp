@@ -41,11 +41,15 @@ void readPrefs() {
 }
 
 void writePrefs() {
-  Window1& window = Window1::instance();
-  for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
-    *recordGlobal(i) = window.contactField(i).get_text();
-  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
-    *companyDetailGlobal(i) = window.companyDetailField(i).get_text();
+  // Without a main window (closed while the preferences stay open) the
+  // globals hold the stored values: they are written as they are, and no
+  // hidden window is made to read them from.
+  if (Window1* window = Window1::existing()) {
+    for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
+      *recordGlobal(i) = window->contactField(i).get_text();
+    for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
+      *companyDetailGlobal(i) = window->companyDetailField(i).get_text();
+  }
   if (prefs::writeSettings(currentGlobals())) {
     failureShown = false;
     return;

@@ -9,9 +9,10 @@ namespace Module1 {
 // exist yet).
 void readPrefs();
 
-// Copies the contact and company-detail fields' texts into their globals and
-// saves all settings. A failed save keeps the old file and is said once in the
-// info line until a save succeeds again.
+// Copies the contact and company-detail fields' texts into their globals
+// (when a main window is open; it never creates one) and saves all settings.
+// A failed save keeps the old file and is said once in the info line until a
+// save succeeds again.
 void writePrefs();
 
 }  // namespace Module1

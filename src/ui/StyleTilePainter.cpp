@@ -2,6 +2,7 @@
 
 #include "disclaimer/StyleChooserPaint.h"
 #include "ui/CairoColour.h"
+#include "ui/Fonts.h"
 
 namespace ui {
 
@@ -25,14 +26,18 @@ void paintStyleTile(const Cairo::RefPtr<Cairo::Context>& cr, Gtk::Widget& canvas
   auto layout = canvas.create_pango_layout(word);
   Pango::FontDescription font = canvas.get_pango_context()->get_font_description();
   if (look.fontFamily) font.set_family(look.fontFamily);
-  // Sizes are points at 72 dpi, i.e. pixels (see ui/Fonts.h).
-  if (look.fontSize > 0) font.set_absolute_size(look.fontSize * PANGO_SCALE);
+  // Sizes are points at 72 dpi, i.e. pixels (see ui/Fonts.h), at the text scale.
+  if (look.fontSize > 0) font.set_absolute_size(scaled(look.fontSize) * PANGO_SCALE);
   if (look.bold) font.set_weight(Pango::WEIGHT_BOLD);
-  layout->set_font_description(font);
   layout->set_width(-1);  // one line, never wrapped or shortened
+  const double x = scaled(disclaimer::kTileTextX);
+  // Stepped down until the word ends inside the outline, a pixel clear of
+  // it, and its line fits the tile: the font behind "Times" and the default
+  // font differ from desktop to desktop.
+  stepFontDownToFit(layout, font, width - static_cast<int>(x) - 2, height - 2);
   const double baseline = static_cast<double>(layout->get_baseline()) / PANGO_SCALE;
   setSourceColour(cr, look.text);
-  cr->move_to(disclaimer::kTileTextX, disclaimer::kTileTextBaselineY - baseline);
+  cr->move_to(x, scaled(disclaimer::kTileTextBaselineY) - baseline);
   layout->show_in_cairo_context(cr);
 }
 

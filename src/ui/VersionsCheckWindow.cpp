@@ -5,11 +5,14 @@
 
 #include "i18n/UpdateLanguage.h"
 #include "platform/AddressOpener.h"
+#include "ui/AccessKeyLabels.h"
 #include "ui/MessageBox.h"
+#include "ui/TextScale.h"
 #include "ui/WindowLifetime.h"
 #include "update/ManifestJudge.h"
 #include "update/ModuleUpdater.h"
 #include "update/ReleaseDate.h"
+#include "update/ShownText.h"
 #include "update/WebAddress.h"
 
 using ui::B;
@@ -25,7 +28,8 @@ constexpr ui::Size kDesignWindow{626, 429};
 constexpr ui::Size kSmallestWindow{450, 200};
 // The window's coordinates and its font sizes come from one design grid in
 // which a point is a pixel; sizing the text in pixels keeps it inside the
-// controls' rectangles at any screen resolution.
+// controls' rectangles at any screen resolution. Both follow the desktop's
+// text scale.
 constexpr int kFontPixels = 12;
 constexpr int kTitlePixels = 20;
 constexpr const char* kLineEnding = "\n";
@@ -43,7 +47,8 @@ void styleLabel(Gtk::Label& label, bool underline = false,
                 std::optional<Colour> colour = std::nullopt, int pixels = kFontPixels,
                 bool bold = false) {
   Pango::AttrList attributes;
-  auto size = Pango::Attribute::create_attr_size_absolute(pixels * PANGO_SCALE);
+  auto size = Pango::Attribute::create_attr_size_absolute(
+      static_cast<int>(ui::scaled(static_cast<double>(pixels)) * PANGO_SCALE));
   attributes.insert(size);
   if (bold) {
     auto weight = Pango::Attribute::create_attr_weight(Pango::WEIGHT_BOLD);
@@ -62,14 +67,6 @@ void styleLabel(Gtk::Label& label, bool underline = false,
 
 void setButtonFont(Gtk::Button& button) {
   if (auto* text = dynamic_cast<Gtk::Label*>(button.get_child())) styleLabel(*text);
-}
-
-// Text from the network goes into GTK only as valid UTF-8.
-std::string validUtf8(const std::string& text) {
-  gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
-  std::string result(valid);
-  g_free(valid);
-  return result;
 }
 
 // Every bullet starts a line of its own.
@@ -92,9 +89,12 @@ void openWebAddress(const std::string& address) {
 
 }  // namespace
 
-LinkText::LinkText() {
+LinkText::LinkText() : Glib::ObjectBase("KalventoLinkText") {
   set_visible_window(false);
   add(label);
+  setRole(ATK_ROLE_LINK);
+  label.property_label().signal_changed().connect(
+      [this] { setAccessibleName(label.get_text()); });
 }
 
 bool LinkText::on_enter_notify_event(GdkEventCrossing* event) {
@@ -121,17 +121,19 @@ VersionsCheckWindow::VersionsCheckWindow() : layout_(kDesignWindow) {
   ui::addToApplication(*this);
 
   set_title(UpdateLanguage::langCheckForUpdate());
-  set_default_size(kDesignWindow.width, kDesignWindow.height);
+  const ui::Size size = ui::scaledWindowSize(kDesignWindow);
+  set_default_size(size.width, size.height);
   set_resizable(true);
   // A dialog-type window: window managers give it no maximize button.
   set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
   set_position(Gtk::WIN_POS_CENTER);
-  layout_.set_size_request(kSmallestWindow.width, kSmallestWindow.height);
+  layout_.setSmallestSize(kSmallestWindow);
   add(layout_);
 
   placeControls();
   openControls();
   connectHandlers();
+  makeAccessible();
   show_all_children();
   for (Gtk::Widget* hidden : std::initializer_list<Gtk::Widget*>{
            &AktuelleVersionText, &NewVersionText, &InfoText, &ProduktInfoText, &DownloadBevelButton,
@@ -187,7 +189,8 @@ void VersionsCheckWindow::placeControls() {
   InformationField.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
   auto css = Gtk::CssProvider::create();
   css->load_from_data(
-      "textview, textview text { background-color: #FFFFFF; color: #000000; font-size: 12px; }");
+      "textview, textview text { background-color: #FFFFFF; color: #000000; font-size: " +
+      std::to_string(ui::scaled(kFontPixels)) + "px; }");
   InformationField.get_style_context()->add_provider(css, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   InformationFieldScroll.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_ALWAYS);
   InformationFieldScroll.set_shadow_type(Gtk::SHADOW_IN);
@@ -200,7 +203,8 @@ void VersionsCheckWindow::placeControls() {
   layout_.place(Progress, {408, 39, 16, 16}, L | T);
   button(PushButton1, langCloseButton(), {20, 400, 109, 20}, L | B);
 
-  label(LabelAppname, "Kalvento", {141, 3, 465, 31});
+  // Ends short of the check button, which is lifted into its row below.
+  label(LabelAppname, "Kalvento", {141, 3, 279, 31});
   styleLabel(LabelAppname, false, std::nullopt, kTitlePixels, true);
   label(LabelReleased, langReleased(), {430, 61, 175, 20});
   label(LabelReleasedDate, "Datum", {430, 85, 172, 20});
@@ -238,6 +242,15 @@ void VersionsCheckWindow::connectHandlers() {
   };
 }
 
+void VersionsCheckWindow::makeAccessible() {
+  ui::tieWithAccessKeys({}, {ui::captionOf(CheckButton), ui::captionOf(DownloadBevelButton),
+                             ui::captionOf(PushButton1), {StaticText4, InformationField}});
+  InformationField.set_accepts_tab(false);
+  InformationFieldScroll.set_can_focus(false);
+  ProduktInfoText.signal_pressed().connect([this] { ProduktInfoText_MouseDown(nullptr); });
+  ui::closeOnEscape(*this);
+}
+
 void VersionsCheckWindow::Event_Open() {
   Progress.show();
   Progress.start();
@@ -273,18 +286,21 @@ void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
   DownloadBevelButton.set_visible(newer);
   if (newer) {
     const std::string& notes = germanDesktop() ? record.pReleaseNotesDE : record.pReleaseNotesEN;
-    InformationField.get_buffer()->set_text(notesWithLineBreaks(validUtf8(notes)));
+    InformationField.get_buffer()->set_text(
+        update::shownManifestText(notesWithLineBreaks(notes), update::kShownNotesCharacters));
     DownloadBevelButton.grab_default();
   } else {
     InformationField.get_buffer()->set_text("");
     CheckButton.grab_default();
   }
 
-  NewVersionText.set_text(validUtf8(record.pVersion));
+  NewVersionText.set_text(
+      update::shownManifestText(record.pVersion, update::kShownLabelCharacters));
   styleLabel(NewVersionText, false, newer ? kRed : kBlack);
   NewVersionText.show();
   LabelReleased.show();
-  LabelReleasedDate.set_text(validUtf8(update::displayDate(record, newer)));
+  LabelReleasedDate.set_text(
+      update::shownManifestText(update::displayDate(record, newer), update::kShownLabelCharacters));
   LabelReleasedDate.show();
   ProduktInfoText.show();
   AktuelleVersionText.show();

@@ -6,11 +6,13 @@
 #include <gtkmm.h>
 
 #include "ui/AnchoredLayout.h"
+#include "ui/KeyboardControl.h"
 #include "ui/Pictures.h"
 #include "update/VersionCheckSocket.h"
 
-// A label that reacts to clicks, with a pointing hand over it.
-class LinkText : public Gtk::EventBox {
+// A label that reacts to clicks, with a pointing hand over it; a link that
+// Tab reaches and Space or Return follows.
+class LinkText : public ui::KeyboardControl<Gtk::EventBox> {
  public:
   LinkText();
   Gtk::Label label;
@@ -69,6 +71,7 @@ class VersionsCheckWindow : public Gtk::Window {
   void placeControls();
   void openControls();
   void connectHandlers();
+  void makeAccessible();
   void Event_Open();
   void showRelease(const UpdateClass& record, bool newer);
   void showError(int outcome);

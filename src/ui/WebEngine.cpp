@@ -5,35 +5,53 @@
 
 #include <utility>
 
+#include "ui/WebKitFunctions.h"
+
 namespace ui {
+namespace {
 
 // The soname of WebKitGTK 4.1 (the one built on libsoup 3, like the rest of
 // the program; 4.0 would bring libsoup 2 into the process and abort it).
 constexpr const char* kLibrary = "libwebkit2gtk-4.1.so.0";
 
-struct WebEngineLoader {
-  template <typename Function>
-  static bool resolve(GModule* module, const char* name, Function& function) {
-    gpointer symbol = nullptr;
-    if (!g_module_symbol(module, name, &symbol)) return false;
-    function = reinterpret_cast<Function>(symbol);
-    return true;
-  }
-
-  static WebEngine* load() {
-    GModule* module = g_module_open(kLibrary, G_MODULE_BIND_LAZY);
-    if (!module) return nullptr;
-    static WebEngine engine;
-    const bool complete =
-        resolve(module, "webkit_web_context_new", engine.newContext) &&
-        resolve(module, "webkit_web_view_new_with_context", engine.newViewWithContext) &&
-        resolve(module, "webkit_web_view_load_uri", engine.loadUri) &&
-        resolve(module, "webkit_web_view_execute_editing_command", engine.executeEditingCommand);
-    if (!complete) return nullptr;
-    g_module_make_resident(module);
-    return &engine;
-  }
+// Each function's name in the library and the place for its address.
+struct Symbol {
+  const char* name;
+  void* slot;
 };
+
+const WebKitFunctions* load() {
+  GModule* module = g_module_open(kLibrary, G_MODULE_BIND_LAZY);
+  if (!module) return nullptr;
+  static WebKitFunctions f;
+  const Symbol symbols[] = {
+      {"webkit_web_context_new_ephemeral", &f.newEphemeralContext},
+      {"webkit_web_view_new_with_context", &f.newViewWithContext},
+      {"webkit_web_view_load_uri", &f.loadUri},
+      {"webkit_web_view_get_uri", &f.viewUri},
+      {"webkit_web_view_execute_editing_command", &f.executeEditingCommand},
+      {"webkit_policy_decision_use", &f.use},
+      {"webkit_policy_decision_ignore", &f.ignore},
+      {"webkit_navigation_policy_decision_get_navigation_action", &f.navigationAction},
+      {"webkit_navigation_action_get_request", &f.actionRequest},
+      {"webkit_navigation_action_is_user_gesture", &f.isUserGesture},
+      {"webkit_uri_request_get_uri", &f.requestUri},
+      {"webkit_response_policy_decision_get_request", &f.responseRequest},
+      {"webkit_response_policy_decision_get_response", &f.response},
+      {"webkit_response_policy_decision_is_mime_type_supported", &f.isShowable},
+      {"webkit_response_policy_decision_is_main_frame_main_resource", &f.isMainResource},
+      {"webkit_uri_response_get_http_headers", &f.responseHeaders},
+      {"webkit_download_cancel", &f.cancelDownload},
+  };
+  for (const Symbol& symbol : symbols) {
+    // A function pointer is stored through its address, as dlsym's users do.
+    if (!g_module_symbol(module, symbol.name, static_cast<gpointer*>(symbol.slot))) return nullptr;
+  }
+  g_module_make_resident(module);
+  return &f;
+}
+
+}  // namespace
 
 void WebEngine::loadInBackground(sigc::slot<void()> loaded) {
   // The worker opens the library once more; the module stays resident, so
@@ -54,16 +72,41 @@ void WebEngine::loadInBackground(sigc::slot<void()> loaded) {
   g_object_unref(task);
 }
 
-const WebEngine* WebEngine::get() {
-  static const WebEngine* engine = WebEngineLoader::load();
-  return engine;
+const WebKitFunctions* webKitFunctions() {
+  static const WebKitFunctions* functions = load();
+  return functions;
 }
 
-GtkWidget* WebEngine::createView() const {
-  // One context for the whole run: its web and network processes serve
-  // every view, and survive a main window that is closed and opened again.
-  static GObject* context = newContext();
-  return newViewWithContext(context);
+const WebEngine* WebEngine::get() {
+  static const WebEngine engine;
+  return webKitFunctions() ? &engine : nullptr;
+}
+
+GtkWidget* WebEngine::newWebView() const {
+  const WebKitFunctions& webkit = *webKitFunctions();
+  // One context for the run, shared by every view: each context starts
+  // processes of its own.
+  static WebKitWebContext* const context = [&webkit] {
+    WebKitWebContext* ephemeral = webkit.newEphemeralContext();
+    guardWebContext(ephemeral);
+    return ephemeral;
+  }();
+  GtkWidget* view = webkit.newViewWithContext(context);
+  guardWebView(reinterpret_cast<WebKitWebView*>(view));
+  return view;
+}
+
+void WebEngine::loadUri(GtkWidget* webView, const char* uri) const {
+  loadGuardedUri(reinterpret_cast<WebKitWebView*>(webView), uri);
+}
+
+std::string WebEngine::shownUri(GtkWidget* webView) const {
+  const char* uri = webKitFunctions()->viewUri(reinterpret_cast<WebKitWebView*>(webView));
+  return uri ? uri : "";
+}
+
+void WebEngine::executeEditingCommand(GtkWidget* webView, const char* command) const {
+  webKitFunctions()->executeEditingCommand(reinterpret_cast<WebKitWebView*>(webView), command);
 }
 
 }  // namespace ui

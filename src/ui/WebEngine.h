@@ -1,10 +1,12 @@
-// The web engine (WebKitGTK 4.1), loaded into the process only after the main
-// window's first frame: linking it would cost every start of the program
-// about 65 ms and 34 MiB before the first frame.
+// The web engine (WebKitGTK 4.1), loaded into the process only when the
+// first page preview starts: linking it would cost every start of the
+// program about 65 ms and 34 MiB before the first frame.
 #pragma once
 
 #include <gtk/gtk.h>
 #include <sigc++/sigc++.h>
+
+#include <string>
 
 namespace ui {
 
@@ -17,17 +19,17 @@ class WebEngine {
   // afterwards. A slot bound to a destroyed object is not called.
   static void loadInBackground(sigc::slot<void()> loaded);
 
-  // A new web view in the program's one web context (created with the first
-  // view). Every view the program shows is made here.
-  GtkWidget* createView() const;
-
-  void (*loadUri)(GtkWidget* webView, const char* uri);
-  void (*executeEditingCommand)(GtkWidget* webView, const char* command);
-
- private:
-  friend struct WebEngineLoader;
-  GObject* (*newContext)();
-  GtkWidget* (*newViewWithContext)(GObject* context);
+  // Every web view of the program comes from here, made for showing an
+  // outside page safely: its web context is ephemeral (no cache, cookies,
+  // storage or HSTS data on disk), downloads, printing, new windows and
+  // full screen are refused, and the page cannot take the view away from
+  // the address given to loadUri (disclaimer::PreviewPolicy).
+  GtkWidget* newWebView() const;
+  // Loads the address; it and the server's redirects of it may be shown.
+  void loadUri(GtkWidget* webView, const char* uri) const;
+  // The address of the page shown; empty when there is none.
+  std::string shownUri(GtkWidget* webView) const;
+  void executeEditingCommand(GtkWidget* webView, const char* command) const;
 };
 
 }  // namespace ui

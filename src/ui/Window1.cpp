@@ -38,7 +38,7 @@ Window1::Window1()
 
   set_title("Kalvento");
   set_resizable(true);
-  windowLayout_.set_size_request(kDesignWindow.width, 680);
+  windowLayout_.setSmallestSize({kDesignWindow.width, 680});
   content_.pack_end(windowLayout_, Gtk::PACK_EXPAND_WIDGET);
   add(content_);
 
@@ -48,17 +48,21 @@ Window1::Window1()
   buildCompanyTab();
   connectImprintHandlers();
   connectContactHandlers();
+  makeAccessible();
   const int menuHeight = installMenuBar();
-  set_default_size(kDesignWindow.width, kDesignWindow.height + menuHeight);
+  const ui::Size size = ui::scaledWindowSize(kDesignWindow, {0, menuHeight});
+  set_default_size(size.width, size.height);
   show_all_children();
   // The Disclaimer tab's controls are measured and drawn only once the tab is
   // first shown: the main window's first frame comes sooner.
   disclaimerPage_.hide();
-  // The browser button is the window's default button; set now, since hiding
-  // its page would take the default away again.
+  // The browser button is the window's default button whenever its tab is in
+  // front: GTK takes the default away each time the tab is hidden.
   set_default(PushButton1);
   TabPanel1.signal_switch_page().connect([this](Gtk::Widget*, guint page) {
-    if (page == 1) disclaimerPage_.show();
+    if (page != 1) return;
+    disclaimerPage_.show();
+    set_default(PushButton1);
   });
   // The page preview's web engine starts once the window is on screen and
   // the main loop idle, so that the tab shows its page at once.
@@ -178,7 +182,8 @@ void Window1::Event_Open() {
   startSilentUpdateCheck();
   RemoveMenuItems();
   UpadteControlsForLinux();
-  taPreview.get_buffer()->set_text(ImprintReplace);
+  // The preview shows the fields as they open, stored data included.
+  ReplaceHTML(false);
   MakeFarbe();
 }
 
@@ -221,8 +226,14 @@ void Window1::TabPanel1_Change(int page) {
   if (page == 0) ReplaceHTML(true);
 }
 
+void Window1::bringImprintTabBack() {
+  selectedTab_ = 0;  // not the user's change of tab: nothing is copied
+  TabPanel1.set_current_page(0);
+}
+
 void Window1::SegmentedControl1_Action(int segment) {
   ImprintReplace = imprint::templateForSegment(segment);
+  ReplaceHTML(false);  // the preview shows the language the clipboard gets
   ReplaceHTML(true);
 }
 

@@ -17,6 +17,7 @@
 #include "ui/InfoLine.h"
 #include "ui/Pictures.h"
 #include "ui/SegmentedControl.h"
+#include "ui/StyleTile.h"
 #include "ui/cvHighlight.h"
 #include "update/VersionCheckSocket.h"
 
@@ -78,6 +79,8 @@ class Window1 : public Gtk::ApplicationWindow {
   void tfHosting_TextChange() { ReplaceHTML(false); }
   void taPreview_Open();
   void TabPanel1_Change(int page);
+  // Shows the Imprint tab again without counting as the user's tab change.
+  void bringImprintTabBack();
   void SegmentedControl1_Action(int segment);
   void InfoLine_Open() { InfoLine.set_text(""); }
   void TimerInfoLine_Action();
@@ -122,12 +125,12 @@ class Window1 : public Gtk::ApplicationWindow {
   Gtk::Label lbHTMLCode;
   Gtk::ScrolledWindow taHTMLScroll;
   Gtk::TextView taHTML;
-  ui::PictureCanvas cvClipboard{"Copy32"};
+  ui::PictureButton cvClipboard{"Copy32"};
   Gtk::CheckButton cbiFrame;
   Gtk::Entry iFramename;
   Gtk::Frame gbLinkStyle;
   ui::ClickableLabel lbHaftung;
-  Gtk::DrawingArea cvType1, cvType2, cvType3, cvType4;
+  ui::StyleTile cvType1, cvType2, cvType3, cvType4;
   cvHighlight cvHighlight0, cvHighlight1, cvHighlight2, cvHighlight3, cvHighlight4;
   Gtk::Entry tfURL;
   Gtk::Button PushButton1;
@@ -252,9 +255,24 @@ class Window1 : public Gtk::ApplicationWindow {
   ui::AnchoredLayout disclaimerPage_;
   std::array<Gtk::Entry*, imprint::kFieldCount> contactFields_;
   int selectedTab_ = 0;
+
+  // ---- Keyboard and screen reader access (Window1Access.cpp) ----
+  void makeAccessible();
+  void tieLabels();
+  void makeDisclaimerControlsKeyboardControls();
+  // The style samples in style order, as radio buttons.
+  std::array<ui::KeyboardBehaviour*, 5> styleSamples();
+  bool moveAmongStyles(GdkEventKey* key, int style);
+  // The checked style follows the frame; Tab enters the group at the sample
+  // given (the focused or the checked one).
+  void styleChooserChanged();
+  void setDisclaimerFocusChain(Gtk::Widget& styleSample);
+  void announceInfoLine();
   // The layout (window or tab page) that holds the control.
   ui::AnchoredLayout* layoutOf(const Gtk::Widget& control);
   void contactFieldLeft();
+  // Saves the field's paste that arrives after the field was left.
+  void saveLatePastes(Gtk::Entry& field);
   bool focusMovesWithinProgram() const;
   void checkLeftAddress(const std::string& address);
 };

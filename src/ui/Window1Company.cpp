@@ -85,6 +85,7 @@ void Window1::connectCompanyHandlers() {
       contactFieldLeft();
       return false;
     });
+    saveLatePastes(*field);
   }
   tfVatId.signal_focus_out_event().connect([this](GdkEventFocus*) {
     tfVatId_LostFocus();

@@ -1,6 +1,8 @@
 // Saving the contact fields when they are left, and the e-mail check.
 #include <gdk/gdkkeysyms.h>
 
+#include <memory>
+
 #include "imprint/EmailCheck.h"
 #include "platform/EmailVerifier.h"
 #include "ui/MessageBox.h"
@@ -20,11 +22,13 @@ void Window1::connectContactHandlers() {
       {&tfConsulting, &Window1::tfConsulting_LostFocus},
       {&tfHosting, &Window1::tfHosting_LostFocus},
   };
-  for (const auto& [field, handler] : leaveHandlers)
+  for (const auto& [field, handler] : leaveHandlers) {
     field->signal_focus_out_event().connect([this, handler = handler](GdkEventFocus*) {
       (this->*handler)();
       return false;
     });
+    saveLatePastes(*field);
+  }
   tfEmail.signal_focus_in_event().connect([this](GdkEventFocus*) {
     tfEmail_GotFocus();
     return false;
@@ -47,6 +51,35 @@ bool Window1::focusMovesWithinProgram() const {
 void Window1::contactFieldLeft() {
   // Saved also when another program comes to the front: typing is never lost.
   Module1::writePrefs();
+}
+
+// A paste arrives some time after it was asked for, a large one especially:
+// the field may have been left, and saved, in between. Its text is then saved
+// once it has arrived (after the whole replacement, on the next idle turn).
+// Pastes that arrive while the field is still being edited are saved by the
+// leave as usual.
+void Window1::saveLatePastes(Gtk::Entry& field) {
+  auto underWay = std::make_shared<bool>(false);
+  // gtkmm has no wrapper for this key binding's signal (Ctrl+V, the Paste menu items).
+  g_signal_connect_data(
+      field.gobj(), "paste-clipboard", G_CALLBACK(+[](GtkEntry*, gpointer flag) {
+        **static_cast<std::shared_ptr<bool>*>(flag) = true;
+      }),
+      new std::shared_ptr<bool>(underWay),
+      [](gpointer flag, GClosure*) { delete static_cast<std::shared_ptr<bool>*>(flag); },
+      GConnectFlags(0));
+  field.signal_button_press_event().connect(
+      [underWay](GdkEventButton* press) {
+        if (press->button == GDK_BUTTON_MIDDLE) *underWay = true;  // the primary selection
+        return false;
+      },
+      false);
+  field.signal_changed().connect([this, &field, underWay] {
+    if (!*underWay) return;
+    *underWay = false;
+    if (!field.has_focus())
+      Glib::signal_idle().connect_once(sigc::mem_fun(*this, &Window1::contactFieldLeft));
+  });
 }
 
 bool Window1::tfEmail_KeyDown(GdkEventKey* key) {
@@ -76,6 +109,9 @@ void Window1::CheckValidEmail(const std::string& address) {
   const auto message = imprint::emailCheckMessage(code);
   if (!message) return;
   ui::showMessageBox(*message);
+  // The field may lie on a tab that is no longer in front: bring it back so
+  // that the user sees where the focus goes.
+  bringImprintTabBack();
   tfEmail.grab_focus();
 }
 

@@ -116,6 +116,8 @@ void Window1::buildDisclaimerTab() {
     attributes.insert(colour);
     lbHaftung.label().set_attributes(attributes);
   }
+  // Inside its frame, whose 4-pixel pen covers the sample's edges.
+  ui::fitText(lbHaftung.label(), {128, 20});
   auto placeFrame = [&](int style) {
     page.place(*frames[style], toRect(samples[style].frame), L | B);
   };
@@ -287,6 +289,7 @@ bool Window1::chooseStyle(int style) {
     frames[i]->isHighlighted = i == style;
     frames[i]->queue_draw();
   }
+  styleChooserChanged();
   MakeStyleHTML(style);
   return false;
 }

@@ -3,6 +3,7 @@
 #include "i18n/Language.h"
 #include "i18n/MakerAddresses.h"
 #include "imprint/Module1.h"
+#include "ui/AccessKeyLabels.h"
 #include "ui/Fonts.h"
 #include "ui/StoredSettings.h"
 #include "ui/WindowLifetime.h"
@@ -23,9 +24,10 @@ WindowSettings* WindowSettings::existing() { return current_; }
 WindowSettings::WindowSettings() : layout_({467, 122}) {
   current_ = this;
   ui::addToApplication(*this);
-  set_default_size(467, 122);
+  const ui::Size size = ui::scaledWindowSize({467, 122});
+  set_default_size(size.width, size.height);
   set_resizable(true);
-  layout_.set_size_request(467, 122);
+  layout_.setSmallestSize({467, 122});
   add(layout_);
 
   lbServiceHome.set_text(std::string(maker::kDisclaimerServiceName) + " Homepage");
@@ -44,6 +46,10 @@ WindowSettings::WindowSettings() : layout_({467, 122}) {
 
   tfURL.signal_changed().connect(sigc::mem_fun(*this, &WindowSettings::tfURL_TextChange));
   PushButton1.signal_clicked().connect(sigc::mem_fun(*this, &WindowSettings::PushButton1_Action));
+  // The label names the address field and focuses it by its access key;
+  // Escape closes the window.
+  ui::tieWithAccessKeys({}, {{lbServiceHome, tfURL}, ui::captionOf(PushButton1)});
+  ui::closeOnEscape(*this);
   show_all_children();
   Event_Open();
   show();

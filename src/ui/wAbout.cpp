@@ -93,11 +93,12 @@ wAbout::wAbout() : layout_(kDesignWindow) {
   set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
   set_title(Language::langAbout());
   set_resizable(false);
-  layout_.set_size_request(kDesignWindow.width, kDesignWindow.height);
+  layout_.setSmallestSize(kDesignWindow);
   add(layout_);
 
   layout_.place(backdrop_, {0, 0, 600, 300}, L | T | ui::R | ui::B);
-  layout_.place(ProgTitel, {260, 0, 328, 47}, L | T);
+  // Ends where the version line begins, so that the two never share pixels.
+  layout_.place(ProgTitel, {260, 0, 328, 38}, L | T);
   ui::setFont(ProgTitel, 20, true);
   ProgTitel.set_xalign(0);
 
@@ -118,11 +119,11 @@ wAbout::wAbout() : layout_(kDesignWindow) {
   LabelAppInfo.set_visible_window(true);  // opaque: the backdrop does not show through
   LabelAppInfo.label().set_text(Language::langAppInfoTextString());
   LabelAppInfo.label().set_line_wrap(true);
-  // Wrapped at the place's width: measured narrower, the label would ask for
-  // a height that covers the band and catches its clicks.
-  LabelAppInfo.label().set_size_request(328, -1);
   LabelAppInfo.label().set_xalign(0);
   LabelAppInfo.label().set_yalign(0);
+  // The description is longer in some languages and builds: a smaller font
+  // keeps it in its place, clear of the logo below.
+  ui::fitText(LabelAppInfo.label(), {328, 77});
   LabelAppInfo.set_tooltip_text(Language::langAppInfoHT());
 
   layout_.place(cvApp, {260, 175, 128, 71}, L | T);
@@ -146,6 +147,7 @@ wAbout::wAbout() : layout_(kDesignWindow) {
   cvApp_Open();
   cvQR1_Open();
   connectHandlers();
+  makeAccessible();
   show_all_children();
   Event_Open();
   show();
@@ -239,7 +241,7 @@ bool wAbout::VersionsText_MouseDown(GdkEventButton* event) {
 }
 
 void wAbout::cvQR1_Render() {
-  const ui::Rect size = layout_.designRect(cvQR1);
+  const ui::Rect size = layout_.placedRect(cvQR1);
   const int scale = std::max(1, get_scale_factor());
   // Encoded anew for every size: a stretched small code would blur.
   qrPicture_ =

@@ -87,6 +87,7 @@ class wAbout : public Gtk::Window {
   wAbout();
   void Event_Open();
   void connectHandlers();
+  void makeAccessible();
   void cvQR1_Render();
   bool linkPointer(ui::ClickableLabel& link, bool entering);
 

@@ -1,7 +1,10 @@
 #include "ui/wAppInfo.h"
 
+#include "i18n/AccessibleText.h"
 #include "i18n/Language.h"
+#include "ui/AccessKeyLabels.h"
 #include "ui/Appearance.h"
+#include "ui/TextScale.h"
 #include "ui/WindowLifetime.h"
 #include "ui/wAbout.h"
 
@@ -27,12 +30,20 @@ wAppInfo::wAppInfo() : layout_({600, 250}), colours_(Gtk::CssProvider::create())
   set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
   if (wAbout* about = wAbout::existing()) set_transient_for(*about);
   set_title("Untitled");
-  set_default_size(600, 250);
+  const ui::Size size = ui::scaledWindowSize({600, 250});
+  set_default_size(size.width, size.height);
   set_resizable(true);
-  layout_.set_size_request(64, 64);
+  layout_.setSmallestSize({64, 64});
   add(layout_);
 
   TextArea1.set_editable(false);
+  TextArea1.set_cursor_visible(false);  // read-only: no caret to suggest typing
+  // Inner margins as a dialog's content has them.
+  constexpr int kMargin = 12;
+  TextArea1.set_left_margin(ui::scaled(kMargin));
+  TextArea1.set_right_margin(ui::scaled(kMargin));
+  TextArea1.set_top_margin(ui::scaled(kMargin));
+  TextArea1.set_bottom_margin(ui::scaled(kMargin));
   TextArea1.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
   TextArea1.set_tooltip_text(Language::langClickToClose());
   TextArea1Scroll.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_ALWAYS);
@@ -43,6 +54,11 @@ wAppInfo::wAppInfo() : layout_({600, 250}), colours_(Gtk::CssProvider::create())
 
   TextArea1.signal_button_press_event().connect(
       sigc::mem_fun(*this, &wAppInfo::TextArea1_MouseDown), false);
+  // For keyboard and screen reader users: a name, Tab leaves, Escape closes.
+  TextArea1.get_accessible()->set_name(AccessibleText::langProgramDescription());
+  TextArea1.set_accepts_tab(false);
+  TextArea1Scroll.set_can_focus(false);
+  ui::closeOnEscape(*this);
   show_all_children();
   show();
 }

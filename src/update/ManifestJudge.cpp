@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "update/ReleaseDate.h"
+#include "update/ShownText.h"
 #include "update/VersionCompare.h"
 
 namespace update {
@@ -33,7 +34,8 @@ void collectFirstError(void* userData, xmlError* error) {
   if (firstError->has_value() || error == nullptr || error->level == XML_ERR_WARNING) return;
   std::string message = error->message ? error->message : "unknown error";
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-  *firstError = std::move(message);
+  // The message may quote the document at any length, an entity name for one.
+  *firstError = shownManifestText(message, kShownParserMessageCharacters);
 }
 
 using DocPtr = std::unique_ptr<xmlDoc, DocFreer>;
@@ -110,7 +112,10 @@ ManifestVerdict judgeManifest(int httpStatus, std::string_view body,
   DocPtr doc = parseLeniently(xml, verdict.xmlError);
   UpdateClass record;
   if (doc) readAllProductData(doc.get(), record);
-  record.ReleaseDate = parseReleaseDate(record.pReleaseDateString);
+  // No date is that long; a text that is needs no parsing to be refused.
+  constexpr std::size_t kLongestDateText = 200;
+  if (record.pReleaseDateString.size() <= kLongestDateText)
+    record.ReleaseDate = parseReleaseDate(record.pReleaseDateString);
 
   if (compareVersion(record.pVersion, currentVersion)) {
     verdict.outcome = kNewVersion;

@@ -22,8 +22,9 @@ enum Outcome : int {
 struct ManifestVerdict {
   int outcome = kNoNewVersion;
   std::string message;
-  std::optional<UpdateClass> record;    // set whenever the text was parsed
-  std::optional<std::string> xmlError;  // the parser's first complaint, when it had one
+  std::optional<UpdateClass> record;  // set whenever the text was parsed
+  // The parser's first complaint, when it had one, shortened to a few hundred characters.
+  std::optional<std::string> xmlError;
 };
 
 // Judges a page received for a manifest request. currentVersion is the

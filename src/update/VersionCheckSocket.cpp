@@ -26,21 +26,28 @@ std::string lowerCased(const std::string& text) {
 
 }  // namespace
 
-// One request in flight. It outlives its client when the client cancels it
-// or dies: the completion callback then finds owner == nullptr and only
-// cleans up.
+// One request in flight. At most one asynchronous step of it is outstanding
+// (busy); that step's callback deletes the request once its client has let
+// go of it (owner == nullptr), so it may outlive the client.
 struct VersionCheckSocket::PendingRequest {
   VersionCheckSocket* owner = nullptr;
+  unsigned long checkNumber = 0;
+  bool busy = false;
   GCancellable* cancellable = g_cancellable_new();
   SoupMessage* message = nullptr;
+  GInputStream* body = nullptr;
+  int status = 0;
+  std::string received;
 
   ~PendingRequest() {
+    g_clear_object(&body);
     g_clear_object(&message);
     g_clear_object(&cancellable);
   }
 };
 
-VersionCheckSocket::VersionCheckSocket(unsigned timeoutSeconds) : session_(soup_session_new()) {
+VersionCheckSocket::VersionCheckSocket(unsigned timeoutSeconds)
+    : session_(soup_session_new()), timeoutSeconds_(timeoutSeconds) {
   soup_session_set_timeout(session_, timeoutSeconds);
 }
 
@@ -54,14 +61,22 @@ void VersionCheckSocket::setXmlErrorReporter(std::function<void(const std::strin
 }
 
 void VersionCheckSocket::cancelPendingRequest() {
-  if (pending_ == nullptr) return;
-  pending_->owner = nullptr;
-  g_cancellable_cancel(pending_->cancellable);
-  pending_ = nullptr;
+  if (deadline_ != 0) g_source_remove(deadline_);
+  deadline_ = 0;
+  PendingRequest* request = std::exchange(pending_, nullptr);
+  if (request == nullptr) return;
+  request->owner = nullptr;
+  g_cancellable_cancel(request->cancellable);
+  // Closes the connection at once: closing a half-read answer would
+  // otherwise read the rest of it first.
+  soup_session_abort(session_);
+  if (!request->busy) delete request;
 }
 
 void VersionCheckSocket::CheckVersion(const std::string& url, const std::string& currentVersion) {
   cancelPendingRequest();
+  ++checkNumber_;
+  running_ = true;
   pCurrentVersion_ = lowerCased(currentVersion);
   pErrorMessage_.clear();
   if (url.empty()) return returnError(update::kNotGiven, "URL was not given");
@@ -70,6 +85,9 @@ void VersionCheckSocket::CheckVersion(const std::string& url, const std::string&
 
   pending_ = new PendingRequest;
   pending_->owner = this;
+  pending_->checkNumber = checkNumber_;
+  pending_->busy = true;
+  deadline_ = g_timeout_add_seconds(timeoutSeconds_, &VersionCheckSocket::onDeadline, this);
   if (update::isWebAddress(url)) pending_->message = soup_message_new(SOUP_METHOD_GET, url.c_str());
   if (pending_->message == nullptr) {
     // Unparsable, or not http/https with a host: it fails like a connection
@@ -77,50 +95,110 @@ void VersionCheckSocket::CheckVersion(const std::string& url, const std::string&
     g_idle_add(&VersionCheckSocket::onBadAddress, pending_);
     return;
   }
-  soup_session_send_and_read_async(session_, pending_->message, G_PRIORITY_DEFAULT,
-                                   pending_->cancellable, &VersionCheckSocket::onPageArrived,
-                                   pending_);
+  soup_message_add_flags(pending_->message, SOUP_MESSAGE_COLLECT_METRICS);
+  soup_session_send_async(session_, pending_->message, G_PRIORITY_DEFAULT, pending_->cancellable,
+                          &VersionCheckSocket::onResponseStarted, pending_);
+}
+
+template <typename Step>
+void VersionCheckSocket::runStep(PendingRequest* request, Step step) {
+  request->busy = false;
+  VersionCheckSocket* owner = request->owner;
+  if (owner == nullptr) {  // cancelled: a newer check or the client's end took over
+    delete request;
+    return;
+  }
+  const std::weak_ptr<bool> alive = owner->alive_;
+  const unsigned long check = request->checkNumber;
+  try {
+    step(*owner);  // may end the check, and with it delete the request
+  } catch (...) {
+    // Out of memory, most likely: the check ends, the program goes on.
+    if (alive.expired() || !owner->running_ || owner->checkNumber_ != check) return;
+    try {
+      owner->endWithSocketError(G_IO_ERROR_FAILED);
+    } catch (...) {
+    }
+  }
 }
 
 int VersionCheckSocket::onBadAddress(void* userData) {
-  auto* request = static_cast<PendingRequest*>(userData);
-  VersionCheckSocket* owner = request->owner;
-  if (owner != nullptr) owner->pending_ = nullptr;
-  delete request;
-  if (owner != nullptr)
-    owner->returnError(update::kSocketError,
-                       "Socket error " + std::to_string(int(G_IO_ERROR_INVALID_ARGUMENT)));
+  runStep(static_cast<PendingRequest*>(userData),
+          [](VersionCheckSocket& owner) { owner.endWithSocketError(G_IO_ERROR_INVALID_ARGUMENT); });
   return G_SOURCE_REMOVE;
 }
 
-void VersionCheckSocket::onPageArrived(GObject* source, GAsyncResult* result, void* userData) {
+int VersionCheckSocket::onDeadline(void* userData) {
+  auto* client = static_cast<VersionCheckSocket*>(userData);
+  client->deadline_ = 0;
+  try {
+    client->endWithSocketError(G_IO_ERROR_TIMED_OUT);
+  } catch (...) {
+  }
+  return G_SOURCE_REMOVE;
+}
+
+void VersionCheckSocket::onResponseStarted(GObject* source, GAsyncResult* result, void* userData) {
   auto* request = static_cast<PendingRequest*>(userData);
   GError* error = nullptr;
-  GBytes* body = soup_session_send_and_read_finish(SOUP_SESSION(source), result, &error);
-  VersionCheckSocket* owner = request->owner;
-  const int status = int(soup_message_get_status(request->message));
-  if (owner != nullptr) owner->pending_ = nullptr;
-  delete request;
-
-  if (owner == nullptr) {  // cancelled: a newer check or the client's end took over
-    if (body) g_bytes_unref(body);
-    g_clear_error(&error);
-    return;
-  }
-  if (error != nullptr) {
+  GInputStream* body = soup_session_send_finish(SOUP_SESSION(source), result, &error);
+  runStep(request, [&](VersionCheckSocket& owner) {
     // Every transport failure ends the check, a connection closed before any
     // answer included; otherwise the owner would wait for ever.
-    const int code = error->code;
-    g_error_free(error);
-    if (body) g_bytes_unref(body);
-    owner->returnError(update::kSocketError, "Socket error " + std::to_string(code));
-    return;
+    if (error != nullptr) return owner.endWithSocketError(error->code);
+    request->body = std::exchange(body, nullptr);
+    request->status = int(soup_message_get_status(request->message));
+    SoupMessageHeaders* headers = soup_message_get_response_headers(request->message);
+    if (soup_message_headers_get_encoding(headers) == SOUP_ENCODING_CONTENT_LENGTH &&
+        soup_message_headers_get_content_length(headers) > goffset(kMaxBodyBytes))
+      return owner.endWithSocketError(G_IO_ERROR_MESSAGE_TOO_LARGE);
+    owner.readNextChunk(request);
+  });
+  g_clear_object(&body);
+  g_clear_error(&error);
+}
+
+void VersionCheckSocket::readNextChunk(PendingRequest* request) {
+  constexpr gsize kChunkBytes = 64 * 1024;
+  request->busy = true;
+  g_input_stream_read_bytes_async(request->body, kChunkBytes, G_PRIORITY_DEFAULT,
+                                  request->cancellable, &VersionCheckSocket::onBodyChunk, request);
+}
+
+void VersionCheckSocket::onBodyChunk(GObject* source, GAsyncResult* result, void* userData) {
+  auto* request = static_cast<PendingRequest*>(userData);
+  GError* error = nullptr;
+  GBytes* chunk = g_input_stream_read_bytes_finish(G_INPUT_STREAM(source), result, &error);
+  runStep(request, [&](VersionCheckSocket& owner) {
+    if (error != nullptr) return owner.endWithSocketError(error->code);
+    gsize size = 0;
+    const auto* data = static_cast<const char*>(g_bytes_get_data(chunk, &size));
+    owner.bodyChunkArrived(request, data, size);
+  });
+  if (chunk) g_bytes_unref(chunk);
+  g_clear_error(&error);
+}
+
+void VersionCheckSocket::bodyChunkArrived(PendingRequest* request, const char* data,
+                                          std::size_t size) {
+  if (size == 0) {  // the whole answer is in
+    const int status = request->status;
+    const std::string body = std::move(request->received);
+    cancelPendingRequest();
+    return pageReceived(status, body);
   }
-  gsize size = 0;
-  const auto* data = static_cast<const char*>(g_bytes_get_data(body, &size));
-  std::string text(data ? data : "", data ? size : 0);
-  g_bytes_unref(body);
-  owner->pageReceived(status, text);
+  // Both as unpacked and as it came over the wire: a compressed answer can
+  // unpack to a thousand times its size.
+  const guint64 onTheWire = soup_message_metrics_get_response_body_bytes_received(
+      soup_message_get_metrics(request->message));
+  if (request->received.size() + size > kMaxBodyBytes || onTheWire > kMaxBodyBytes)
+    return endWithSocketError(G_IO_ERROR_MESSAGE_TOO_LARGE);
+  request->received.append(data, size);
+  readNextChunk(request);
+}
+
+void VersionCheckSocket::endWithSocketError(int code) {
+  returnError(update::kSocketError, "Socket error " + std::to_string(code));
 }
 
 void VersionCheckSocket::pageReceived(int httpStatus, const std::string& body) {
@@ -140,6 +218,7 @@ void VersionCheckSocket::pageReceived(int httpStatus, const std::string& body) {
 void VersionCheckSocket::returnError(int code, const std::string& message) {
   pErrorMessage_ = message;
   cancelPendingRequest();
+  running_ = false;
   // A copy, since the handler may destroy this client and with it Finished.
   if (const auto handler = Finished) handler(*this, code);
 }

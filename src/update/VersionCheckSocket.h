@@ -2,6 +2,7 @@
 // reports one outcome code per check to its owner.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,9 +16,14 @@ typedef struct _SoupSession SoupSession;
 
 class VersionCheckSocket {
  public:
-  // A server that accepts but never answers ends the check with outcome 2
-  // after this many seconds of silence.
+  // Every check ends within this many seconds, with outcome 2 when the
+  // answer is not complete by then: a silent server and one that trickles
+  // its answer byte by byte are both cut off.
   static constexpr unsigned kDefaultTimeoutSeconds = 30;
+  // A manifest is a few KiB. An answer larger than this, as received or as
+  // unpacked from a compressed transfer, ends the check with outcome 2
+  // before more of it is read.
+  static constexpr std::size_t kMaxBodyBytes = 1 << 20;
 
   explicit VersionCheckSocket(unsigned timeoutSeconds = kDefaultTimeoutSeconds);
   // Cancels a check under way; its Finished is then never raised.
@@ -57,13 +63,28 @@ class VersionCheckSocket {
  private:
   struct PendingRequest;
 
-  static void onPageArrived(GObject* source, GAsyncResult* result, void* userData);
+  // The steps of one request, each called from the main loop. None lets an
+  // exception out into GLib: a failure ends the check with outcome 2.
+  static void onResponseStarted(GObject* source, GAsyncResult* result, void* userData);
+  static void onBodyChunk(GObject* source, GAsyncResult* result, void* userData);
   static int onBadAddress(void* userData);
+  static int onDeadline(void* userData);
+  template <typename Step>
+  static void runStep(PendingRequest* request, Step step);
+
+  void readNextChunk(PendingRequest* request);
+  void bodyChunkArrived(PendingRequest* request, const char* data, std::size_t size);
+  void endWithSocketError(int code);
   void pageReceived(int httpStatus, const std::string& body);
   void cancelPendingRequest();
 
   SoupSession* session_ = nullptr;
+  unsigned timeoutSeconds_;
   PendingRequest* pending_ = nullptr;
+  unsigned deadline_ = 0;  // the GLib source that ends the check under way
+  // Counts the checks, so that a step can tell whether its check still runs.
+  unsigned long checkNumber_ = 0;
+  bool running_ = false;
   // Lets code that calls out (the XML error reporter, Finished) learn
   // whether the client survived the call.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

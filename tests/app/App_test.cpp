@@ -7,7 +7,9 @@
 #include "app/MainMenuBar.h"
 #include "i18n/Language.h"
 #include "support/BuildStrings.h"
+#include "support/Mails.h"
 #include "testing/RecordingOpener.h"
+#include "ui/WindowSettings.h"
 
 using ::testing::ElementsAre;
 using testing_env::AppTest;
@@ -20,7 +22,7 @@ TEST_F(AppTest, StartUpShowsTheSharedBarInTheMainWindowAndBindsTheApplicationHan
   EXPECT_EQ(MainMenuBar::instance().get_toplevel(), window);
   EXPECT_THAT(MainMenuBar::instance().applicationHandlers().names(),
               ElementsAre("MnuAbout", "MnuOpenHomepage", "MnuProductPage", "MnuRateOnAppStore",
-                          "MnuReportProblem", "MnuRequestFeature", "MnuSettings"));
+                          "MnuReportProblem", "MnuRequestFeature", "MnuSettings", "FileQuit"));
   EXPECT_EQ(ModuleError::BuildString, "Version: 1.3.2  64 Bit");
 }
 
@@ -42,6 +44,37 @@ TEST_F(AppTest, ApplicationHandlersOpenTheirOwnAddresses) {
   }
   EXPECT_TRUE(handlers.run("MnuAbout"));
   EXPECT_NE(wAbout::existing(), nullptr);
+}
+
+TEST_F(AppTest, TheLongBuildStringAndTheProblemReportNameTheRunningGtk) {
+  const std::string running = std::to_string(gtk_get_major_version()) + "." +
+                              std::to_string(gtk_get_minor_version()) + "." +
+                              std::to_string(gtk_get_micro_version());
+  EXPECT_EQ(ModuleError::ToolkitVersion, running);
+  ModuleError::MakeBuildString(1);
+  const std::string longForm = ModuleError::BuildString;
+  ModuleError::MakeBuildString(0);
+  EXPECT_THAT(longForm, ::testing::MatchesRegex(
+                            "Version: 1\\.3\\.2    Builddate: .* [0-9]+\\.[0-9]+\\.[0-9]+"));
+  EXPECT_TRUE(longForm.ends_with(" " + running)) << longForm;
+  const std::string mail = ModuleError::composeSupportRequest();
+  EXPECT_NE(mail.find("\nToolkit: GTK " + running + "\n"), std::string::npos) << mail;
+}
+
+TEST_F(AppTest, ThePreferencesOutliveTheMainWindowAndTheLastWindowLetsTheProgramGo) {
+  window->MnuSettings();
+  WindowSettings* settings = WindowSettings::existing();
+  ASSERT_NE(settings, nullptr);
+  window->hide();  // the user closes the main window
+  ASSERT_TRUE(testing_env::waitUntil([] { return Window1::existing() == nullptr; }));
+  settings->tfURL.set_text(settings->tfURL.get_text() + "x");  // saves
+  testing_env::pumpFor(20);
+  EXPECT_EQ(Window1::existing(), nullptr);
+  EXPECT_EQ(app().get_windows().size(), 1u) << "only the preferences hold the program";
+  settings->close();
+  // No window left, none hidden: nothing holds the application any more.
+  EXPECT_TRUE(testing_env::waitUntil([] { return app().get_windows().empty(); }));
+  EXPECT_EQ(Window1::existing(), nullptr);
 }
 
 TEST_F(AppTest, TheHardwareReportCountsTheDesktopsScreens) {

@@ -54,7 +54,7 @@ TEST(MenuTable, CaptionsShortcutsIconsAndKinds) {
       {"EditClear", "&Delete", "", "", ItemKind::Command},
       {"EditSeparator2", "-", "", "", ItemKind::Separator},
       {"MnuCopyHTML", "Copy HTML", "", "", ItemKind::Command},
-      {"Tarnel", "Help", "", "", ItemKind::Menu},
+      {"Tarnel", "&Help", "", "", ItemKind::Menu},  // Alt+H opens it
       {"MnuCheckForUpdate", "Check for update", "", "", ItemKind::Command},
       {"MnuShareThis", "Share a link to this app on...", "", "", ItemKind::Submenu},
       {"MnuShareTwitter", "Share «Kalvento» on Twitter", "", "Twitter_weiss16", ItemKind::Command},

@@ -50,3 +50,18 @@ e2e_click() {
 e2e_clipboard() { timeout 5 xclip -o -selection clipboard; }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# e2e_expect_exit_zero WHAT: waits up to 10 s for the program to end after
+# WHAT, and fails unless it ended with exit code 0.
+e2e_expect_exit_zero() {
+  local status
+  for _ in $(seq 1 100); do
+    kill -0 "$e2e_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$e2e_pid" 2>/dev/null && fail "the program still runs 10 s after $1"
+  wait "$e2e_pid"
+  status=$?
+  e2e_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with exit code $status after $1"
+}

@@ -29,21 +29,24 @@ TEST(Catalogue, HoldsEachConstantOnce) {
     ++perModule[moduleOf(entry.qualifiedName)];
     EXPECT_EQ(i18n::findCatalogueEntry(entry.qualifiedName), &entry);
   }
-  // Language has 84 constants (ten of them for the company details); langImprint is kept
-  // with the imprint templates.
+  // Every constant in the one table: the 98 of the program's first release
+  // (langImprint included), the ten of the company details, and what screen
+  // readers say for controls without a text of their own (AccessibleText).
   const std::map<std::string, int> expected = {
-      {"Language", 83}, {"UpdateLanguage", 18}, {"ModuleError", 6}};
+      {"Language", 84}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 11}};
   EXPECT_EQ(perModule, expected);
-  EXPECT_EQ(i18n::findCatalogueEntry("Language.langImprint"), nullptr);
+  ASSERT_NE(i18n::findCatalogueEntry("Language.langImprint"), nullptr);
 }
+
+// The texts that end in an open quote, which the mails close.
+bool endsInOpenQuote(const std::string& text) { return text.ends_with("«") || text.ends_with("„"); }
 
 TEST(Catalogue, GermanValuesKeepTheShapeOfTheDefaults) {
   for (const i18n::CatalogueEntry& entry : i18n::catalogue()) {
     SCOPED_TRACE(std::string(entry.qualifiedName));
-    if (entry.qualifiedName == "Language.langCopyHTMLtoClipboardHT") {
-      EXPECT_FALSE(entry.germanValue);  // its default is German already
-      continue;
-    }
+    // Only the one German default needs an English value.
+    EXPECT_EQ(entry.englishValue.has_value(),
+              entry.qualifiedName == "Language.langCopyHTMLtoClipboardHT");
     ASSERT_TRUE(entry.germanValue);
     const std::string& german = *entry.germanValue;
     const std::string& english = entry.defaultText;
@@ -52,11 +55,18 @@ TEST(Catalogue, GermanValuesKeepTheShapeOfTheDefaults) {
     // and the line layout must survive the translation.
     EXPECT_EQ(german.find('&') != std::string::npos, english.find('&') != std::string::npos);
     EXPECT_EQ(german.starts_with(' '), english.starts_with(' '));
-    EXPECT_EQ(german.ends_with("«"), english.ends_with("«"));
+    EXPECT_EQ(endsInOpenQuote(german), endsInOpenQuote(english));
     EXPECT_EQ(std::count(german.begin(), german.end(), '\n'),
               std::count(english.begin(), english.end(), '\n'));
   }
   EXPECT_TRUE(ModuleError::langMailBody("de").starts_with("&body="));
+  // German quotes as „…“, never the French «…».
+  for (const i18n::CatalogueEntry& entry : i18n::catalogue()) {
+    const std::string& german = *entry.germanValue;
+    EXPECT_EQ(german.find("«"), std::string::npos) << german;
+    EXPECT_EQ(german.find("»"), std::string::npos) << german;
+    EXPECT_EQ(german.find("HTML Code"), std::string::npos) << german;
+  }
   EXPECT_TRUE(ModuleError::langMailBody("en").starts_with("&body="));
 }
 
@@ -76,6 +86,8 @@ TEST(Catalogue, TextsAsTheProgramShowsThem) {
       {Language::langFollowOnTwitter, "en", "Follow @Orvik on Twitter"},
       {Language::langMnuEdit, "de", "&Bearbeiten"},
       {Language::langMnuUndo, "de", "&Rückgängig"},
+      {Language::langShareOnTwitter, "de", "„Kalvento“ auf Twitter teilen"},
+      {ModuleError::langProblemBeschreibung, "de", "<Beschreiben Sie hier Ihr Problem>"},
       {Language::langAppInfoTextString, "en",
        "Creates an imprint Text with all necessary data for § 5 DDG (German Digital Services "
        "Act). In addition, it can be generated for the integration of the disclaimer of " +

@@ -50,8 +50,8 @@ TEST(Lookup, EmptyCodeShowsGermanValuesOnlyOnAGermanDesktop) {
     ScopedDesktopLanguage desktop(c.language, c.lcAll, c.lang);
     const bool german = std::string(c.expected) == "de";
     for (const i18n::CatalogueEntry& entry : i18n::catalogue()) {
-      const std::string& wanted =
-          german && entry.germanValue ? *entry.germanValue : entry.defaultText;
+      const auto& value = german ? entry.germanValue : entry.englishValue;
+      const std::string& wanted = value ? *value : entry.defaultText;
       EXPECT_EQ(i18n::lookup(entry.qualifiedName, entry.defaultText, ""), wanted)
           << describe(c) << " " << entry.qualifiedName;
     }
@@ -77,24 +77,26 @@ TEST(Lookup, ExplicitCodeOverridesTheDesktop) {
   }
 }
 
-TEST(Lookup, ConstantWithoutAGermanValueShowsItsDefaultEverywhere) {
-  const std::string germanDefault = "Kopiert den HTML Code in die Zwischenablage";
-  for (const char* language : {"en", "fr", "de"}) {
+TEST(Lookup, TheGermanDefaultHasAnEnglishValue) {
+  // Its default is German; every desktop reads it in its own language.
+  const std::string english = "Copies the HTML code to the clipboard";
+  const std::string german = "Kopiert den HTML-Code in die Zwischenablage";
+  const std::pair<const char*, std::string> cases[] = {
+      {"en", english}, {"fr", english}, {"de", german}};
+  for (const auto& [language, expected] : cases) {
     ScopedDesktopLanguage desktop(language, "");
-    EXPECT_EQ(Language::langCopyHTMLtoClipboardHT(), germanDefault) << language;
+    EXPECT_EQ(Language::langCopyHTMLtoClipboardHT(), expected) << language;
   }
-  EXPECT_EQ(Language::langCopyHTMLtoClipboardHT("en"), germanDefault);
-  EXPECT_EQ(Language::langCopyHTMLtoClipboardHT("de"), germanDefault);
+  EXPECT_EQ(Language::langCopyHTMLtoClipboardHT("en"), english);
+  EXPECT_EQ(Language::langCopyHTMLtoClipboardHT("de"), german);
+  EXPECT_EQ(Language::langCopyHTMLtoClipboardHT("fr"), german);  // the default itself
 }
 
 TEST(Lookup, NameOutsideTheCatalogueGivesItsDefaultUnchanged) {
-  // The imprint's own constant brings its default along; so does any text
-  // with blanks, tabs and line breaks at its edges.
+  // Any text with blanks, tabs and line breaks at its edges comes back as given.
   const std::string text = " \tImprint\n\nE-mail: #CONTACT_EMAIL#\t \n";
-  for (const char* code : {"de", "en", ""}) {
-    EXPECT_EQ(i18n::lookup("Language.langImprint", text, code), text) << code;
+  for (const char* code : {"de", "en", ""})
     EXPECT_EQ(i18n::lookup("Language.noSuchText", text, code), text) << code;
-  }
 }
 
 TEST(Lookup, VersionMessagesKeepTheirLeadingBlank) {

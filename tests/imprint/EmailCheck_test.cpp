@@ -2,6 +2,7 @@
 
 #include "i18n/Language.h"
 #include "imprint/EmailCheck.h"
+#include "platform/EmailVerifier.h"
 
 namespace {
 
@@ -27,6 +28,24 @@ TEST(EmailCheck, MapsEveryVerifierCodeToItsMessage) {
 
 TEST(EmailCheck, IgnoresAcceptedAndUnknownCodes) {
   for (int code : {0, 17, -1, 1000}) EXPECT_FALSE(imprint::emailCheckMessage(code)) << code;
+}
+
+// What the user reads for a misplaced dot: never the two-dots message unless
+// there are two dots in a row in the domain.
+TEST(EmailCheck, AMisplacedDotGetsTheMessageThatDescribesIt) {
+  const std::pair<const char*, std::string> cases[] = {
+      {".a@example.com", Language::langEmailError1()},
+      {"a..b@example.com", Language::langEmailError1()},
+      {"a.@example.com", Language::langEmailError6()},
+      {"a@.example.com", Language::langEmailError10()},
+      {"a@example.com.", Language::langEmailError10()},
+      {"a@example..com", Language::langEmailError9()},
+  };
+  for (const auto& [address, message] : cases) {
+    const auto shown = imprint::emailCheckMessage(platform::verifyEmail(address, false));
+    ASSERT_TRUE(shown) << address;
+    EXPECT_EQ(*shown, message) << address;
+  }
 }
 
 }  // namespace

@@ -77,9 +77,12 @@ TEST(Templates, ChosenByLanguageCodeAndBySegment) {
 }
 
 TEST(Templates, PreviewStartTextDiffersOnlyInTheMailLabel) {
-  std::string expected = imprint::englishTemplate();
-  expected.replace(expected.find("Mail: #CONTACT_EMAIL#"), 5, "E-mail:");
-  EXPECT_EQ(Language::langImprint("en"), expected);
+  std::string english = imprint::englishTemplate();
+  english.replace(english.find("Mail: #CONTACT_EMAIL#"), 5, "E-mail:");
+  EXPECT_EQ(Language::langImprint("en"), english);
+  std::string german = imprint::germanTemplate();
+  german.replace(german.find("Email: #CONTACT_EMAIL#"), 6, "E-Mail:");
+  EXPECT_EQ(Language::langImprint("de"), german);
 }
 
 }  // namespace

@@ -16,25 +16,42 @@ using testing_env::waitUntil;
 
 namespace {
 
-TEST(ColorScheme, DarkComesFromThePortalFirstAndOtherwiseFromTheTheme) {
+TEST(ColorScheme, TheDarkVariantIsAskedForAsTheDesktopPrefers) {
   struct Case {
     ColorScheme scheme;
-    const char* theme;
-    bool preferDark;
-    bool dark;
+    bool userSetting, wanted;
   } cases[] = {
-      {ColorScheme::Dark, "Adwaita", false, true},
-      {ColorScheme::Light, "Adwaita-dark", true, false},  // an explicit preference wins
-      {ColorScheme::NoPreference, "Adwaita", false, false},
-      {ColorScheme::NoPreference, "Adwaita-dark", false, true},
-      {ColorScheme::NoPreference, "Adwaita:dark", false, true},
-      {ColorScheme::NoPreference, "Darkly", false, false},
-      {ColorScheme::NoPreference, "Adwaita-dark-blue", false, false},
-      {ColorScheme::NoPreference, "Adwaita", true, true},
+      {ColorScheme::Dark, false, true},        {ColorScheme::Dark, true, true},
+      {ColorScheme::Light, true, false},       {ColorScheme::Light, false, false},
+      {ColorScheme::NoPreference, true, true}, {ColorScheme::NoPreference, false, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(platform::isDarkAppearance(c.scheme, c.theme, c.preferDark), c.dark)
-        << c.theme << " scheme " << static_cast<int>(c.scheme);
+    EXPECT_EQ(platform::wantsDarkVariant(c.scheme, c.userSetting), c.wanted)
+        << static_cast<int>(c.scheme) << " " << c.userSetting;
+}
+
+TEST(ColorScheme, DarkIsWhatGtkDraws) {
+  struct Case {
+    const char* forced;  // GTK_THEME
+    const char* theme;   // gtk-theme-name
+    bool darkVariant;
+    bool dark;
+  } cases[] = {
+      {"", "Adwaita", false, false},
+      {"", "Adwaita", true, true},  // the variant the desktop asked for
+      {"", "Adwaita-dark", false, true},
+      {"", "Arc-Dark", false, true},
+      {"", "Darkly", false, false},
+      {"", "Adwaita-dark-blue", false, false},
+      {"", "dark", false, false},
+      {"Adwaita:dark", "Adwaita", false, true},
+      {"Adwaita", "Adwaita", true, false},  // a forced theme ignores the variant setting
+      {"Adwaita", "Adwaita-dark", false, false},
+      {"Adwaita-dark", "Adwaita", false, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::drawsDark(c.forced, c.theme, c.darkVariant), c.dark)
+        << c.forced << " / " << c.theme << " / " << c.darkVariant;
 }
 
 TEST(ColorScheme, ReadsTheValueBareOrWrappedInVariants) {

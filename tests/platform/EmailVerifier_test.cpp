@@ -29,9 +29,9 @@ const AddressCase kAddressCases[] = {
     {"max\t@example.com", 1},
     {"a\u00A0b@example.com", 1},  // no-break space
     {"\xFF@example.com", 1},
-    // 2: dot without text on one side
-    {"a..b@example.com", 2},
-    {".a@example.com", 2},
+    // 1 as well: a dot out of place in the local part
+    {".a@example.com", 1},
+    {"a..b@example.com", 1},
     // 4: special characters, quoted local parts
     {"a(b)@example.com", 4},
     {"\"quoted\"@example.com", 4},
@@ -42,10 +42,12 @@ const AddressCase kAddressCases[] = {
     {"a.@example.com", 6},
     {"a@", 7},
     {"example.com", 7},
-    // 9: empty domain label
+    // 9: two dots in a row in the domain
     {"a@example..com", 9},
-    {"a@.example.com", 9},
-    {"a@example.com.", 9},
+    {"a@..example.com", 9},
+    // 10: a dot at either end of the domain is out of place there
+    {"a@.example.com", 10},
+    {"a@example.com.", 10},
     // 10: invalid character or label in the domain
     {"a@-example.com", 10},
     {"a@example-.com", 10},

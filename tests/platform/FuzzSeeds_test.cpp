@@ -24,7 +24,7 @@ std::map<std::string, std::string> seeds() {
 }
 
 TEST(EmailSeeds, EveryAddressGetsACodeTheVerifierGives) {
-  const std::set<int> given = {0, 1, 2, 4, 5, 6, 7, 9, 10, 11, 12};
+  const std::set<int> given = {0, 1, 4, 5, 6, 7, 9, 10, 11, 12};
   const auto files = seeds();
   ASSERT_GE(files.size(), 4u);
   for (const auto& [name, address] : files) {
@@ -43,7 +43,7 @@ TEST(EmailSeeds, EveryAddressGetsACodeTheVerifierGives) {
 TEST(EmailSeeds, NamedSeedsGetTheirCode) {
   const auto files = seeds();
   const std::map<std::string, int> expected = {
-      {"plain", 0},           {"international", 0},  {"double_dot", 2},
+      {"plain", 0},           {"international", 0},  {"double_dot", 1},
       {"address_literal", 11}, {"nul_in_domain", 10}, {"punycode_empty", 10}};
   for (const auto& [seed, code] : expected) {
     ASSERT_EQ(files.count(seed), 1u) << seed;

@@ -1,8 +1,11 @@
 #include "prefs/StoredSettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "testing/TestEnvironment.h"
@@ -142,6 +145,41 @@ TEST_F(StoredSettingsTest, FailedSaveIsReportedAndChangesNothing) {
   EXPECT_FALSE(prefs::writeSettings(startDefaults()));
   EXPECT_TRUE(fs::is_directory(path));
   EXPECT_TRUE(fs::is_empty(path));
+}
+
+long peakMemoryKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Reading and saving cost about the file's size in memory, however many records it
+// holds: 20 MiB of line breaks are 20 million records. Under ctest each test runs in a
+// process of its own, so the peak measured is this test's.
+TEST_F(StoredSettingsTest, AFileOfLineBreaksCostsAboutItsSizeInMemory) {
+  constexpr std::size_t kBytes = std::size_t(20) << 20;
+  {
+    const std::string lineBreaks(1 << 20, '\n');
+    std::ofstream out(path, std::ios::binary);
+    for (std::size_t written = 0; written < kBytes; written += lineBreaks.size()) out << lineBreaks;
+  }
+  const long before = peakMemoryKiB();
+  prefs::Settings values = prefs::readSettings(startDefaults());
+  values.contact[imprint::City] = "Ulm";
+  ASSERT_TRUE(prefs::writeSettings(values));
+  const long grownKiB = peakMemoryKiB() - before;
+  EXPECT_LT(grownKiB, long(2 * kBytes / 1024)) << "the peak grew by " << grownKiB / 1024 << " MiB";
+
+  // Every empty line stays a record, written as one with an empty name and value.
+  const std::string records = fileFor(values);
+  ASSERT_EQ(fs::file_size(path), 2 * kBytes + records.size());
+  std::ifstream in(path, std::ios::binary);
+  in.seekg(std::streamoff(2 * kBytes));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), records);
+  in.seekg(0);
+  std::string head(4096, '\0');
+  in.read(head.data(), std::streamsize(head.size()));
+  for (std::size_t i = 0; i < head.size(); i += 2) ASSERT_EQ(head.substr(i, 2), "=\n") << i;
 }
 
 }  // namespace

@@ -30,13 +30,15 @@ TEST(BuildString, ShortAndLongForms) {
 }
 
 TEST(BuildString, MakeBuildStringUsesThisBuildAndReplacesTheOldValue) {
+  ModuleError::ToolkitVersion = "3.24.38";
   ModuleError::MakeBuildString(1);
   const std::string longForm = ModuleError::BuildString;
-  EXPECT_EQ(longForm, ModuleError::buildStringFor(
-                          1, build::versionMajor, build::versionMinor, build::versionBugfix,
-                          build::buildDay, build::buildMonth, build::buildYear, build::buildHour,
-                          build::buildMinute, build::toolkitVersion));
+  EXPECT_EQ(longForm, ModuleError::buildStringFor(1, build::versionMajor, build::versionMinor,
+                                                  build::versionBugfix, build::buildDay,
+                                                  build::buildMonth, build::buildYear,
+                                                  build::buildHour, build::buildMinute, "3.24.38"));
   EXPECT_NE(longForm.find("    Builddate: "), std::string::npos);
+  EXPECT_TRUE(longForm.ends_with(" 3.24.38")) << longForm;
   ModuleError::MakeBuildString(0);
   EXPECT_EQ(ModuleError::BuildString, "Version: " + std::to_string(build::versionMajor) + "." +
                                           std::to_string(build::versionMinor) + "." +

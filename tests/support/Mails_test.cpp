@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SupportSeams.h"
+#include "i18n/ScopedDesktopLanguage.h"
 #include "support/BuildStrings.h"
 #include "testing/RecordingOpener.h"
 
@@ -50,6 +53,7 @@ class Mails : public support_testing::SupportSeams {
     ModuleError::BuildString = "Version: 1.3.2  64 Bit";
     ModuleError::PlatformString = "Platform: Linux 6.1.0-18-amd64";
     ModuleError::ReportString.clear();
+    ModuleError::ToolkitVersion = "3.24.38";
   }
   testing_env::RecordingOpener opener;
 };
@@ -67,6 +71,7 @@ TEST_F(Mails, ProblemReportReadsLineByLine) {
                 "Kalvento",
                 "Version: 1.3.2  64 Bit",
                 "Platform: Linux 6.1.0-18-amd64",
+                "Toolkit: GTK 3.24.38",
                 "",
                 "I have this problem with «Kalvento»",
                 "",
@@ -98,6 +103,28 @@ TEST_F(Mails, FeatureRequestEndsAfterTheFeatureLineWithoutHardware) {
   EXPECT_TRUE(mail.ends_with("»\n\n"));
   ModuleError::SendFeatureRequest();
   EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(Mails, TheApplicationNameIsQuotedAsTheLanguageQuotes) {
+  struct Case {
+    const char* language;
+    std::string problem, feature;
+  };
+  const Case cases[] = {
+      {"en", "I have this problem with «Kalvento»",
+       "I would like to have this new feature in «Kalvento»"},
+      {"de", "Ich habe dieses Problem mit „Kalvento“",
+       "Ich wünsche mir diese neue Funktion in „Kalvento“"},
+  };
+  for (const Case& c : cases) {
+    ScopedDesktopLanguage desktop(c.language, "");
+    const auto problemLines = linesOf(ModuleError::composeSupportRequest());
+    const auto featureLines = linesOf(ModuleError::composeFeatureRequest());
+    EXPECT_NE(std::find(problemLines.begin(), problemLines.end(), c.problem), problemLines.end())
+        << c.language;
+    EXPECT_NE(std::find(featureLines.begin(), featureLines.end(), c.feature), featureLines.end())
+        << c.language;
+  }
 }
 
 TEST_F(Mails, EncodedAddressGivesTheMailProgramTheComposedSubjectAndBody) {

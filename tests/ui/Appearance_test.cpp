@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/AppFixture.h"
 #include "app/MainMenuBar.h"
@@ -18,10 +20,14 @@ using testing_env::waitUntil;
 namespace {
 
 // The application with a settings portal of the test's own that switches
-// the desktop between light (2) and dark (1).
+// the desktop between light (2) and dark (1). The theme is the desktop's
+// default, Adwaita, chosen by the settings rather than forced by GTK_THEME
+// as for the other tests.
 class AppearanceTest : public testing_env::AppTest {
  protected:
   void SetUp() override {
+    if (const char* forced = g_getenv("GTK_THEME")) forcedTheme = forced;
+    g_unsetenv("GTK_THEME");
     AppTest::SetUp();
     ASSERT_NE(bus.connection(), nullptr) << "dbus-daemon did not start";
     portal = std::make_unique<FakePortal>(bus, 2);
@@ -34,6 +40,24 @@ class AppearanceTest : public testing_env::AppTest {
     ui::Appearance::instance().followPortalOn(nullptr);
     portal.reset();
     AppTest::TearDown();
+    if (forcedTheme) g_setenv("GTK_THEME", forcedTheme->c_str(), TRUE);
+  }
+
+  static bool darkVariantAskedFor() {
+    return Gtk::Settings::get_default()->property_gtk_application_prefer_dark_theme().get_value();
+  }
+
+  // The brightness (0 to 255) of the main window's own background, read back
+  // from the display at the foot of the window beside the empty info line.
+  int windowBackgroundBrightness() {
+    window->queue_draw();
+    pumpFor(100);
+    const int x = window->get_allocated_width() / 2;
+    const int y = window->get_allocated_height() - 4;
+    auto pixel = Gdk::Pixbuf::create(window->get_window(), x, y, 1, 1);
+    if (!pixel) return -1;
+    const guint8* rgb = pixel->get_pixels();
+    return (rgb[0] + rgb[1] + rgb[2]) / 3;
   }
 
   void switchTo(bool dark) {
@@ -60,6 +84,7 @@ class AppearanceTest : public testing_env::AppTest {
 
   PrivateBus bus;
   std::unique_ptr<FakePortal> portal;
+  std::optional<std::string> forcedTheme;
 };
 
 TEST_F(AppearanceTest, SwitchingSwapsMenuIconsAndSwatchBordersAndOpensNoAboutWindow) {
@@ -73,6 +98,31 @@ TEST_F(AppearanceTest, SwitchingSwapsMenuIconsAndSwatchBordersAndOpensNoAboutWin
     expectMenuAndSwatches(false);
   }
   EXPECT_FALSE(Module1::wAboutIsOpen);
+}
+
+TEST_F(AppearanceTest, TheWindowsTurnDarkTogetherWithTheItems) {
+  EXPECT_FALSE(darkVariantAskedFor());
+  EXPECT_GT(windowBackgroundBrightness(), 180);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    switchTo(true);
+    EXPECT_TRUE(darkVariantAskedFor());
+    EXPECT_LT(windowBackgroundBrightness(), 90) << "white items on a light window";
+    switchTo(false);
+    EXPECT_FALSE(darkVariantAskedFor());
+    EXPECT_GT(windowBackgroundBrightness(), 180) << "dark items on a dark window";
+  }
+}
+
+TEST_F(AppearanceTest, AThemeForcedLightKeepsTheItemsLightToo) {
+  // GTK_THEME without a variant makes GTK draw light whatever is asked for.
+  g_setenv("GTK_THEME", "Adwaita", TRUE);
+  portal->setScheme(1);
+  pumpFor(300);
+  EXPECT_FALSE(ui::isDarkAppearance());
+  expectMenuAndSwatches(false);
+  EXPECT_GT(windowBackgroundBrightness(), 180);
+  g_unsetenv("GTK_THEME");
 }
 
 TEST_F(AppearanceTest, TheOpenAboutWindowsLogoFollowsAndAClosedOneStaysClosed) {

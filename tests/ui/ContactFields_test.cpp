@@ -1,6 +1,8 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 
@@ -63,8 +65,10 @@ TEST(StoredSettingsAtStart, FillTheFieldsAndTheLinkBeforeTheWindowShows) {
   EXPECT_EQ(window.tfEmail.get_text(), "a@b.de");
   EXPECT_EQ(window.tfCompany.get_text(), "");
   EXPECT_EQ(Module1::DisclaimerLink, "https://x.example/disclaimer.htm?farbe=1/2/3/4");
-  // The opening leaves the chosen template unrendered until the first edit.
-  EXPECT_EQ(window.taPreview.get_buffer()->get_text(), window.ImprintReplace);
+  // The preview shows the stored data from the start, not the placeholders.
+  const std::string preview = window.taPreview.get_buffer()->get_text();
+  EXPECT_NE(preview.find("\n#ZIP#   Köln\n"), std::string::npos) << preview;
+  EXPECT_NE(preview.find("\nMail: a@b.de\n"), std::string::npos) << preview;
   window.hide();
   pumpFor(20);
 }
@@ -128,6 +132,34 @@ TEST_F(ContactFieldsTest, RejectedAddressShowsItsMessageAndKeepsTheFocus) {
   }
 }
 
+TEST_F(ContactFieldsTest, ARejectedAddressBringsItsTabBackWithoutCopying) {
+  platform::setEmailVerifier([](const std::string&, bool) { return 10; });
+  moveFocusTo(window->tfEmail);
+  window->tfEmail.set_text("bad");
+  Gtk::Clipboard::get()->set_text("untouched");
+  window->TabPanel1.set_current_page(1);  // the user clicks the Disclaimer tab
+  ASSERT_TRUE(waitUntil([this] { return !messages.empty(); }));
+  pumpFor(30);
+  EXPECT_EQ(messages, std::vector<std::string>{Language::langEmailError10()});
+  EXPECT_EQ(window->TabPanel1.get_current_page(), 0);
+  EXPECT_TRUE(window->tfEmail.has_focus());
+  EXPECT_TRUE(window->tfEmail.get_is_drawable()) << "the focused field is on screen";
+  // Bringing the tab back is not the user's return to it: nothing copied.
+  EXPECT_EQ(clipboardText(), "untouched");
+  EXPECT_EQ(window->InfoLine.get_text(), "");
+
+  // Corrected, the user's next change of tab goes ahead, and the return
+  // copies again.
+  platform::setEmailVerifier([](const std::string&, bool) { return 0; });
+  window->tfEmail.set_text("max@example.org");
+  window->TabPanel1.set_current_page(1);
+  pumpFor(50);
+  EXPECT_EQ(window->TabPanel1.get_current_page(), 1);
+  EXPECT_EQ(messages.size(), 1u);
+  window->TabPanel1.set_current_page(0);
+  EXPECT_TRUE(clipboardText().starts_with("Imprint<br>"));
+}
+
 TEST_F(ContactFieldsTest, EscapeSkipsTheCheckOnce) {
   platform::setEmailVerifier([](const std::string&, bool) { return 5; });
   moveFocusTo(window->tfEmail);
@@ -183,6 +215,45 @@ TEST_F(ContactFieldsTest, APastedMegabyteIsKeptAndSavedWhole) {
   EXPECT_NE(settingsFile().find("impCompany=" + pasted + "\n"), std::string::npos);
 }
 
+// Another program owns the clipboard, so a paste arrives in pieces, long after
+// it was asked for; the field is left (and saved) before it is in.
+TEST_F(ContactFieldsTest, APasteThatArrivesAfterTheFieldWasLeftIsSaved) {
+  const std::string pasted = std::string(1 << 20, 'p') + "ü";
+  const std::string source = testing_env::homeDir() + "/paste.txt";
+  testing_env::writeFile(source, pasted);
+  const std::string command = "timeout 60 xclip -quiet -selection clipboard -i " + source;
+  gchar** argv = nullptr;
+  ASSERT_TRUE(g_shell_parse_argv(command.c_str(), nullptr, &argv, nullptr));
+  GPid owner = 0;
+  ASSERT_TRUE(g_spawn_async(nullptr, argv, nullptr,
+                            GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD |
+                                        G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL),
+                            nullptr, nullptr, &owner, nullptr));
+  g_strfreev(argv);
+  auto clipboard = Gtk::Clipboard::get();
+  ASSERT_TRUE(waitUntil([&] { return clipboard->wait_is_text_available(); }, 5000));
+
+  moveFocusTo(window->tfCompany);
+  window->tfCompany.set_text("Old GmbH");
+  moveFocusTo(window->tfFirstName);
+  moveFocusTo(window->tfCompany);
+  window->tfCompany.select_region(0, -1);
+  window->tfCompany.paste_clipboard();  // Ctrl+V
+  window->tfFirstName.grab_focus();     // a click into the next field at once
+  EXPECT_NE(settingsFile().find("impCompany=Old GmbH\n"), std::string::npos);
+
+  EXPECT_TRUE(
+      waitUntil([&] { return window->tfCompany.get_text().bytes() == pasted.size(); }, 30000));
+  EXPECT_TRUE(waitUntil(
+      [&] { return settingsFile().find("impCompany=" + pasted + "\n") != std::string::npos; },
+      5000))
+      << "the pasted company reached the file only with a later save";
+  EXPECT_TRUE(window->tfFirstName.has_focus());
+  kill(owner, SIGTERM);
+  waitpid(owner, nullptr, 0);
+  g_spawn_close_pid(owner);
+}
+
 TEST_F(ContactFieldsTest, ClosingTheWindowSavesTheFieldBeingEdited) {
   moveFocusTo(window->tfStreet);
   window->tfStreet.set_text("Hauptstraße 1");
@@ -206,8 +277,28 @@ TEST(PreferencesWindow, ShowsAndSavesTheStoredLinkOnEveryChange) {
   settings.PushButton1.clicked();
   pumpFor(20);
   EXPECT_EQ(WindowSettings::existing(), nullptr);
-  if (Window1::existing()) Window1::existing()->hide();
+}
+
+TEST(PreferencesWindow, SavingWithoutAMainWindowKeepsTheStoredValuesAndMakesNoWindow) {
+  testing_env::writeFile(settingsPath(), "impCity=Köln\nimpEmail=a@b.de\n");
+  Module1::readPrefs();
+  ASSERT_NE(Window1::existing(), nullptr);
+  Window1::existing()->show();
   pumpFor(20);
+  Window1::existing()->hide();  // closed; the preferences stay
+  ASSERT_TRUE(waitUntil([] { return Window1::existing() == nullptr; }));
+
+  WindowSettings& settings = WindowSettings::instance();
+  settings.tfURL.set_text("https://typed.example/");
+  EXPECT_EQ(Window1::existing(), nullptr) << "saving made a hidden main window";
+  const std::string file = settingsFile();
+  EXPECT_NE(file.find("impCity=Köln\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("impEmail=a@b.de\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("DisclaimerLink=https://typed.example/\n"), std::string::npos) << file;
+  settings.close();
+  pumpFor(20);
+  EXPECT_EQ(WindowSettings::existing(), nullptr);
+  EXPECT_EQ(Window1::existing(), nullptr);
 }
 
 }  // namespace

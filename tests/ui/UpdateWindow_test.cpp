@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -124,6 +125,11 @@ class UpdateWindowTest : public ::testing::Test {
       {"/unsafe", {200, manifest(unsafe())}},
       {"/malformed",
        {200, "<?xml version=\"1.0\"?><plist><productData pVersion=\"9.0.0\"></plist>"}},
+      {"/huge",
+       {200, manifest(Release{.version = "9." + std::string(5000, '9'),
+                              .date = std::string(5000, 'd'),
+                              .notesEN = std::string(900 * 1024, 'n') + "\u2022 x"})}},
+      {"/long-entity", {200, manifest(Release{.notesEN = "&" + std::string(49000, 'e') + ";"})}},
   }};
   std::vector<std::string> messages;
 };
@@ -282,6 +288,32 @@ TEST_F(UpdateWindowTest, AMalformedManifestShowsTheParsersMessageOnce) {
   EXPECT_TRUE(messages[0].starts_with("XML error: ")) << messages[0];
   EXPECT_GT(messages[0].size(), std::string("XML error: ").size());
   EXPECT_TRUE(w.InfoText.get_visible());
+}
+
+// One line of GTK text takes time growing with the square of its length to lay
+// out: what the manifest says is shown shortened, the way the imprint preview
+// shortens its lines.
+TEST_F(UpdateWindowTest, ManifestTextsAndTheParsersMessageAreShownBounded) {
+  auto longestLine = [](const std::string& text) {
+    long longest = 0;
+    for (const auto& line : Glib::Regex::split_simple("\n", text))
+      longest = std::max(longest, long(g_utf8_strlen(line.c_str(), -1)));
+    return longest;
+  };
+  VersionsCheckWindow& w = open();
+  checkAt(w, "/huge");
+  ASSERT_EQ(w.InfoText.get_text(), langVersionsCheck5());
+  EXPECT_LE(longestLine(w.informationText()), 2001);
+  EXPECT_TRUE(w.informationText().starts_with("nnnn")) << w.informationText().substr(0, 20);
+  EXPECT_LE(g_utf8_strlen(w.NewVersionText.get_text().c_str(), -1), 201);
+  EXPECT_TRUE(w.NewVersionText.get_text().raw().starts_with("9.999"));
+  EXPECT_LE(g_utf8_strlen(w.LabelReleasedDate.get_text().c_str(), -1), 201);
+  EXPECT_TRUE(messages.empty());
+
+  checkAt(w, "/long-entity");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].starts_with("XML error: ")) << messages[0].substr(0, 100);
+  EXPECT_LE(g_utf8_strlen(messages[0].c_str(), -1), 400);
 }
 
 class UpdateMenuTest : public testing_env::MainWindowTest {

@@ -257,6 +257,21 @@ TEST_F(DisclaimerTabTest, BrowserButtonOpensTheAddressOnlyWhenThereIsOne) {
   EXPECT_EQ(opener.opened, std::vector<std::string>{"https://example.org/page"});
 }
 
+TEST_F(DisclaimerTabTest, ReturnInTheAddressFieldOpensItOnEveryVisitOfTheTab) {
+  testing_env::RecordingOpener opener;
+  for (std::size_t visit = 1; visit <= 3; ++visit) {
+    SCOPED_TRACE(visit);
+    window->TabPanel1.set_current_page(1);
+    testing_env::pumpFor(20);
+    EXPECT_EQ(window->get_default_widget(), &window->PushButton1);
+    window->tfURL.activate();  // what Return in the field does
+    // A button activated from the keyboard clicks a moment later.
+    EXPECT_TRUE(testing_env::waitUntil([&] { return opener.opened.size() == visit; }, 2000));
+    window->TabPanel1.set_current_page(0);
+    testing_env::pumpFor(20);
+  }
+}
+
 TEST_F(DisclaimerTabTest, TileWordChangesWhileThePointerIsOverATile) {
   sendEvent(window->cvType2, GDK_ENTER_NOTIFY);
   EXPECT_EQ(Module1::ButtonText, "ausschluss");

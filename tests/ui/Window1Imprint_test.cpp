@@ -8,10 +8,14 @@ using testing_env::MainWindowTest;
 
 namespace {
 
-TEST_F(MainWindowTest, OpensWithTheEnglishTemplateUnrenderedOnAnEnglishDesktop) {
+TEST_F(MainWindowTest, OpensWithTheEnglishTemplateRenderedOnAnEnglishDesktop) {
   EXPECT_EQ(window->SegmentedControl1.selected(), 1);
   EXPECT_EQ(window->ImprintReplace, imprint::englishTemplate());
-  EXPECT_EQ(previewText(), imprint::englishTemplate());
+  // Rendered from the (empty) fields: the placeholders stay, but for the
+  // e-mail line's, which the preview always replaces.
+  std::string rendered = imprint::englishTemplate();
+  rendered.erase(rendered.find("#CONTACT_EMAIL#"), std::string("#CONTACT_EMAIL#").size());
+  EXPECT_EQ(previewText(), rendered);
   EXPECT_EQ(window->get_title(), "Kalvento");
   EXPECT_EQ(window->InfoLine.get_text(), "");
 }
@@ -39,7 +43,6 @@ TEST_F(MainWindowTest, TypingInTheMailFieldDoesNotRender) {
 TEST_F(MainWindowTest, LanguageSwitchCopiesTheHtmlAndTheTimerTickClearsTheMessage) {
   window->tfCompany.set_text("Acme");
   window->tfEmail.set_text("ab");
-  const std::string previewBefore = previewText();
   window->SegmentedControl1.segment(0).clicked();
   EXPECT_EQ(window->ImprintReplace, imprint::germanTemplate());
   const std::string html = clipboardText();
@@ -48,7 +51,10 @@ TEST_F(MainWindowTest, LanguageSwitchCopiesTheHtmlAndTheTimerTickClearsTheMessag
   EXPECT_NE(html.find("<br>Acme<br>"), std::string::npos);
   EXPECT_NE(html.find("Email: &#97&#98<br>"), std::string::npos);
   EXPECT_EQ(html.find('\n'), std::string::npos);
-  EXPECT_EQ(previewText(), previewBefore) << "the preview keeps its language until the next edit";
+  // The preview shows the language the clipboard got, with every field.
+  EXPECT_TRUE(previewText().starts_with("Impressum\n\nAngaben gemäß § 5 DDG\n")) << previewText();
+  EXPECT_NE(previewText().find("\nAcme\n"), std::string::npos);
+  EXPECT_NE(previewText().find("\nEmail: ab\n"), std::string::npos);
   EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
   EXPECT_TRUE(window->TimerInfoLine.running());
 
@@ -58,6 +64,8 @@ TEST_F(MainWindowTest, LanguageSwitchCopiesTheHtmlAndTheTimerTickClearsTheMessag
 
   window->SegmentedControl1.segment(1).clicked();
   EXPECT_TRUE(clipboardText().starts_with("Imprint<br>"));
+  EXPECT_TRUE(previewText().starts_with("Imprint\n")) << previewText();
+  EXPECT_NE(previewText().find("\nMail: ab\n"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, ReturningToTheImprintTabCopiesEachTime) {

@@ -6,9 +6,16 @@
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <libsoup/soup.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -118,6 +125,87 @@ class RawListener {
   std::vector<GSocketConnection*> held_;
   int port_ = 0;
   int connections_ = 0;
+};
+
+// Answers every connection on 127.0.0.1 from a thread of its own with one
+// scripted answer: the head as given, then a body piece sent `repeat` times
+// (0: until the client goes), with a pause before each piece. A large body
+// is thus never held in memory, and the server needs no main loop.
+class ScriptedServer {
+ public:
+  struct Answer {
+    std::string head;  // status line and headers, ending in the blank line
+    std::string piece;
+    std::size_t repeat = 1;
+    std::chrono::milliseconds pause{0};
+  };
+
+  explicit ScriptedServer(Answer answer) : answer_(std::move(answer)) {
+    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        listen(listener_, 4) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      ADD_FAILURE() << "cannot listen on 127.0.0.1";
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~ScriptedServer() {
+    stop_ = true;
+    thread_.join();
+    close(listener_);
+  }
+  ScriptedServer(const ScriptedServer&) = delete;
+  ScriptedServer& operator=(const ScriptedServer&) = delete;
+
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/manifest"; }
+
+ private:
+  bool readable(int fd) const {
+    pollfd wait{fd, POLLIN, 0};
+    return poll(&wait, 1, 20) > 0;
+  }
+  bool sendAll(int fd, const std::string& data) {
+    for (std::size_t sent = 0; sent < data.size() && !stop_;) {
+      const ssize_t n = send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) return false;  // the client went
+      sent += std::size_t(n);
+    }
+    return !stop_;
+  }
+  void answer(int connection) {
+    std::string request;
+    char buffer[4096];
+    while (request.find("\r\n\r\n") == std::string::npos && !stop_) {
+      if (!readable(connection)) continue;
+      const ssize_t n = recv(connection, buffer, sizeof buffer, 0);
+      if (n <= 0) return;
+      request.append(buffer, std::size_t(n));
+    }
+    if (!sendAll(connection, answer_.head)) return;
+    for (std::size_t i = 0; answer_.repeat == 0 || i < answer_.repeat; ++i) {
+      std::this_thread::sleep_for(answer_.pause);
+      if (!sendAll(connection, answer_.piece)) return;
+    }
+  }
+  void serve() {
+    while (!stop_) {
+      if (!readable(listener_)) continue;
+      const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (connection < 0) continue;
+      answer(connection);
+      close(connection);
+    }
+  }
+
+  Answer answer_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
 };
 
 // An address on 127.0.0.1 where nothing listens: a port just released.

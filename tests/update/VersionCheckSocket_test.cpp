@@ -1,8 +1,11 @@
 #include "update/VersionCheckSocket.h"
 
+#include <glib.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@ namespace {
 
 using update_test::ManifestServer;
 using update_test::RawListener;
+using update_test::ScriptedServer;
 
 std::string manifest(const std::string& version) {
   return "<?xml version=\"1.0\"?><plist><productData pVersion=\"" + version +
@@ -142,6 +146,16 @@ TEST_F(VersionCheckSocketTest, MalformedManifestIsReportedBeforeTheOutcome) {
   EXPECT_EQ(recorded.client.UClass()->pVersion, "");
 }
 
+TEST_F(VersionCheckSocketTest, AnAllocationFailureEndsTheCheckNotTheProgram) {
+  VersionCheckSocket::setXmlErrorReporter([](const std::string&) { throw std::bad_alloc(); });
+  const auto report = recorded.check(server.url("/broken"));
+  VersionCheckSocket::setXmlErrorReporter({});
+  EXPECT_EQ(report.outcome, 2);
+  EXPECT_EQ(report.message, "Socket error " + std::to_string(G_IO_ERROR_FAILED));
+  // The client goes on working.
+  EXPECT_EQ(recorded.check(server.url("/new")).outcome, 5);
+}
+
 TEST_F(VersionCheckSocketTest, SecondCheckCancelsTheFirst) {
   recorded.client.CheckVersion(server.url("/new"), "1.3.2");
   recorded.client.CheckVersion(server.url("/same"), "1.3.2");
@@ -220,6 +234,113 @@ TEST(VersionCheckSocketFailures, EveryTransportFailureEndsWithOutcomeTwo) {
   }
   EXPECT_GT(hangsUp.connections(), 0);
   EXPECT_GT(silent.connections(), 0);
+}
+
+long peakMemoryKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// bytes zeros, gzip-compressed: about a thousandth of that size.
+std::string gzipOfZeros(std::size_t bytes) {
+  GZlibCompressor* compressor = g_zlib_compressor_new(G_ZLIB_COMPRESSOR_FORMAT_GZIP, 9);
+  const std::string zeros(1 << 20, '\0');
+  std::string packed;
+  char out[65536];
+  for (std::size_t left = bytes;;) {
+    const std::size_t now = std::min(left, zeros.size());
+    gsize read = 0, written = 0;
+    const auto flags = now == left ? G_CONVERTER_INPUT_AT_END : G_CONVERTER_NO_FLAGS;
+    const GConverterResult result =
+        g_converter_convert(G_CONVERTER(compressor), zeros.data(), now, out, sizeof out, flags,
+                            &read, &written, nullptr);
+    packed.append(out, written);
+    left -= read;
+    if (result == G_CONVERTER_FINISHED || result == G_CONVERTER_ERROR) break;
+  }
+  g_object_unref(compressor);
+  return packed;
+}
+
+std::string head(const std::string& headers) {
+  return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n" + headers + "\r\n";
+}
+std::string withLength(const std::string& body, const std::string& more = {}) {
+  return head("Content-Length: " + std::to_string(body.size()) + "\r\n" + more);
+}
+
+// Hostile answers end the check with the right outcome, and the client never
+// holds more than about the largest answer it accepts. Under ctest each test
+// runs in a process of its own, so the peak measured is this test's.
+TEST(VersionCheckSocketHostileAnswers, EndWithTheirOutcomeInBoundedMemory) {
+  const long peakBefore = peakMemoryKiB();
+  const std::string tooLarge = "Socket error " + std::to_string(G_IO_ERROR_MESSAGE_TOO_LARGE);
+  const std::string timedOut = "Socket error " + std::to_string(G_IO_ERROR_TIMED_OUT);
+  const std::string bomb = gzipOfZeros(std::size_t(256) << 20);
+  const std::string longNotes(900 * 1024, 'n');
+  const std::string longLine =
+      "<?xml version=\"1.0\"?><plist><productData pVersion=\"1.4.0\" "
+      "pReleaseNotesEN=\"" +
+      longNotes + "\"/></plist>";
+  const std::string longEntity =
+      "<?xml version=\"1.0\"?><plist><productData pVersion=\"1.3.2\" "
+      "pReleaseNotesEN=\"&" +
+      std::string(49000, 'e') + ";\"/></plist>";
+  const std::string piece(64 * 1024, 'x');
+  using std::chrono::milliseconds;
+  struct Case {
+    const char* name;
+    ScriptedServer::Answer answer;
+    int outcome;
+    std::string message;  // empty: any
+  };
+  const Case cases[] = {
+      {"gzip bomb, 256 MiB packed into a quarter MiB",
+       {withLength(bomb, "Content-Encoding: gzip\r\n"), bomb},
+       2,
+       tooLarge},
+      {"32 MiB body of no stated length", {head("Connection: close\r\n"), piece, 512}, 2, tooLarge},
+      {"100 MiB stated as the length",
+       {head("Content-Length: 104857600\r\n"), piece, 1600},
+       2,
+       tooLarge},
+      {"a byte every 100 ms",
+       {head("Content-Length: 1000000\r\n"), "x", 0, milliseconds(100)},
+       2,
+       timedOut},
+      {"900 KiB release notes on one line",
+       {withLength(longLine), longLine},
+       5,
+       "New version found"},
+      {"49 000 characters of entity name", {withLength(longEntity), longEntity}, -1, ""},
+  };
+  std::vector<std::string> xmlErrors;
+  VersionCheckSocket::setXmlErrorReporter(
+      [&](const std::string& text) { xmlErrors.push_back(text); });
+  for (const auto& c : cases) {
+    ScriptedServer server(c.answer);
+    RecordedClient recorded(2);  // the deadline, shortened for the test
+    const auto report = recorded.check(server.url());
+    if (c.outcome >= 0) EXPECT_EQ(report.outcome, c.outcome) << c.name;
+    if (!c.message.empty()) EXPECT_EQ(report.message, c.message) << c.name;
+    EXPECT_GE(report.outcome, 0) << c.name;
+    if (report.outcome == 5) {  // the notes come whole; the window shortens them
+      ASSERT_TRUE(recorded.client.UClass().has_value());
+      EXPECT_EQ(recorded.client.UClass()->pReleaseNotesEN.size(), longNotes.size()) << c.name;
+    }
+  }
+  VersionCheckSocket::setXmlErrorReporter({});
+
+  // The parser's complaint about the entity quotes at most a few hundred
+  // characters of it.
+  ASSERT_EQ(xmlErrors.size(), 1u);
+  EXPECT_EQ(xmlErrors[0].rfind("XML error: ", 0), 0u);
+  EXPECT_LE(g_utf8_strlen(xmlErrors[0].c_str(), -1), 400) << xmlErrors[0].substr(0, 100);
+  EXPECT_GT(xmlErrors[0].size(), std::string("XML error: ").size());
+
+  const long grownKiB = peakMemoryKiB() - peakBefore;
+  EXPECT_LT(grownKiB, 48 * 1024) << "the peak grew by " << grownKiB / 1024 << " MiB";
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "disclaimer/PreviewPolicy.h"
+
+#include "update/WebAddress.h"
+
+namespace disclaimer {
+
+void PreviewPolicy::setLinkAddress(const std::string& address, const std::string& asLoaded) {
+  ownPages_ = {address, asLoaded};
+  ownLoadRunning_ = false;
+}
+
+void PreviewPolicy::mainLoadStarted(const std::string& address) {
+  ownLoadRunning_ = isOwnPage(address);
+}
+
+void PreviewPolicy::mainLoadRedirected(const std::string& address) {
+  if (ownLoadRunning_ && update::isWebAddress(address)) ownPages_.insert(address);
+}
+
+PreviewPolicy::Navigation PreviewPolicy::navigation(const std::string& address, bool byUserClick,
+                                                    bool newWindow) const {
+  if (!newWindow && isOwnPage(address)) return Navigation::Follow;
+  const bool web = update::isWebAddress(address);
+  if (byUserClick) return web ? Navigation::OpenInBrowser : Navigation::Drop;
+  return web && !newWindow ? Navigation::Follow : Navigation::Drop;
+}
+
+PreviewPolicy::Response PreviewPolicy::response(const std::string& address, bool mainFrame,
+                                                bool showable, bool attachment) const {
+  // Whatever cannot be shown would otherwise become a download.
+  if (!showable || attachment) return Response::Drop;
+  if (mainFrame && !isOwnPage(address)) return Response::Drop;
+  return Response::Show;
+}
+
+}  // namespace disclaimer

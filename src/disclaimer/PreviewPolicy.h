@@ -1,0 +1,41 @@
+// What the disclaimer preview lets a page do. The preview shows the link
+// address and the pages the service redirects it to, nothing else: a page
+// cannot take the preview elsewhere, open windows or save files. A link the
+// user clicks opens in the desktop's browser when it is a web address.
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace disclaimer {
+
+class PreviewPolicy {
+ public:
+  enum class Navigation { Follow, OpenInBrowser, Drop };
+  enum class Response { Show, Drop };
+
+  // The address the preview was asked to load, and the same address as the
+  // web engine writes it (host in lower case and the like).
+  void setLinkAddress(const std::string& address, const std::string& asLoaded);
+  // A main-frame load began at this address; when it is one of the preview's
+  // own, the server's redirects of it may be shown too.
+  void mainLoadStarted(const std::string& address);
+  void mainLoadRedirected(const std::string& address);
+
+  // A navigation in the page or in one of its frames, or a request for a
+  // new window. Which frame asks cannot be told here, so a web address is
+  // followed and its answer decides (response()).
+  Navigation navigation(const std::string& address, bool byUserClick, bool newWindow) const;
+
+  // An answer about to be shown. showable: the engine can display its type.
+  Response response(const std::string& address, bool mainFrame, bool showable,
+                    bool attachment) const;
+
+ private:
+  bool isOwnPage(const std::string& address) const { return ownPages_.count(address) > 0; }
+
+  std::set<std::string> ownPages_;
+  bool ownLoadRunning_ = false;
+};
+
+}  // namespace disclaimer

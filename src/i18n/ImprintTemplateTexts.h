@@ -1,0 +1,15 @@
+// The texts of the two imprint templates, German and English: 22 lines each,
+// separated by a single line feed, no line break at the end. They live with
+// the localized texts because the preview's first text is one of them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace i18n {
+
+// `emailLabel` opens line 15, the contact e-mail line ("Email:", "Mail:").
+std::string germanImprintText(std::string_view emailLabel);
+std::string englishImprintText(std::string_view emailLabel);
+
+}  // namespace i18n

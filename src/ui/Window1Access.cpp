@@ -1,0 +1,168 @@
+// The main window for keyboard and screen reader users: labels tied to their
+// controls with access keys, the custom-drawn controls as buttons and a radio
+// group, Tab leaving the text areas, and the info line spoken.
+#include <atk/atk.h>
+
+#include "i18n/AccessKeys.h"
+#include "i18n/AccessibleText.h"
+#include "i18n/Language.h"
+#include "ui/AccessKeyLabels.h"
+#include "ui/Window1.h"
+
+namespace {
+
+void nameFor(Gtk::Widget& control, const std::string& name) {
+  control.get_accessible()->set_name(name);
+}
+
+}  // namespace
+
+void Window1::makeAccessible() {
+  tieLabels();
+  makeDisclaimerControlsKeyboardControls();
+  // Tab moves on from the text areas instead of typing a tab; the focus
+  // lands in the text, never on the scrolled frame round it.
+  taPreview.set_accepts_tab(false);
+  taHTML.set_accepts_tab(false);
+  taPreviewScroll.set_can_focus(false);
+  taHTMLScroll.set_can_focus(false);
+  nameFor(taPreview, AccessibleText::langImprintPreview());
+  nameFor(tfURL, AccessibleText::langLinkAddress());
+  nameFor(iFramename, AccessibleText::langIFrameName());
+  // The info line is the window's status bar; its messages are announced.
+  atk_object_set_role(InfoLine.get_accessible()->gobj(), ATK_ROLE_STATUSBAR);
+  InfoLine.property_label().signal_changed().connect(
+      sigc::mem_fun(*this, &Window1::announceInfoLine));
+}
+
+void Window1::tieLabels() {
+  // The tab captions take access keys first, free of the menu titles.
+  std::vector<Gtk::Label*> tabCaptions;
+  for (int page = 0; page < TabPanel1.get_n_pages(); ++page)
+    if (auto* caption =
+            dynamic_cast<Gtk::Label*>(TabPanel1.get_tab_label(*TabPanel1.get_nth_page(page))))
+      tabCaptions.push_back(caption);
+  const std::vector<std::string> menus = i18n::menuBarTitles();
+  std::vector<ui::LabelTie> tabTies;
+  // A tab caption's key switches to its page (the notebook answers it).
+  for (Gtk::Label* caption : tabCaptions) tabTies.push_back({*caption, *caption});
+  const std::vector<std::string> beside = ui::tieWithAccessKeys(menus, tabTies);
+
+  using ui::LabelTie;
+  ui::tieWithAccessKeys(beside, {{lbCompany, tfCompany},
+                                 {lbFirstname, tfFirstName},
+                                 {lbLastname, tfLastName},
+                                 {lbStreet, tfStreet},
+                                 {lbZip, tfZIP},
+                                 {lbCity, tfCity},
+                                 {lbCountry, tfCountry},
+                                 {lbPhone, tfPhone},
+                                 {lbEmail, tfEmail},
+                                 {lbConsulting, tfConsulting},
+                                 {lbHosting, tfHosting}});
+
+  ui::tieWithAccessKeys(beside, {{lbRepresentatives, tfRepresentatives},
+                                 {lbRegisterCourt, tfRegisterCourt},
+                                 {lbRegisterNumber, tfRegisterNumber},
+                                 {lbVatId, tfVatId},
+                                 {lbSupervisoryAuthority, tfSupervisoryAuthority},
+                                 {lbResponsible, tfResponsible}});
+
+  std::vector<LabelTie> disclaimerTies = {{lbColorBG, raColor1},     {lbColorText, raColor2},
+                                          {lbColorLink, raColor3},   {lbColorVisited, raColor4},
+                                          {lbHTMLCode, taHTML},      ui::captionOf(cbiFrame),
+                                          ui::captionOf(PushButton1)};
+  if (auto* styleCaption = dynamic_cast<Gtk::Label*>(gbLinkStyle.get_label_widget()))
+    disclaimerTies.push_back({*styleCaption, lbHaftung});
+  ui::tieWithAccessKeys(beside, disclaimerTies);
+}
+
+std::array<ui::KeyboardBehaviour*, 5> Window1::styleSamples() {
+  return {&lbHaftung, &cvType1, &cvType2, &cvType3, &cvType4};
+}
+
+void Window1::makeDisclaimerControlsKeyboardControls() {
+  const std::pair<ui::ColourSwatch*, Gtk::Label*> swatches[] = {{&raColor1, &lbColorBG},
+                                                                {&raColor2, &lbColorText},
+                                                                {&raColor3, &lbColorLink},
+                                                                {&raColor4, &lbColorVisited}};
+  for (auto [swatch, label] : swatches) swatch->setAccessibleName(label->get_text());
+  raColor1.signal_pressed().connect([this] { raColor1_MouseDown(); });
+  raColor2.signal_pressed().connect([this] { raColor2_MouseDown(); });
+  raColor3.signal_pressed().connect([this] { raColor3_MouseDown(); });
+  raColor4.signal_pressed().connect([this] { raColor4_MouseDown(); });
+
+  cvClipboard.setAccessibleName(cvClipboard.get_tooltip_text());
+  cvClipboard.signal_pressed().connect([this] { cvClipboard_MouseDown(); });
+
+  const std::string names[] = {
+      AccessibleText::langStyleTextLink(), AccessibleText::langStyleWhiteBadge(),
+      AccessibleText::langStyleBlackBadge(), AccessibleText::langStyleOutlineBadge(),
+      AccessibleText::langStyleGoldBadge()};
+  lbHaftung.setRole(ATK_ROLE_RADIO_BUTTON);
+  lbHaftung.signal_pressed().connect([this] { lbHaftung_MouseDown(); });
+  cvType1.signal_pressed().connect([this] { cvType1_MouseDown(); });
+  cvType2.signal_pressed().connect([this] { cvType2_MouseDown(); });
+  cvType3.signal_pressed().connect([this] { cvType3_MouseDown(); });
+  cvType4.signal_pressed().connect([this] { cvType4_MouseDown(); });
+  cvType2.setFocusOnDark(true);  // the black badge
+  Gtk::Widget* sampleWidgets[] = {&lbHaftung, &cvType1, &cvType2, &cvType3, &cvType4};
+  for (int style = 0; style < 5; ++style) {
+    styleSamples()[style]->setAccessibleName(names[style]);
+    Gtk::Widget& sample = *sampleWidgets[style];
+    // The samples take the focus for the keyboard; a click still does not.
+    sample.set_can_focus(true);
+    sample.set_focus_on_click(false);
+    sample.signal_key_press_event().connect(
+        [this, style](GdkEventKey* key) { return moveAmongStyles(key, style); }, false);
+    sample.signal_focus_in_event().connect([this, &sample](GdkEventFocus*) {
+      setDisclaimerFocusChain(sample);
+      return false;
+    });
+  }
+  styleChooserChanged();
+}
+
+bool Window1::moveAmongStyles(GdkEventKey* key, int style) {
+  int step = 0;
+  if (key->keyval == GDK_KEY_Left || key->keyval == GDK_KEY_Up || key->keyval == GDK_KEY_KP_Left ||
+      key->keyval == GDK_KEY_KP_Up)
+    step = -1;
+  else if (key->keyval == GDK_KEY_Right || key->keyval == GDK_KEY_Down ||
+           key->keyval == GDK_KEY_KP_Right || key->keyval == GDK_KEY_KP_Down)
+    step = 1;
+  if (step == 0) return false;
+  Gtk::Widget* samples[] = {&lbHaftung, &cvType1, &cvType2, &cvType3, &cvType4};
+  samples[(style + step + 5) % 5]->grab_focus();  // moves only; Space or Return chooses
+  return true;
+}
+
+void Window1::styleChooserChanged() {
+  const cvHighlight* frames[] = {&cvHighlight0, &cvHighlight1, &cvHighlight2, &cvHighlight3,
+                                 &cvHighlight4};
+  Gtk::Widget* samples[] = {&lbHaftung, &cvType1, &cvType2, &cvType3, &cvType4};
+  Gtk::Widget* checked = samples[0];
+  for (int style = 0; style < 5; ++style) {
+    styleSamples()[style]->setChecked(frames[style]->isHighlighted);
+    if (frames[style]->isHighlighted) checked = samples[style];
+  }
+  if (auto* caption = dynamic_cast<Gtk::Label*>(gbLinkStyle.get_label_widget()))
+    caption->set_mnemonic_widget(*checked);
+  Gtk::Widget* focus = get_focus();
+  const bool sampleFocused =
+      std::find(std::begin(samples), std::end(samples), focus) != std::end(samples);
+  setDisclaimerFocusChain(sampleFocused ? *focus : *checked);
+}
+
+void Window1::setDisclaimerFocusChain(Gtk::Widget& styleSample) {
+  disclaimerPage_.set_focus_chain({&HTMLViewer1, &raColor1, &raColor2, &raColor3, &raColor4,
+                                   &taHTMLScroll, &cvClipboard, &cbiFrame, &iFramename,
+                                   &styleSample, &tfURL, &PushButton1});
+}
+
+void Window1::announceInfoLine() {
+  const std::string text = InfoLine.get_text();
+  if (text.empty()) return;
+  // ATK's announcement reaches screen readers as a spoken notification.
+  g_signal_emit_by_name(InfoLine.get_accessible()->gobj(), "announcement", text.c_str());
+}

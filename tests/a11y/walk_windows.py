@@ -1,0 +1,210 @@
+"""Walks the AT-SPI tree of every window of the running program.
+
+Fails on a focusable or actionable control without a name (its own, or a
+label's through a labelled-by relation, as a screen reader reads it), on a
+single-line text field of the contact form without a labelled-by relation,
+and on a style chooser, colour swatch or info line that says less than its
+role, name and state.
+"""
+import sys
+import time
+
+import pyatspi
+
+# Windows as the program opens them: title, and how to open it from the
+# program's accessible tree (None: open at start).
+WINDOWS = [
+    ("Kalvento", None),
+    ("Preferences", ("menu", "Preferences")),
+    ("About", ("menu", "About")),
+    ("Untitled", ("button in", "About", "Creates an imprint")),
+    ("Check for update", ("menu", "Check for update")),
+]
+
+# Containers whose focus a screen reader presents through a child: the
+# notebook speaks its selected page tab.
+PRESENTED_BY_CHILD = {pyatspi.ROLE_PAGE_TAB_LIST}
+# Trees of other processes (the web page) are not the program's controls.
+NOT_DESCENDED = {pyatspi.ROLE_DOCUMENT_WEB, pyatspi.ROLE_EMBEDDED}
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL:", message)
+
+
+def wait_for(condition, seconds=10.0):
+    end = time.time() + seconds
+    while time.time() < end:
+        found = condition()
+        if found:
+            return found
+        time.sleep(0.2)
+    return None
+
+
+def program():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and "kalvento" in (app.name or "").lower():
+            return app
+    return None
+
+
+def window_named(app, title):
+    for window in app:
+        if window is not None and (window.name or "").startswith(title):
+            return window
+    return None
+
+
+def walk(node, showing_only=True):
+    """Every object below node that is showing, depth first."""
+    for child in node:
+        if child is None:
+            continue
+        states = child.getState()
+        if showing_only and not states.contains(pyatspi.STATE_SHOWING):
+            continue
+        yield child
+        if child.getRole() not in NOT_DESCENDED:
+            yield from walk(child, showing_only)
+
+
+def actions_of(node):
+    try:
+        return node.queryAction().nActions
+    except NotImplementedError:
+        return 0
+
+
+def labels_of(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for i in range(relation.getNTargets()):
+                names.append(relation.getTarget(i).name or "")
+    return [n for n in names if n.strip()]
+
+
+def spoken_name(node):
+    return (node.name or "").strip() or " ".join(labels_of(node))
+
+
+def describe(node):
+    return "%s '%s'" % (node.getRoleName(), node.name or "")
+
+
+def check_controls(title, root):
+    checked = 0
+    for node in walk(root):
+        role = node.getRole()
+        focusable = node.getState().contains(pyatspi.STATE_FOCUSABLE)
+        if role in PRESENTED_BY_CHILD or not (focusable or actions_of(node) > 0):
+            continue
+        checked += 1
+        if not spoken_name(node):
+            fail("%s: %s has no name (path %s)" % (title, describe(node), path_of(node)))
+    return checked
+
+
+def path_of(node):
+    steps = []
+    while node is not None and node.getRole() != pyatspi.ROLE_APPLICATION:
+        steps.append("%s[%d]" % (node.getRoleName(), node.getIndexInParent()))
+        node = node.parent
+    return "/".join(reversed(steps))
+
+
+def check_contact_fields(title, page):
+    fields = [n for n in walk(page) if n.getRole() == pyatspi.ROLE_TEXT
+              and n.getState().contains(pyatspi.STATE_SINGLE_LINE)]
+    for field in fields:
+        if not labels_of(field):
+            fail("%s: the field %s has no labelled-by relation" % (title, path_of(field)))
+    return len(fields)
+
+
+def check_style_chooser(title, page):
+    radios = [n for n in walk(page) if n.getRole() == pyatspi.ROLE_RADIO_BUTTON]
+    if len(radios) != 5:
+        fail("%s: %d link style radio buttons, not 5" % (title, len(radios)))
+    checked = [r.name for r in radios if r.getState().contains(pyatspi.STATE_CHECKED)]
+    if len(checked) != 1:
+        fail("%s: %d link styles checked: %s" % (title, len(checked), checked))
+    swatches = [n for n in walk(page) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                and (n.description or "").startswith("#")]
+    if sorted(s.name for s in swatches) != sorted(
+            ["Background color", "Text color", "Color for links", "Color for visited links"]):
+        fail("%s: colour swatches %s" % (title, [(s.name, s.description) for s in swatches]))
+
+
+def check_main_window(window):
+    tabs = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_PAGE_TAB_LIST]
+    if not tabs:
+        fail("Kalvento: no tab list")
+        return
+    tab_list = tabs[0]
+    status = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_STATUS_BAR]
+    if not status:
+        fail("Kalvento: the info line is not a status bar")
+    for index in range(tab_list.childCount):
+        tab_list.querySelection().selectChild(index)
+        page = tab_list[index]
+        wait_for(lambda: page.getState().contains(pyatspi.STATE_SELECTED))
+        time.sleep(1.0)  # the page lays itself out when first shown
+        title = "Kalvento, tab '%s'" % page.name
+        count = check_controls(title, window)
+        fields = check_contact_fields(title, page) if index == 0 else 0
+        if index == 0 and fields != 11:
+            fail("%s: %d contact fields, not 11" % (title, fields))
+        if index == 1:
+            check_style_chooser(title, page)
+        print("%s: %d controls, %d contact fields" % (title, count, fields))
+    tab_list.querySelection().selectChild(0)
+
+
+def open_window(app, how):
+    kind = how[0]
+    if kind == "menu":
+        main = window_named(app, "Kalvento")
+        items = [n for n in walk(main, showing_only=False)
+                 if n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == how[1]]
+        if not items:
+            fail("no menu item '%s'" % how[1])
+            return
+        items[0].queryAction().doAction(0)
+    else:
+        owner = window_named(app, how[1])
+        buttons = [n for n in walk(owner) if actions_of(n) > 0
+                   and (n.name or "").startswith(how[2])]
+        if not buttons:
+            fail("no control '%s' in %s" % (how[2], how[1]))
+            return
+        buttons[0].queryAction().doAction(0)
+
+
+def main():
+    app = wait_for(program)
+    if app is None:
+        print("FAIL: the program does not show on the accessibility bus")
+        return 1
+    for title, how in WINDOWS:
+        if how is not None:
+            open_window(app, how)
+        window = wait_for(lambda: window_named(app, title))
+        if window is None:
+            fail("the window '%s' did not open" % title)
+            continue
+        time.sleep(0.5)
+        if title == "Kalvento":
+            check_main_window(window)
+        else:
+            print("%s: %d controls" % (title, check_controls(title, window)))
+    print("%d failures" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

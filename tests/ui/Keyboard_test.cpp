@@ -1,0 +1,195 @@
+// Keyboard and screen reader access: the labels name their controls, the
+// custom-drawn controls answer Space, Return and their accessible action as a
+// click does, and Escape closes every window but the main one.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "i18n/AccessibleText.h"
+#include "i18n/Language.h"
+#include "testing/WindowFixture.h"
+#include "ui/ColourChooser.h"
+#include "ui/VersionsCheckWindow.h"
+#include "ui/WindowSettings.h"
+#include "ui/wAbout.h"
+#include "ui/wAppInfo.h"
+
+using testing_env::MainWindowTest;
+using testing_env::pumpFor;
+using testing_env::waitUntil;
+
+namespace {
+
+// A key press as GTK hands it to the widget's signal.
+bool pressKey(Gtk::Widget& control, guint keyval) {
+  GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+  event->key.keyval = keyval;
+  if (auto window = control.get_toplevel()->get_window())
+    event->key.window = GDK_WINDOW(g_object_ref(window->gobj()));
+  gboolean handled = FALSE;
+  g_signal_emit_by_name(control.gobj(), "key-press-event", event, &handled);
+  gdk_event_free(event);
+  pumpFor(20);
+  return handled;
+}
+
+bool hasState(Gtk::Widget& control, AtkStateType state) {
+  AtkStateSet* states = atk_object_ref_state_set(control.get_accessible()->gobj());
+  const bool found = atk_state_set_contains_state(states, state);
+  g_object_unref(states);
+  return found;
+}
+
+class KeyboardTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    resetLinkColours();
+    MainWindowTest::SetUp();
+  }
+  void TearDown() override {
+    ui::setColourChooser({});
+    MainWindowTest::TearDown();
+  }
+};
+
+TEST_F(KeyboardTest, EveryLabelNamesItsControlAndHasItsOwnAccessKey) {
+  Window1& w = *window;
+  struct Tie {
+    Gtk::Label& label;
+    Gtk::Widget& control;
+  };
+  const Tie imprint[] = {{w.lbCompany, w.tfCompany},   {w.lbFirstname, w.tfFirstName},
+                         {w.lbLastname, w.tfLastName}, {w.lbStreet, w.tfStreet},
+                         {w.lbZip, w.tfZIP},           {w.lbCity, w.tfCity},
+                         {w.lbCountry, w.tfCountry},   {w.lbPhone, w.tfPhone},
+                         {w.lbEmail, w.tfEmail},       {w.lbConsulting, w.tfConsulting},
+                         {w.lbHosting, w.tfHosting}};
+  const Tie disclaimer[] = {{w.lbColorBG, w.raColor1},
+                            {w.lbColorText, w.raColor2},
+                            {w.lbColorLink, w.raColor3},
+                            {w.lbColorVisited, w.raColor4},
+                            {w.lbHTMLCode, w.taHTML}};
+  for (const auto& page : {std::vector<Tie>(std::begin(imprint), std::end(imprint)),
+                           std::vector<Tie>(std::begin(disclaimer), std::end(disclaimer))}) {
+    // The menu titles and tab captions share the window with each page.
+    std::set<guint> keys = {GDK_KEY_e, GDK_KEY_h};
+    for (int tab = 0; tab < w.TabPanel1.get_n_pages(); ++tab) {
+      auto* caption =
+          dynamic_cast<Gtk::Label*>(w.TabPanel1.get_tab_label(*w.TabPanel1.get_nth_page(tab)));
+      ASSERT_NE(caption, nullptr);
+      EXPECT_TRUE(keys.insert(gdk_keyval_to_lower(caption->get_mnemonic_keyval())).second)
+          << caption->get_text();
+    }
+    for (const Tie& tie : page) {
+      SCOPED_TRACE(tie.label.get_text());
+      EXPECT_EQ(tie.label.get_mnemonic_widget(), &tie.control);
+      EXPECT_TRUE(keys.insert(gdk_keyval_to_lower(tie.label.get_mnemonic_keyval())).second);
+    }
+  }
+  EXPECT_EQ(w.lbCompany.get_text(), Language::langCompany()) << "the text itself is unchanged";
+  EXPECT_EQ(w.taPreview.get_accessible()->get_name(), AccessibleText::langImprintPreview());
+}
+
+TEST_F(KeyboardTest, SpaceAndReturnOnASwatchOpenThePickerAsAClickDoes) {
+  std::vector<std::uint32_t> asked;
+  std::optional<std::uint32_t> answer = 0x112233;
+  ui::setColourChooser([&](const std::string&, std::uint32_t initial) {
+    asked.push_back(initial);
+    return answer;
+  });
+  EXPECT_EQ(window->raColor3.get_accessible()->get_name(), Language::langLinkColor());
+  EXPECT_EQ(window->raColor3.get_accessible()->get_description(), "#0000A0");
+  EXPECT_EQ(atk_object_get_role(window->raColor3.get_accessible()->gobj()), ATK_ROLE_PUSH_BUTTON);
+  EXPECT_TRUE(pressKey(window->raColor3, GDK_KEY_space));
+  EXPECT_EQ(Window1::Color3, 0x112233u);
+  EXPECT_EQ(window->raColor3.get_accessible()->get_description(), "#112233");
+  answer.reset();  // cancelled
+  EXPECT_TRUE(pressKey(window->raColor3, GDK_KEY_Return));
+  EXPECT_EQ(Window1::Color3, 0x112233u);
+  EXPECT_EQ(asked, (std::vector<std::uint32_t>{0x0000A0, 0x112233}));
+  EXPECT_FALSE(pressKey(window->raColor3, GDK_KEY_a)) << "other keys pass on";
+}
+
+TEST_F(KeyboardTest, TheStyleSamplesAreOneRadioGroupThatFollowsTheFrame) {
+  Window1& w = *window;
+  Gtk::Widget* samples[] = {&w.lbHaftung, &w.cvType1, &w.cvType2, &w.cvType3, &w.cvType4};
+  auto checkedStyles = [&] {
+    std::vector<int> checked;
+    for (int style = 0; style < 5; ++style) {
+      EXPECT_EQ(atk_object_get_role(samples[style]->get_accessible()->gobj()),
+                ATK_ROLE_RADIO_BUTTON);
+      if (hasState(*samples[style], ATK_STATE_CHECKED)) checked.push_back(style);
+    }
+    return checked;
+  };
+  EXPECT_EQ(checkedStyles(), std::vector<int>{0});
+  EXPECT_EQ(w.cvType4.get_accessible()->get_name(), AccessibleText::langStyleGoldBadge());
+
+  EXPECT_TRUE(pressKey(w.cvType4, GDK_KEY_space));
+  EXPECT_TRUE(w.cvHighlight4.isHighlighted);
+  EXPECT_NE(w.taHTML.get_buffer()->get_text().find("d_gold.gif"), std::string::npos);
+  EXPECT_EQ(checkedStyles(), std::vector<int>{4});
+
+  // The accessible "click" action chooses as well, from the main loop.
+  AtkObject* textLink = w.lbHaftung.get_accessible()->gobj();
+  ASSERT_TRUE(ATK_IS_ACTION(textLink));
+  EXPECT_STREQ(atk_action_get_name(ATK_ACTION(textLink), 0), "click");
+  EXPECT_TRUE(atk_action_do_action(ATK_ACTION(textLink), 0));
+  EXPECT_TRUE(waitUntil([&] { return w.cvHighlight0.isHighlighted; }));
+  EXPECT_EQ(checkedStyles(), std::vector<int>{0});
+
+  // A click keeps the radio state in step too.
+  w.cvType2_MouseDown();
+  EXPECT_EQ(checkedStyles(), std::vector<int>{2});
+}
+
+TEST_F(KeyboardTest, TheCopyIconCopiesOnReturnAndTheInfoLineAnnouncesIt) {
+  std::vector<std::string> announced;
+  const gulong listener = g_signal_connect(
+      window->InfoLine.get_accessible()->gobj(), "announcement",
+      G_CALLBACK(+[](AtkObject*, const gchar* text, gpointer said) {
+        static_cast<std::vector<std::string>*>(said)->push_back(text);
+      }),
+      &announced);
+  Gtk::Clipboard::get()->set_text("before");
+  EXPECT_EQ(window->cvClipboard.get_accessible()->get_name(),
+            Language::langCopyHTMLtoClipboardHT());
+  EXPECT_TRUE(pressKey(window->cvClipboard, GDK_KEY_Return));
+  EXPECT_EQ(clipboardText(), window->taHTML.get_buffer()->get_text());
+  EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
+  EXPECT_EQ(atk_object_get_role(window->InfoLine.get_accessible()->gobj()), ATK_ROLE_STATUSBAR);
+  EXPECT_EQ(announced, std::vector<std::string>{Language::langHTMLClipboard()});
+  g_signal_handler_disconnect(window->InfoLine.get_accessible()->gobj(), listener);
+}
+
+TEST_F(KeyboardTest, EscapeClosesEveryWindowButTheMainOne) {
+  struct Case {
+    const char* name;
+    std::function<Gtk::Window&()> open;
+    std::function<bool()> exists;
+  } cases[] = {
+      {"about", []() -> Gtk::Window& { return wAbout::instance(); },
+       [] { return wAbout::existing() != nullptr; }},
+      {"app information", []() -> Gtk::Window& { return wAppInfo::instance(); },
+       [] { return wAppInfo::existing() != nullptr; }},
+      {"preferences", []() -> Gtk::Window& { return WindowSettings::instance(); },
+       [] { return WindowSettings::existing() != nullptr; }},
+      {"update", []() -> Gtk::Window& { return VersionsCheckWindow::instance(); },
+       [] { return VersionsCheckWindow::existing() != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Gtk::Window& opened = c.open();
+    ASSERT_TRUE(waitUntil([&] { return opened.get_mapped(); }));
+    EXPECT_TRUE(pressKey(opened, GDK_KEY_Escape));
+    EXPECT_TRUE(waitUntil([&] { return !c.exists(); }));
+  }
+  EXPECT_FALSE(pressKey(*window, GDK_KEY_Escape));
+  pumpFor(50);
+  EXPECT_EQ(Window1::existing(), window);
+  EXPECT_TRUE(window->get_visible());
+}
+
+}  // namespace

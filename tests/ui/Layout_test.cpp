@@ -1,0 +1,227 @@
+// Every window, in German and English, at the default text size and with
+// Large Text: no control leaves its window or tab page, no label lies on
+// another label or on a picture, and no text is cut without its tooltip.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "i18n/ScopedDesktopLanguage.h"
+#include "testing/MainLoop.h"
+#include "ui/AnchoredGeometry.h"
+#include "ui/TextScale.h"
+#include "ui/VersionsCheckWindow.h"
+#include "ui/Window1.h"
+#include "ui/WindowSettings.h"
+#include "ui/cvHighlight.h"
+#include "ui/wAbout.h"
+#include "ui/wAppInfo.h"
+#include "update/LocalHttp.h"
+#include "update/ModuleUpdater.h"
+
+namespace {
+
+using testing_env::pumpFor;
+using testing_env::waitUntil;
+
+// The Large Text setting as the desktop makes it: GTK's Xft DPI.
+class ScopedTextScale {
+ public:
+  explicit ScopedTextScale(double factor) : settings_(gtk_settings_get_default()) {
+    g_object_get(settings_, "gtk-xft-dpi", &saved_, nullptr);
+    g_object_set(settings_, "gtk-xft-dpi", static_cast<int>(96 * 1024 * factor), nullptr);
+  }
+  ~ScopedTextScale() { g_object_set(settings_, "gtk-xft-dpi", saved_, nullptr); }
+
+ private:
+  GtkSettings* settings_;
+  int saved_ = -1;
+};
+
+ui::Rect rectIn(Gtk::Widget& widget, Gtk::Widget& ancestor) {
+  int x = 0, y = 0;
+  widget.translate_coordinates(ancestor, 0, 0, x, y);
+  return {x, y, widget.get_allocated_width(), widget.get_allocated_height()};
+}
+
+bool inside(const ui::Rect& inner, const ui::Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+         inner.bottom() <= outer.bottom();
+}
+
+bool intersect(const ui::Rect& a, const ui::Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+std::string describe(Gtk::Widget& widget, const ui::Rect& r) {
+  std::string text = G_OBJECT_TYPE_NAME(widget.gobj());
+  if (auto* label = dynamic_cast<Gtk::Label*>(&widget)) text += " \"" + label->get_text() + "\"";
+  return text + " at " + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
+         std::to_string(r.width) + "x" + std::to_string(r.height);
+}
+
+// The shown controls of a window (or of one tab page), deepest last.
+void collectShown(Gtk::Widget& widget, std::vector<Gtk::Widget*>& out) {
+  if (!widget.get_is_drawable()) return;
+  out.push_back(&widget);
+  if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+    for (Gtk::Widget* child : container->get_children()) collectShown(*child, out);
+}
+
+// A label's text is whole when its layout fits its allocation, or when it is
+// shortened with an ellipsis and the label or a control around it has the
+// whole text as tooltip.
+bool textIsWhole(Gtk::Label& label) {
+  int width = 0, height = 0;
+  label.get_layout()->get_pixel_size(width, height);
+  if (pango_layout_is_ellipsized(label.get_layout()->gobj())) {
+    for (Gtk::Widget* w = &label; w; w = w->get_parent())
+      if (w->get_tooltip_text() == label.get_text()) return true;
+    return false;
+  }
+  return width <= label.get_allocated_width() && height <= label.get_allocated_height();
+}
+
+// Drawing areas a label may lie on whole (a backdrop, the info line's strip)
+// but never in part; the selection frames lie over their samples by design.
+bool isPicture(Gtk::Widget& widget) {
+  return dynamic_cast<Gtk::DrawingArea*>(&widget) && !dynamic_cast<cvHighlight*>(&widget);
+}
+
+void expectLaidOut(Gtk::Window& window, Gtk::Widget& root, const std::string& where) {
+  SCOPED_TRACE(where);
+  const ui::Rect windowRect{0, 0, window.get_allocated_width(), window.get_allocated_height()};
+  const ui::Rect rootRect = rectIn(root, window);
+  std::vector<Gtk::Widget*> shown;
+  collectShown(root, shown);
+  std::vector<std::pair<Gtk::Label*, ui::Rect>> labels;
+  std::vector<std::pair<Gtk::Widget*, ui::Rect>> pictures;
+  for (Gtk::Widget* widget : shown) {
+    const ui::Rect r = rectIn(*widget, window);
+    EXPECT_TRUE(inside(r, windowRect)) << describe(*widget, r) << " leaves the window";
+    EXPECT_TRUE(inside(r, rootRect)) << describe(*widget, r) << " leaves its page";
+    if (auto* label = dynamic_cast<Gtk::Label*>(widget)) {
+      EXPECT_TRUE(textIsWhole(*label)) << describe(*label, r) << " is cut";
+      labels.emplace_back(label, r);
+    } else if (isPicture(*widget)) {
+      pictures.emplace_back(widget, r);
+    }
+  }
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const auto& [label, r] = labels[i];
+    for (std::size_t j = i + 1; j < labels.size(); ++j)
+      EXPECT_FALSE(intersect(r, labels[j].second))
+          << describe(*label, r) << " overlaps " << describe(*labels[j].first, labels[j].second);
+    for (const auto& [picture, p] : pictures)
+      EXPECT_TRUE(!intersect(r, p) || inside(r, p))
+          << describe(*label, r) << " runs onto " << describe(*picture, p);
+  }
+}
+
+void showAndSettle(Gtk::Window& window) {
+  ASSERT_TRUE(waitUntil([&] { return window.get_mapped(); }));
+  pumpFor(150);
+}
+
+void checkMainWindow(const std::string& where) {
+  Window1& w = Window1::instance();
+  w.show();
+  showAndSettle(w);
+  // Every tab page, each once shown so that its controls are laid out.
+  for (int page = 0; page < w.TabPanel1.get_n_pages(); ++page) {
+    w.TabPanel1.set_current_page(page);
+    pumpFor(100);
+    if (page == 1) ASSERT_TRUE(waitUntil([&] { return w.HTMLViewer1.hasEngine(); }));
+    pumpFor(200);
+    expectLaidOut(w, *w.TabPanel1.get_nth_page(page), where + ", tab " + std::to_string(page));
+  }
+  expectLaidOut(w, w, where);
+
+  // Wider and back: the wrapped HTML box returns to its design width.
+  w.TabPanel1.set_current_page(1);
+  const int designWidth = w.get_width();
+  const int htmlWidth = w.taHTMLScroll.get_allocated_width();
+  EXPECT_EQ(htmlWidth, ui::scaleLength(557, ui::textScale()));
+  w.resize(designWidth + 320, w.get_height());
+  ASSERT_TRUE(waitUntil([&] { return w.get_width() == designWidth + 320; }));
+  pumpFor(100);
+  EXPECT_EQ(w.taHTMLScroll.get_allocated_width(), htmlWidth + 320);
+  w.resize(designWidth, w.get_height());
+  ASSERT_TRUE(waitUntil([&] { return w.get_width() == designWidth; }));
+  pumpFor(100);
+  EXPECT_EQ(w.taHTMLScroll.get_allocated_width(), htmlWidth);
+  w.hide();
+}
+
+// The update window once its own check has ended; `path` asks the manifest
+// server once more (for a newer release), empty keeps the refused connection.
+void checkUpdateWindow(const std::string& where, const std::string& path) {
+  update_test::ManifestServer server{
+      {{"/new",
+        {200,
+         "<?xml version=\"1.0\"?><plist><productData pVersion=\"9.0.0\" "
+         "pReleaseDateString=\"2026-11-30\" pReleaseNotesEN=\"\u2022 Faster\" "
+         "pReleaseNotesDE=\"\u2022 Schneller\"/></plist>"}}}};
+  ModuleUpdater::UpdateWindowShown = false;
+  VersionsCheckWindow& w = VersionsCheckWindow::instance();
+  showAndSettle(w);
+  ASSERT_TRUE(waitUntil([&] { return !w.Progress.get_visible(); }, 10000));
+  if (!path.empty()) {
+    ModuleUpdater::AppUpdateURL = server.url(path);
+    w.CheckButton.clicked();
+    ASSERT_TRUE(waitUntil([&] { return !w.Progress.get_visible(); }, 10000));
+    ASSERT_TRUE(w.DownloadBevelButton.get_visible());
+  }
+  pumpFor(100);
+  expectLaidOut(w, w, where);
+  w.close();
+}
+
+template <typename Window>
+void checkWindow(const std::string& where) {
+  Window& w = Window::instance();
+  showAndSettle(w);
+  expectLaidOut(w, w, where);
+  w.close();
+}
+
+struct Case {
+  const char* language;
+  double scale;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.language << " at " << c.scale; }
+
+class LayoutTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LayoutTest, EveryWindowKeepsItsControlsInsideAndItsTextsWhole) {
+  const Case c = GetParam();
+  ScopedDesktopLanguage language(c.language, "");
+  ScopedTextScale scale(c.scale);
+  pumpFor(50);
+  ASSERT_DOUBLE_EQ(ui::textScale(), c.scale);
+
+  const std::pair<const char*, std::function<void(const std::string&)>> windows[] = {
+      {"main window", checkMainWindow},
+      {"preferences", checkWindow<WindowSettings>},
+      {"about", checkWindow<wAbout>},
+      {"app information", checkWindow<wAppInfo>},
+      {"update window, error", [](const std::string& w) { checkUpdateWindow(w, ""); }},
+      {"update window, newer release", [](const std::string& w) { checkUpdateWindow(w, "/new"); }},
+  };
+  for (const auto& [name, check] : windows) {
+    check(std::string(name) + ", " + c.language + ", scale " + std::to_string(c.scale));
+    pumpFor(30);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndTextScales, LayoutTest,
+                         ::testing::Values(Case{"de", 1.0}, Case{"en", 1.0}, Case{"de", 1.25},
+                                           Case{"en", 1.25}),
+                         [](const auto& info) {
+                           return std::string(info.param.language) +
+                                  (info.param.scale == 1.0 ? "_default" : "_large");
+                         });
+
+}  // namespace

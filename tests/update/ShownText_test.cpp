@@ -1,0 +1,42 @@
+#include "update/ShownText.h"
+
+#include <glib.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using update::shownManifestText;
+
+long characters(const std::string& text) { return g_utf8_strlen(text.c_str(), -1); }
+
+TEST(ShownManifestText, Table) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t limit;
+    std::string expected;
+  };
+  const std::string longLine(5000, 'a');
+  const Case cases[] = {
+      {"short text stays", "1.4.0", 200, "1.4.0"},
+      {"cut after the limit", "ääääää", 4, "ääää…"},
+      {"invalid UTF-8 made valid", "1.4\xFF", 200, "1.4\xEF\xBF\xBD"},
+      {"a long line shortened as in the preview", "•" + longLine + "\n•b", 20000,
+       "•" + longLine.substr(0, 1999) + "…\n•b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shownManifestText(c.text, c.limit), c.expected) << c.name;
+}
+
+TEST(ShownManifestText, AMegabyteIsBoundedWhateverItsShape) {
+  std::string shortLines;
+  while (shortLines.size() < (1u << 20)) shortLines += "• item\n";
+  for (const std::string& text : {std::string(1 << 20, 'n'), shortLines}) {
+    const std::string shown = shownManifestText(text, update::kShownNotesCharacters);
+    EXPECT_LE(characters(shown), long(update::kShownNotesCharacters) + 1);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "…");
+  }
+}
+
+}  // namespace
