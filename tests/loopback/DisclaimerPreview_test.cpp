@@ -69,16 +69,11 @@ class RecordingService {
 constexpr const char* kInitialRequest = "/disclaimer.htm?farbe=FFFFFF/000000/0000A0/008040";
 constexpr int kLoadTimeoutMs = 30000;
 
-class DisclaimerPreviewTest : public testing_env::MainWindowTest {
+class DisclaimerPreviewTest : public testing_env::DisclaimerWindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(service.listening()) << "port " << KALVENTO_LOOPBACK_DISCLAIMER_PORT;
-    resetLinkColours();
-    MainWindowTest::SetUp();
-  }
-  void TearDown() override {
-    ui::setColourChooser({});
-    MainWindowTest::TearDown();
+    DisclaimerWindowTest::SetUp();
   }
 
   void pickColour4(std::uint32_t colour) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/MainLoop.h"
+#include "ui/ColourChooser.h"
 #include "ui/Window1.h"
 
 namespace testing_env {
@@ -40,6 +41,20 @@ class MainWindowTest : public ::testing::Test {
   }
 
   Window1* window = nullptr;
+};
+
+// The main window for a test of the Disclaimer tab: the link colours start
+// at their initial values and the colour chooser is the real one afterwards.
+class DisclaimerWindowTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    resetLinkColours();
+    MainWindowTest::SetUp();
+  }
+  void TearDown() override {
+    ui::setColourChooser({});
+    MainWindowTest::TearDown();
+  }
 };
 
 }  // namespace testing_env

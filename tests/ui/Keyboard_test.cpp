@@ -16,7 +16,6 @@
 #include "ui/wAbout.h"
 #include "ui/wAppInfo.h"
 
-using testing_env::MainWindowTest;
 using testing_env::pumpFor;
 using testing_env::waitUntil;
 
@@ -42,17 +41,7 @@ bool hasState(Gtk::Widget& control, AtkStateType state) {
   return found;
 }
 
-class KeyboardTest : public MainWindowTest {
- protected:
-  void SetUp() override {
-    resetLinkColours();
-    MainWindowTest::SetUp();
-  }
-  void TearDown() override {
-    ui::setColourChooser({});
-    MainWindowTest::TearDown();
-  }
-};
+class KeyboardTest : public testing_env::DisclaimerWindowTest {};
 
 TEST_F(KeyboardTest, EveryLabelNamesItsControlAndHasItsOwnAccessKey) {
   Window1& w = *window;

@@ -55,16 +55,8 @@ bool sendEvent(Gtk::Widget& control, GdkEventType type) {
 
 bool click(Gtk::Widget& control) { return sendEvent(control, GDK_BUTTON_PRESS); }
 
-class DisclaimerTabTest : public testing_env::MainWindowTest {
+class DisclaimerTabTest : public testing_env::DisclaimerWindowTest {
  protected:
-  void SetUp() override {
-    resetLinkColours();
-    MainWindowTest::SetUp();
-  }
-  void TearDown() override {
-    ui::setColourChooser({});
-    MainWindowTest::TearDown();
-  }
 
   std::string snippetText() const { return window->taHTML.get_buffer()->get_text(); }
 
