@@ -3,7 +3,7 @@
 #include "BuildConfig.h"
 #include "support/BuildStrings.h"
 #include "ui/AfterFirstFrame.h"
-#include "ui/StoredSettings.h"
+#include "ui/ReadWritePrefs.h"
 #include "ui/Window1.h"
 
 namespace {

@@ -14,7 +14,7 @@ struct CatalogueEntry {
   std::string_view qualifiedName;  // module, ".", constant: "Language.langCity"
   std::string defaultText;         // English, except for langCopyHTMLtoClipboardHT
   std::optional<std::string> germanValue;
-  std::optional<std::string> englishValue;
+  std::optional<std::string> englishValue = std::nullopt;
 };
 
 std::span<const CatalogueEntry> catalogue();

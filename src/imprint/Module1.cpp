@@ -12,8 +12,6 @@ std::string impRepresentatives, impRegisterCourt, impRegisterNumber, impVatId,
     impSupervisoryAuthority, impResponsible;
 std::string DisclaimerLink =
     std::string(build::disclaimerServiceBase) + "/disclaimer.htm?farbe=FFFFFF/000000/000080/008040";
-std::string ButtonText = "Haftungs-";
-bool wAboutIsOpen = false;
 
 std::string* recordGlobal(std::size_t field) {
   static const std::array<std::string*, 11> globals{

@@ -1,7 +1,12 @@
-// Program-wide state that outlives the main window.
+// Program-wide state that outlives the main window: the stored record, the
+// company details and the stored link address. The rest of Module1 lives
+// with what uses it: readPrefs/writePrefs in ui/ReadWritePrefs.h,
+// ShowInfoLine in ui/Window1.h, the share and follow links in
+// support/ShareLinks.h, and the values only windows use in
+// ui/Module1Windows.h.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
 
 namespace Module1 {
@@ -17,16 +22,6 @@ extern std::string impRepresentatives, impRegisterCourt, impRegisterNumber, impV
 
 // The stored copy of a disclaimer link address, edited in the preferences window.
 extern std::string DisclaimerLink;
-
-// The word the four style tiles show: "Haftungs-", or "ausschluss" under the pointer.
-extern std::string ButtonText;
-
-// Swatch borders in dark and light appearance, 0xRRGGBB.
-inline constexpr std::uint32_t colorBorder_dm = 0xFFFFFF;
-inline constexpr std::uint32_t colorBorder_ndm = 0x000000;
-
-// True while the about window is open.
-extern bool wAboutIsOpen;
 
 // The eleven record globals in the record's order.
 std::string* recordGlobal(std::size_t field);

@@ -34,8 +34,12 @@ class Window1 : public Gtk::ApplicationWindow {
   static constexpr ui::Size kDesignWindow{680, 876};
 
   // Window-level state.
+  // The imprint template in force (German or English); its #PLACEHOLDER#
+  // words are replaced by the fields' texts on every rendering.
   std::string ImprintReplace;
+  // The imprint as HTML, as last put on the clipboard by ReplaceHTML(true).
   std::string HTMLString;
+  // True when the e-mail field is being left with ESC: its check is skipped once.
   bool EmailEditOFF = false;
 
   // Rendering: false writes the plain imprint into the preview, true puts

@@ -6,7 +6,7 @@
 #include "imprint/EmailCheck.h"
 #include "platform/EmailVerifier.h"
 #include "ui/MessageBox.h"
-#include "ui/StoredSettings.h"
+#include "ui/ReadWritePrefs.h"
 #include "ui/Window1.h"
 
 void Window1::connectContactHandlers() {

@@ -9,6 +9,7 @@
 #include "disclaimer/StyleChooserPaint.h"
 #include "i18n/Language.h"
 #include "imprint/Module1.h"
+#include "ui/Module1Windows.h"
 #include "platform/AddressOpener.h"
 #include "ui/ColourChooser.h"
 #include "ui/Fonts.h"

@@ -3,6 +3,7 @@
 #include "app/MainMenuBar.h"
 #include "i18n/Language.h"
 #include "imprint/Module1.h"
+#include "ui/Module1Windows.h"
 #include "platform/AddressOpener.h"
 #include "platform/OsVersion.h"
 #include "support/Mails.h"

@@ -5,7 +5,7 @@
 #include "imprint/Module1.h"
 #include "ui/AccessKeyLabels.h"
 #include "ui/Fonts.h"
-#include "ui/StoredSettings.h"
+#include "ui/ReadWritePrefs.h"
 #include "ui/WindowLifetime.h"
 
 using ui::L;

@@ -185,11 +185,9 @@ void wAbout::Event_Open() {
   ModuleError::MakeBuildString(0);
   VersionsText.label().set_text(ModuleError::BuildString);
   PlatformLabel.set_text(ModuleError::PlatformString);
-  Module1::wAboutIsOpen = true;
 }
 
 void wAbout::on_hide() {
-  Module1::wAboutIsOpen = false;
   Gtk::Window::on_hide();
   ui::releaseInstance(current_, this);
 }

@@ -6,6 +6,7 @@
 #include "i18n/Language.h"
 #include "i18n/MakerAddresses.h"
 #include "imprint/Module1.h"
+#include "ui/Module1Windows.h"
 #include "platform/AppName.h"
 #include "support/BuildStrings.h"
 #include "testing/RecordingOpener.h"
@@ -103,7 +104,7 @@ TEST_F(AboutTest, CtrlIOpensTheAboutWindowOnceAndLaterBringsTheSameOneForward) {
   xdotool("windowfocus --sync " + xid(*window) + " key ctrl+i");
   ASSERT_TRUE(waitUntil([] { return wAbout::existing() && wAbout::existing()->get_mapped(); }));
   wAbout* about = wAbout::existing();
-  EXPECT_TRUE(Module1::wAboutIsOpen);
+  EXPECT_TRUE(Module1::wAboutIsOpen());
   EXPECT_EQ(about->get_title(), Language::langAbout());
   EXPECT_EQ(about->ProgTitel.get_text(), platform::applicationName());
   EXPECT_EQ(version(*about), "Version: 1.3.2  64 Bit");
@@ -121,7 +122,7 @@ TEST_F(AboutTest, CtrlIOpensTheAboutWindowOnceAndLaterBringsTheSameOneForward) {
 
   about->close();
   EXPECT_TRUE(waitUntil([] { return wAbout::existing() == nullptr; }));
-  EXPECT_FALSE(Module1::wAboutIsOpen);
+  EXPECT_FALSE(Module1::wAboutIsOpen());
 }
 
 TEST_F(AboutTest, TheQrCodeLeadsToTheProductPageSmallAndGrownUnderThePointer) {

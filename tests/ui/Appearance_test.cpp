@@ -9,6 +9,7 @@
 #include "app/AppFixture.h"
 #include "app/MainMenuBar.h"
 #include "imprint/Module1.h"
+#include "ui/Module1Windows.h"
 #include "testing/PrivateBus.h"
 #include "ui/Pictures.h"
 
@@ -97,7 +98,7 @@ TEST_F(AppearanceTest, SwitchingSwapsMenuIconsAndSwatchBordersAndOpensNoAboutWin
     switchTo(false);
     expectMenuAndSwatches(false);
   }
-  EXPECT_FALSE(Module1::wAboutIsOpen);
+  EXPECT_FALSE(Module1::wAboutIsOpen());
 }
 
 TEST_F(AppearanceTest, TheWindowsTurnDarkTogetherWithTheItems) {
@@ -140,7 +141,7 @@ TEST_F(AppearanceTest, TheOpenAboutWindowsLogoFollowsAndAClosedOneStaysClosed) {
   switchTo(true);
   pumpFor(100);
   EXPECT_EQ(wAbout::existing(), nullptr);
-  EXPECT_FALSE(Module1::wAboutIsOpen);
+  EXPECT_FALSE(Module1::wAboutIsOpen());
   expectMenuAndSwatches(true);
 }
 

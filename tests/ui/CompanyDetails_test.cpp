@@ -8,7 +8,7 @@
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
 #include "ui/MessageBox.h"
-#include "ui/StoredSettings.h"
+#include "ui/ReadWritePrefs.h"
 
 using testing_env::pumpFor;
 using testing_env::waitUntil;

@@ -12,7 +12,7 @@
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
 #include "ui/MessageBox.h"
-#include "ui/StoredSettings.h"
+#include "ui/ReadWritePrefs.h"
 #include "ui/WindowSettings.h"
 
 using testing_env::MainWindowTest;

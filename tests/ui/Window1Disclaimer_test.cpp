@@ -9,6 +9,7 @@
 #include "disclaimer/LinkColours.h"
 #include "i18n/Language.h"
 #include "imprint/Module1.h"
+#include "ui/Module1Windows.h"
 #include "testing/RecordingOpener.h"
 #include "testing/WindowFixture.h"
 #include "ui/ColourChooser.h"

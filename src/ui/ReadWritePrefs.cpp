@@ -1,4 +1,4 @@
-#include "ui/StoredSettings.h"
+#include "ui/ReadWritePrefs.h"
 
 #include "i18n/UpdateLanguage.h"
 #include "imprint/Module1.h"
