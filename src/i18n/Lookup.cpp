@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include "i18n/Catalogue.h"
+#include "i18n/UpdateLanguage.h"
 
 namespace i18n {
 namespace {
@@ -36,3 +37,5 @@ std::string lookup(std::string_view qualifiedName, std::string_view defaultText,
 }
 
 }  // namespace i18n
+
+bool UpdateLanguage::germanInForce() { return langUpaterLANG() == "de"; }

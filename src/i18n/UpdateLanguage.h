@@ -31,4 +31,7 @@ std::string langVersionsCheck4(std::string_view code = {});
 // "de" while the texts are shown in German, "en" otherwise; not for display.
 std::string langUpaterLANG(std::string_view code = {});
 
+// Whether the texts are shown in German: langUpaterLANG() is "de".
+bool germanInForce();
+
 }  // namespace UpdateLanguage

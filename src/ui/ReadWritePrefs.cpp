@@ -20,7 +20,7 @@ prefs::Settings currentGlobals() {
 }
 
 std::string saveFailedMessage() {
-  return UpdateLanguage::langUpaterLANG() == "de"
+  return UpdateLanguage::germanInForce()
              ? "Die Einstellungen konnten nicht gespeichert werden; Ihre Eingaben bleiben erhalten."
              : "The settings could not be saved; your entries are kept.";
 }

@@ -20,8 +20,6 @@ using ui::L;
 using ui::R;
 using ui::T;
 
-VersionsCheckWindow* VersionsCheckWindow::current_ = nullptr;
-
 namespace {
 
 constexpr ui::Size kDesignWindow{626, 429};
@@ -80,8 +78,6 @@ std::string notesWithLineBreaks(const std::string& notes) {
   return result.append(notes, from);
 }
 
-bool germanDesktop() { return UpdateLanguage::langUpaterLANG() == "de"; }
-
 // A manifest may only send the desktop to a web page.
 void openWebAddress(const std::string& address) {
   if (update::isWebAddress(address)) platform::openAddress(address);
@@ -107,16 +103,7 @@ bool LinkText::on_leave_notify_event(GdkEventCrossing* event) {
   return Gtk::EventBox::on_leave_notify_event(event);
 }
 
-VersionsCheckWindow& VersionsCheckWindow::instance() {
-  if (!current_) new VersionsCheckWindow();  // registers itself as current_ at once
-  current_->present();
-  return *current_;
-}
-
-VersionsCheckWindow* VersionsCheckWindow::existing() { return current_; }
-
 VersionsCheckWindow::VersionsCheckWindow() : layout_(kDesignWindow) {
-  current_ = this;
   ui::reportXmlErrorsInMessageBox();
   ui::addToApplication(*this);
 
@@ -144,15 +131,11 @@ VersionsCheckWindow::VersionsCheckWindow() : layout_(kDesignWindow) {
   show();
 }
 
-VersionsCheckWindow::~VersionsCheckWindow() {
-  if (current_ == this) current_ = nullptr;
-}
-
 void VersionsCheckWindow::on_hide() {
   // Closing destroys the window with its client; the next request makes a
   // fresh window, which checks anew.
   Gtk::Window::on_hide();
-  ui::releaseInstance(current_, this);
+  releaseInstance();
 }
 
 void VersionsCheckWindow::placeControls() {
@@ -285,7 +268,7 @@ void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
 
   DownloadBevelButton.set_visible(newer);
   if (newer) {
-    const std::string& notes = germanDesktop() ? record.pReleaseNotesDE : record.pReleaseNotesEN;
+    const std::string& notes = UpdateLanguage::germanInForce() ? record.pReleaseNotesDE : record.pReleaseNotesEN;
     InformationField.get_buffer()->set_text(
         update::shownManifestText(notesWithLineBreaks(notes), update::kShownNotesCharacters));
     DownloadBevelButton.grab_default();
@@ -331,7 +314,7 @@ bool VersionsCheckWindow::ProduktInfoText_MouseDown(GdkEventButton* event) {
   // A double click also sends a second press; one page is enough.
   if (event != nullptr && event->type != GDK_BUTTON_PRESS) return false;
   if (const auto& record = VersionSocket.UClass())
-    openWebAddress(germanDesktop() ? record->productPageURLde : record->productPageURLen);
+    openWebAddress(UpdateLanguage::germanInForce() ? record->productPageURLde : record->productPageURLen);
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/KeyboardControl.h"
 #include "ui/Pictures.h"
 #include "update/VersionCheckSocket.h"
+#include "ui/WindowLifetime.h"
 
 // A label that reacts to clicks, with a pointing hand over it; a link that
 // Tab reaches and Space or Return follows.
@@ -22,13 +23,8 @@ class LinkText : public ui::KeyboardControl<Gtk::EventBox> {
   bool on_leave_notify_event(GdkEventCrossing* event) override;
 };
 
-class VersionsCheckWindow : public Gtk::Window {
+class VersionsCheckWindow : public Gtk::Window, public ui::SingleInstance<VersionsCheckWindow> {
  public:
-  // The open update window, brought to the front, or a new one, which shows
-  // itself and starts its own check.
-  static VersionsCheckWindow& instance();
-  static VersionsCheckWindow* existing();
-  ~VersionsCheckWindow() override;
 
   // Controls, in creation order.
   Gtk::Label StaticText2;
@@ -67,6 +63,7 @@ class VersionsCheckWindow : public Gtk::Window {
   void on_hide() override;
 
  private:
+  friend class ui::SingleInstance<VersionsCheckWindow>;
   VersionsCheckWindow();
   void placeControls();
   void openControls();
@@ -76,7 +73,6 @@ class VersionsCheckWindow : public Gtk::Window {
   void showRelease(const UpdateClass& record, bool newer);
   void showError(int outcome);
 
-  static VersionsCheckWindow* current_;
   ui::AnchoredLayout layout_;
 };
 

@@ -16,15 +16,6 @@ using ui::L;
 using ui::R;
 using ui::T;
 
-Window1* Window1::current_ = nullptr;
-
-Window1& Window1::instance() {
-  if (!current_) new Window1();  // registers itself as current_ at once
-  return *current_;
-}
-
-Window1* Window1::existing() { return current_; }
-
 Window1::Window1()
     : TimerInfoLine([this] { TimerInfoLine_Action(); }),
       SegmentedControl1({"DE", "EN"}, 38),
@@ -33,7 +24,6 @@ Window1::Window1()
       disclaimerPage_(kDesignWindow),
       contactFields_{&tfCompany, &tfFirstName, &tfLastName, &tfStreet,     &tfZIP,    &tfCity,
                      &tfCountry, &tfPhone,     &tfEmail,    &tfConsulting, &tfHosting} {
-  current_ = this;
   ui::addToApplication(*this);
 
   set_title("Kalvento");
@@ -70,15 +60,11 @@ Window1::Window1()
   Event_Open();
 }
 
-Window1::~Window1() {
-  if (current_ == this) current_ = nullptr;
-}
-
 void Window1::on_hide() {
   // Closing destroys the window; the next reference creates a fresh one.
   saveFieldBeingEdited();
   Gtk::ApplicationWindow::on_hide();
-  ui::releaseInstance(current_, this);
+  releaseInstance();
 }
 
 void Window1::buildWindowLevelControls() {
@@ -175,7 +161,7 @@ void Window1::connectImprintHandlers() {
 }
 
 void Window1::Event_Open() {
-  const bool german = UpdateLanguage::langUpaterLANG() == "de";
+  const bool german = UpdateLanguage::germanInForce();
   SegmentedControl1.select(german ? 0 : 1);
   ImprintReplace = imprint::templateForSegment(german ? 0 : 1);
   UpdateItems();

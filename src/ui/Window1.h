@@ -20,15 +20,11 @@
 #include "ui/StyleTile.h"
 #include "ui/cvHighlight.h"
 #include "update/VersionCheckSocket.h"
+#include "ui/WindowLifetime.h"
 
-class Window1 : public Gtk::ApplicationWindow {
+class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1, false> {
  public:
-  // The one main window, created (and opened) on first reference.
-  static Window1& instance();
-  // The main window if one exists, without creating it.
-  static Window1* existing();
 
-  ~Window1() override;
 
   // The window size the controls' rectangles were designed for, below the menu bar.
   static constexpr ui::Size kDesignWindow{680, 876};
@@ -243,6 +239,7 @@ class Window1 : public Gtk::ApplicationWindow {
   void on_hide() override;
 
  private:
+  friend class ui::SingleInstance<Window1, false>;
   Window1();
   void Event_Open();
   void buildImprintTab();
@@ -250,7 +247,6 @@ class Window1 : public Gtk::ApplicationWindow {
   void connectImprintHandlers();
   std::string previewText() const;
 
-  static Window1* current_;
 
   Gtk::Box content_{Gtk::ORIENTATION_VERTICAL};
   ui::AnchoredLayout windowLayout_;

@@ -21,4 +21,32 @@ void releaseInstance(Window*& current, Window* window) {
   Glib::signal_idle().connect_once([window] { delete window; });
 }
 
+// The one window of a kind: it registers itself while it is constructed and
+// is forgotten when it hides or goes. A window derives from
+// SingleInstance<itself> and makes it a friend, so that instance() may create it.
+template <typename Window, bool presentWhenAsked = true>
+class SingleInstance {
+ public:
+  // The open window, or a new one; brought to the front unless the window
+  // kind shows itself when its caller is ready (the main window).
+  static Window& instance() {
+    if (!current_) new Window();  // registers itself as current_ at once
+    if constexpr (presentWhenAsked) current_->present();
+    return *current_;
+  }
+  // The open window, without creating one.
+  static Window* existing() { return current_; }
+
+ protected:
+  SingleInstance() { current_ = static_cast<Window*>(this); }
+  ~SingleInstance() {
+    if (current_ == static_cast<Window*>(this)) current_ = nullptr;
+  }
+  // For on_hide: forgets this window and deletes it once GTK is done hiding it.
+  void releaseInstance() { ui::releaseInstance(current_, static_cast<Window*>(this)); }
+
+ private:
+  static inline Window* current_ = nullptr;
+};
+
 }  // namespace ui

@@ -11,18 +11,7 @@
 using ui::L;
 using ui::T;
 
-WindowSettings* WindowSettings::current_ = nullptr;
-
-WindowSettings& WindowSettings::instance() {
-  if (!current_) new WindowSettings();
-  current_->present();
-  return *current_;
-}
-
-WindowSettings* WindowSettings::existing() { return current_; }
-
 WindowSettings::WindowSettings() : layout_({467, 122}) {
-  current_ = this;
   ui::addToApplication(*this);
   const ui::Size size = ui::scaledWindowSize({467, 122});
   set_default_size(size.width, size.height);
@@ -55,10 +44,6 @@ WindowSettings::WindowSettings() : layout_({467, 122}) {
   show();
 }
 
-WindowSettings::~WindowSettings() {
-  if (current_ == this) current_ = nullptr;
-}
-
 void WindowSettings::Event_Open() {
   set_title(Language::langSettings() + " • " + maker::kSiteName);
 }
@@ -71,5 +56,5 @@ void WindowSettings::tfURL_TextChange() {
 void WindowSettings::on_hide() {
   // Every change was saved as it was typed; closing saves nothing more.
   Gtk::Window::on_hide();
-  ui::releaseInstance(current_, this);
+  releaseInstance();
 }

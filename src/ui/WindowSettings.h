@@ -4,13 +4,10 @@
 #include <gtkmm.h>
 
 #include "ui/AnchoredLayout.h"
+#include "ui/WindowLifetime.h"
 
-class WindowSettings : public Gtk::Window {
+class WindowSettings : public Gtk::Window, public ui::SingleInstance<WindowSettings> {
  public:
-  // The open preferences window, or a new one, shown and brought to the front.
-  static WindowSettings& instance();
-  static WindowSettings* existing();
-  ~WindowSettings() override;
 
   Gtk::Label lbServiceHome;
   Gtk::Entry tfURL;
@@ -23,9 +20,9 @@ class WindowSettings : public Gtk::Window {
   void on_hide() override;
 
  private:
+  friend class ui::SingleInstance<WindowSettings>;
   WindowSettings();
   void Event_Open();
 
-  static WindowSettings* current_;
   ui::AnchoredLayout layout_;
 };

@@ -74,18 +74,7 @@ void styleBandLabel(Gtk::Label& label, double xalign) {
 }
 }  // namespace
 
-wAbout* wAbout::current_ = nullptr;
-
-wAbout& wAbout::instance() {
-  if (!current_) new wAbout();
-  current_->present();
-  return *current_;
-}
-
-wAbout* wAbout::existing() { return current_; }
-
 wAbout::wAbout() : layout_(kDesignWindow) {
-  current_ = this;
   ui::addToApplication(*this);
   // A floating tool window over the main window, with a close button only.
   set_type_hint(Gdk::WINDOW_TYPE_HINT_UTILITY);
@@ -153,10 +142,6 @@ wAbout::wAbout() : layout_(kDesignWindow) {
   show();
 }
 
-wAbout::~wAbout() {
-  if (current_ == this) current_ = nullptr;
-}
-
 void wAbout::connectHandlers() {
   backdrop_.signal_draw().connect(sigc::mem_fun(*this, &wAbout::Event_Paint));
   BrelioHomepage.signal_enter_notify_event().connect(
@@ -189,7 +174,7 @@ void wAbout::Event_Open() {
 
 void wAbout::on_hide() {
   Gtk::Window::on_hide();
-  ui::releaseInstance(current_, this);
+  releaseInstance();
 }
 
 void wAbout::ProgTitel_Open() { ProgTitel.set_text(platform::applicationName()); }

@@ -11,6 +11,7 @@
 #include "ui/AnchoredLayout.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Pictures.h"
+#include "ui/WindowLifetime.h"
 
 namespace ui {
 
@@ -34,12 +35,8 @@ Glib::RefPtr<Gdk::Pixbuf> qrCodePicture(const std::string& text, int width, int 
 
 }  // namespace ui
 
-class wAbout : public Gtk::Window {
+class wAbout : public Gtk::Window, public ui::SingleInstance<wAbout> {
  public:
-  // The open about window, or a new one; shown and brought to the front.
-  static wAbout& instance();
-  static wAbout* existing();
-  ~wAbout() override;
 
   // Shows the long build string after the short one and back.
   void ToggleBuildString();
@@ -84,6 +81,7 @@ class wAbout : public Gtk::Window {
   void on_hide() override;
 
  private:
+  friend class ui::SingleInstance<wAbout>;
   wAbout();
   void Event_Open();
   void connectHandlers();
@@ -91,7 +89,6 @@ class wAbout : public Gtk::Window {
   void cvQR1_Render();
   bool linkPointer(ui::ClickableLabel& link, bool entering);
 
-  static wAbout* current_;
   ui::AnchoredLayout layout_;
   Gtk::DrawingArea backdrop_;  // background picture and the band, below every control
   Glib::RefPtr<Gdk::Pixbuf> qrPicture_;

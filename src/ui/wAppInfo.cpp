@@ -13,18 +13,7 @@ using ui::L;
 using ui::R;
 using ui::T;
 
-wAppInfo* wAppInfo::current_ = nullptr;
-
-wAppInfo& wAppInfo::instance() {
-  if (!current_) new wAppInfo();
-  current_->present();
-  return *current_;
-}
-
-wAppInfo* wAppInfo::existing() { return current_; }
-
 wAppInfo::wAppInfo() : layout_({600, 250}), colours_(Gtk::CssProvider::create()) {
-  current_ = this;
   ui::addToApplication(*this);
   // A sheet of the about window: a dialog tied to it.
   set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
@@ -63,10 +52,6 @@ wAppInfo::wAppInfo() : layout_({600, 250}), colours_(Gtk::CssProvider::create())
   show();
 }
 
-wAppInfo::~wAppInfo() {
-  if (current_ == this) current_ = nullptr;
-}
-
 void wAppInfo::TextArea1_Open() {
   TextArea1.get_buffer()->set_text(Language::langAppInfoTextString());
   const bool dark = ui::isDarkAppearance();
@@ -84,5 +69,5 @@ bool wAppInfo::TextArea1_MouseDown(GdkEventButton*) {
 
 void wAppInfo::on_hide() {
   Gtk::Window::on_hide();
-  ui::releaseInstance(current_, this);
+  releaseInstance();
 }

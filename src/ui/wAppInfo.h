@@ -5,13 +5,10 @@
 #include <gtkmm.h>
 
 #include "ui/AnchoredLayout.h"
+#include "ui/WindowLifetime.h"
 
-class wAppInfo : public Gtk::Window {
+class wAppInfo : public Gtk::Window, public ui::SingleInstance<wAppInfo> {
  public:
-  // The open window, or a new one; shown and brought to the front.
-  static wAppInfo& instance();
-  static wAppInfo* existing();
-  ~wAppInfo() override;
 
   Gtk::ScrolledWindow TextArea1Scroll;
   Gtk::TextView TextArea1;
@@ -23,9 +20,9 @@ class wAppInfo : public Gtk::Window {
   void on_hide() override;
 
  private:
+  friend class ui::SingleInstance<wAppInfo>;
   wAppInfo();
 
-  static wAppInfo* current_;
   ui::AnchoredLayout layout_;
   Glib::RefPtr<Gtk::CssProvider> colours_;
 };
