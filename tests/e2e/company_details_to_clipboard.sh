@@ -6,10 +6,7 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 e2e_start "$1"
-window=$(e2e_window Kalvento)
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menu=$((HEIGHT - 876))  # the content is 876 high below the menu bar
+e2e_main_window
 
 e2e_click "$window" 200 $((menu + 75))   # the company field
 xdotool type --delay 20 "Muster GmbH"

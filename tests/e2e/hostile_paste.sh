@@ -19,10 +19,7 @@ seconds_since() { local ms=$(($(now) - $1)); printf '%d.%03d' $((ms / 1000)) $((
 within() { [ "${1%.*}" -lt "$2" ]; }             # whole seconds below the limit
 
 e2e_start "$1"
-window=$(e2e_window Kalvento)
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menu=$((HEIGHT - 876))
+e2e_main_window
 
 xclip -quiet -selection clipboard -i < "$paste" >/dev/null 2>&1 &
 clip_pid=$!

@@ -26,10 +26,7 @@ fi
 HOME="$e2e_home" XDG_CONFIG_HOME="$e2e_home/config" XDG_DATA_HOME="$e2e_home/data" \
   XDG_CACHE_HOME="$e2e_home/cache" readonly_home "$1" >/dev/null 2>&1 &
 e2e_pid=$!
-window=$(e2e_window Kalvento)
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menu=$((HEIGHT - 876))
+e2e_main_window
 
 # selected_text X Y: the text a triple click selects there (the primary selection).
 selected_text() {

@@ -12,10 +12,7 @@ settings="$e2e_home/.Kalvento"
 # and leaves the field (which saves). Sets window and menu.
 start_typing_company() {
   e2e_start "$program"
-  window=$(e2e_window Kalvento) || fail "$case: no window"
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  menu=$((HEIGHT - 876))
+  e2e_main_window || fail "$case: no window"
   e2e_click "$window" 200 $((menu + 75))   # the company field
   xdotool key ctrl+a
   xdotool type --delay 10 "$1"

@@ -7,10 +7,7 @@ set -euo pipefail
 settings="$e2e_home/.Kalvento"
 for round in 1 2 3 4 5 6; do
   e2e_start "$1"
-  window=$(e2e_window Kalvento)
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  menu=$((HEIGHT - 876))
+  e2e_main_window
   e2e_click "$window" 200 $((menu + 75))
   xdotool type --delay 5 "R$round"
   xdotool mousemove --window "$window" 200 $((menu + 135)) click 1   # leave: saves

@@ -40,6 +40,16 @@ e2e_window() {
   return 1
 }
 
+# e2e_main_window: waits for the main window, gives it the keyboard focus
+# (there is no window manager) and sets $window and $menu, the height of the
+# menu bar above the 876-pixel-high content that click positions count from.
+e2e_main_window() {
+  window=$(e2e_window Kalvento) || return 1
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  menu=$((HEIGHT - 876))
+}
+
 # e2e_click WINDOW X Y: clicks at window coordinates.
 e2e_click() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
