@@ -47,13 +47,9 @@ Window1::Window1()
   // first shown: the main window's first frame comes sooner.
   disclaimerPage_.hide();
   // The browser button is the window's default button whenever its tab is in
-  // front: GTK takes the default away each time the tab is hidden.
+  // front (connectWindowLevelHandlers).
   set_default(PushButton1);
-  TabPanel1.signal_switch_page().connect([this](Gtk::Widget*, guint page) {
-    if (page != 1) return;
-    disclaimerPage_.show();
-    set_default(PushButton1);
-  });
+  connectWindowLevelHandlers();
   // The page preview's web engine starts once the window is on screen and
   // the main loop idle, so that the tab shows its page at once.
   ui::runAfterFirstFrame(*this, [this] { HTMLViewer1.warmUp(); });
@@ -144,20 +140,35 @@ void Window1::buildImprintTab() {
 }
 
 void Window1::connectImprintHandlers() {
-  tfCompany.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfCompany_TextChange));
-  tfFirstName.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfFirstName_TextChange));
-  tfLastName.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfLastName_TextChange));
-  tfStreet.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfStreet_TextChange));
-  tfZIP.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfZIP_TextChange));
-  tfCity.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfCity_TextChange));
-  tfCountry.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfCountry_TextChange));
-  tfPhone.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfPhone_TextChange));
-  tfConsulting.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfConsulting_TextChange));
-  tfHosting.signal_changed().connect(sigc::mem_fun(*this, &Window1::tfHosting_TextChange));
-  TabPanel1.signal_switch_page().connect(
-      [this](Gtk::Widget*, guint page) { TabPanel1_Change(static_cast<int>(page)); });
+  const std::pair<Gtk::Entry*, void (Window1::*)()> changeHandlers[] = {
+      {&tfCompany, &Window1::tfCompany_TextChange},
+      {&tfFirstName, &Window1::tfFirstName_TextChange},
+      {&tfLastName, &Window1::tfLastName_TextChange},
+      {&tfStreet, &Window1::tfStreet_TextChange},
+      {&tfZIP, &Window1::tfZIP_TextChange},
+      {&tfCity, &Window1::tfCity_TextChange},
+      {&tfCountry, &Window1::tfCountry_TextChange},
+      {&tfPhone, &Window1::tfPhone_TextChange},
+      {&tfConsulting, &Window1::tfConsulting_TextChange},
+      {&tfHosting, &Window1::tfHosting_TextChange},
+  };
+  for (const auto& [field, handler] : changeHandlers)
+    field->signal_changed().connect(sigc::mem_fun(*this, handler));
   SegmentedControl1.signal_action().connect(
       sigc::mem_fun(*this, &Window1::SegmentedControl1_Action));
+}
+
+void Window1::connectWindowLevelHandlers() {
+  // A change of tab: the Imprint tab copies the imprint; the Disclaimer tab
+  // lays out its controls at its first showing and makes the browser button
+  // the default one again, since GTK takes the default away each time the
+  // tab is hidden.
+  TabPanel1.signal_switch_page().connect([this](Gtk::Widget*, guint page) {
+    TabPanel1_Change(static_cast<int>(page));
+    if (page != 1) return;
+    disclaimerPage_.show();
+    set_default(PushButton1);
+  });
 }
 
 void Window1::Event_Open() {

@@ -170,6 +170,9 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   bool lbHaftung_MouseDown() { return chooseStyle(0); }
 
  private:
+  void placeLinkColours();
+  void placeStyleChooser();
+  void placePagePreview();
   void connectDisclaimerHandlers();
   void showLink(int style);
   bool pickColour(ui::ColourSwatch& swatch, std::uint32_t& colour);
@@ -245,6 +248,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void buildImprintTab();
   void buildWindowLevelControls();
   void connectImprintHandlers();
+  void connectWindowLevelHandlers();
   std::string previewText() const;
 
 

@@ -70,29 +70,56 @@ void Window1::buildDisclaimerTab() {
   ui::setFont(lbPreview, 16, true);
   page.place(lbPreview, {40, 39, 599, 27}, L | T);
 
-  page.place(raColor1, {40, 503, 24, 24}, L | B);
-  raColor1_Open();
-  makeLabel(lbColorBG, Language::langBGColor());
-  page.place(lbColorBG, {74, 505, 244, 20}, L | B);
-  page.place(raColor2, {345, 503, 24, 24}, L | B);
-  raColor2_Open();
-  page.place(raColor3, {40, 547, 24, 24}, L | B);
-  raColor3_Open();
-  makeLabel(lbColorLink, Language::langLinkColor());
-  page.place(lbColorLink, {74, 549, 244, 20}, L | B);
-  page.place(raColor4, {345, 547, 24, 24}, L | B);
-  raColor4_Open();
-  makeLabel(lbColorVisited, Language::langVisitedLinkColor());
-  page.place(lbColorVisited, {380, 549, 250, 20}, L | B);
-  makeLabel(lbColorText, Language::langTextColor());
-  page.place(lbColorText, {380, 505, 250, 20}, L | B);
-
+  placeLinkColours();
   makeLabel(lbHTMLCode, "HTML Code");
   ui::setFont(lbHTMLCode, 10);
   page.place(lbHTMLCode, {40, 586, 517, 20}, L | B);
+  placeStyleChooser();
+  placePagePreview();
 
-  // The style chooser: the group box, then its samples and frames, each
-  // frame above its sample.
+  tfURL.set_width_chars(1);
+  tfURL.set_activates_default(true);
+  page.place(tfURL, {40, 806, 427, 22}, L | R | B);
+  tfURL_Open();
+
+  PushButton1.set_label(Language::langShowInSafari());
+  PushButton1.set_can_default(true);  // the window's default button: see the constructor
+  page.place(PushButton1, {480, 806, 160, 22}, R | B);
+  PushButton1_Open();
+
+  connectDisclaimerHandlers();
+}
+
+void Window1::placeLinkColours() {
+  struct ColourRow {
+    ui::ColourSwatch& swatch;
+    ui::Rect swatchRect;
+    void (Window1::*open)();
+    Gtk::Label& label;
+    std::string text;
+    ui::Rect labelRect;
+  };
+  const ColourRow rows[] = {
+      {raColor1, {40, 503, 24, 24}, &Window1::raColor1_Open, lbColorBG, Language::langBGColor(),
+       {74, 505, 244, 20}},
+      {raColor2, {345, 503, 24, 24}, &Window1::raColor2_Open, lbColorText,
+       Language::langTextColor(), {380, 505, 250, 20}},
+      {raColor3, {40, 547, 24, 24}, &Window1::raColor3_Open, lbColorLink,
+       Language::langLinkColor(), {74, 549, 244, 20}},
+      {raColor4, {345, 547, 24, 24}, &Window1::raColor4_Open, lbColorVisited,
+       Language::langVisitedLinkColor(), {380, 549, 250, 20}},
+  };
+  for (const auto& row : rows) {
+    disclaimerPage_.place(row.swatch, row.swatchRect, L | B);
+    (this->*row.open)();
+    makeLabel(row.label, row.text);
+    disclaimerPage_.place(row.label, row.labelRect, L | B);
+  }
+}
+
+// The group box, then its samples and frames, each frame above its sample.
+void Window1::placeStyleChooser() {
+  auto& page = disclaimerPage_;
   gbLinkStyle.set_label(Language::langSelectLinkStyle());
   page.place(gbLinkStyle, {39, 724, 600, 69}, L | R | B);
   const auto& samples = disclaimer::kStyleSamples;
@@ -128,8 +155,12 @@ void Window1::buildDisclaimerTab() {
   placeFrame(1);
   placeFrame(2);
   placeFrame(0);
+}
 
-  // The page preview inside its one-pixel frame.
+// The page preview inside its one-pixel frame, the copy button and the
+// service's copyright line below it.
+void Window1::placePagePreview() {
+  auto& page = disclaimerPage_;
   // Drawn on the page itself, so the viewer (placed above it) is never hidden
   // by a window of the canvas's own.
   gtk_widget_set_has_window(GTK_WIDGET(Canvas1.gobj()), false);
@@ -146,56 +177,46 @@ void Window1::buildDisclaimerTab() {
   Label1.set_yalign(0);  // a long text grows downwards from the design top
   ui::setFont(Label1, 11);
   page.place(Label1, {40, 462, 597, 35}, L | R | B);
-
-  tfURL.set_width_chars(1);
-  tfURL.set_activates_default(true);
-  page.place(tfURL, {40, 806, 427, 22}, L | R | B);
-  tfURL_Open();
-
-  PushButton1.set_label(Language::langShowInSafari());
-  PushButton1.set_can_default(true);  // the window's default button: see the constructor
-  page.place(PushButton1, {480, 806, 160, 22}, R | B);
-  PushButton1_Open();
-
-  connectDisclaimerHandlers();
 }
 
 void Window1::connectDisclaimerHandlers() {
-  onPress(raColor1, sigc::mem_fun(*this, &Window1::raColor1_MouseDown));
-  onPress(raColor2, sigc::mem_fun(*this, &Window1::raColor2_MouseDown));
-  onPress(raColor3, sigc::mem_fun(*this, &Window1::raColor3_MouseDown));
-  onPress(raColor4, sigc::mem_fun(*this, &Window1::raColor4_MouseDown));
+  using Paint = bool (Window1::*)(const Cairo::RefPtr<Cairo::Context>&);
+  const std::pair<Gtk::Widget*, Paint> painters[] = {
+      {&Canvas1, &Window1::Canvas1_Paint}, {&cvType1, &Window1::cvType1_Paint},
+      {&cvType2, &Window1::cvType2_Paint}, {&cvType3, &Window1::cvType3_Paint},
+      {&cvType4, &Window1::cvType4_Paint},
+  };
+  for (const auto& [control, paint] : painters)
+    control->signal_draw().connect(sigc::mem_fun(*this, paint));
+
+  struct Crossing {
+    Gtk::Widget* control;
+    bool (Window1::*enter)();
+    bool (Window1::*exit)();
+  };
+  const Crossing crossings[] = {
+      {&cvType1, &Window1::cvType1_MouseEnter, &Window1::cvType1_MouseExit},
+      {&cvType2, &Window1::cvType2_MouseEnter, &Window1::cvType2_MouseExit},
+      {&cvType3, &Window1::cvType3_MouseEnter, &Window1::cvType3_MouseExit},
+      {&cvType4, &Window1::cvType4_MouseEnter, &Window1::cvType4_MouseExit},
+  };
+  for (const auto& [control, enter, exit] : crossings) {
+    control->signal_enter_notify_event().connect(sigc::hide(sigc::mem_fun(*this, enter)));
+    control->signal_leave_notify_event().connect(sigc::hide(sigc::mem_fun(*this, exit)));
+  }
+
+  const std::pair<Gtk::Widget*, bool (Window1::*)()> presses[] = {
+      {&raColor1, &Window1::raColor1_MouseDown},       {&raColor2, &Window1::raColor2_MouseDown},
+      {&raColor3, &Window1::raColor3_MouseDown},       {&raColor4, &Window1::raColor4_MouseDown},
+      {&cvClipboard, &Window1::cvClipboard_MouseDown}, {&cvType1, &Window1::cvType1_MouseDown},
+      {&cvType2, &Window1::cvType2_MouseDown},         {&cvType3, &Window1::cvType3_MouseDown},
+      {&cvType4, &Window1::cvType4_MouseDown},         {&lbHaftung, &Window1::lbHaftung_MouseDown},
+  };
+  for (const auto& [control, press] : presses) onPress(*control, sigc::mem_fun(*this, press));
+
   cbiFrame.signal_toggled().connect(sigc::mem_fun(*this, &Window1::cbiFrame_Action));
   iFramename.signal_changed().connect(sigc::mem_fun(*this, &Window1::iFramename_TextChange));
   PushButton1.signal_clicked().connect(sigc::mem_fun(*this, &Window1::PushButton1_Action));
-  onPress(cvClipboard, sigc::mem_fun(*this, &Window1::cvClipboard_MouseDown));
-  Canvas1.signal_draw().connect(sigc::mem_fun(*this, &Window1::Canvas1_Paint));
-
-  cvType1.signal_draw().connect(sigc::mem_fun(*this, &Window1::cvType1_Paint));
-  cvType2.signal_draw().connect(sigc::mem_fun(*this, &Window1::cvType2_Paint));
-  cvType3.signal_draw().connect(sigc::mem_fun(*this, &Window1::cvType3_Paint));
-  cvType4.signal_draw().connect(sigc::mem_fun(*this, &Window1::cvType4_Paint));
-  cvType1.signal_enter_notify_event().connect(
-      sigc::hide(sigc::mem_fun(*this, &Window1::cvType1_MouseEnter)));
-  cvType2.signal_enter_notify_event().connect(
-      sigc::hide(sigc::mem_fun(*this, &Window1::cvType2_MouseEnter)));
-  cvType3.signal_enter_notify_event().connect(
-      sigc::hide(sigc::mem_fun(*this, &Window1::cvType3_MouseEnter)));
-  cvType4.signal_enter_notify_event().connect(
-      sigc::hide(sigc::mem_fun(*this, &Window1::cvType4_MouseEnter)));
-  cvType1.signal_leave_notify_event().connect(
-      sigc::hide(sigc::mem_fun(*this, &Window1::cvType1_MouseExit)));
-  cvType2.signal_leave_notify_event().connect(
-      sigc::hide(sigc::mem_fun(*this, &Window1::cvType2_MouseExit)));
-  cvType3.signal_leave_notify_event().connect(
-      sigc::hide(sigc::mem_fun(*this, &Window1::cvType3_MouseExit)));
-  cvType4.signal_leave_notify_event().connect(
-      sigc::hide(sigc::mem_fun(*this, &Window1::cvType4_MouseExit)));
-  onPress(cvType1, sigc::mem_fun(*this, &Window1::cvType1_MouseDown));
-  onPress(cvType2, sigc::mem_fun(*this, &Window1::cvType2_MouseDown));
-  onPress(cvType3, sigc::mem_fun(*this, &Window1::cvType3_MouseDown));
-  onPress(cvType4, sigc::mem_fun(*this, &Window1::cvType4_MouseDown));
-  onPress(lbHaftung, sigc::mem_fun(*this, &Window1::lbHaftung_MouseDown));
 }
 
 void Window1::MakeFarbe() {
