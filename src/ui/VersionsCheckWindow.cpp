@@ -7,6 +7,7 @@
 #include "platform/AddressOpener.h"
 #include "ui/AccessKeyLabels.h"
 #include "ui/MessageBox.h"
+#include "ui/SinglePress.h"
 #include "ui/TextScale.h"
 #include "ui/WindowLifetime.h"
 #include "update/ManifestJudge.h"
@@ -85,24 +86,6 @@ void openWebAddress(const std::string& address) {
 
 }  // namespace
 
-LinkText::LinkText() : Glib::ObjectBase("KalventoLinkText") {
-  set_visible_window(false);
-  add(label);
-  setRole(ATK_ROLE_LINK);
-  label.property_label().signal_changed().connect(
-      [this] { setAccessibleName(label.get_text()); });
-}
-
-bool LinkText::on_enter_notify_event(GdkEventCrossing* event) {
-  if (auto window = get_window()) window->set_cursor(Gdk::Cursor::create(get_display(), "pointer"));
-  return Gtk::EventBox::on_enter_notify_event(event);
-}
-
-bool LinkText::on_leave_notify_event(GdkEventCrossing* event) {
-  if (auto window = get_window()) window->set_cursor();
-  return Gtk::EventBox::on_leave_notify_event(event);
-}
-
 VersionsCheckWindow::VersionsCheckWindow() : layout_(kDesignWindow) {
   ui::reportXmlErrorsInMessageBox();
   ui::addToApplication(*this);
@@ -161,9 +144,10 @@ void VersionsCheckWindow::placeControls() {
   button(CheckButton, langAppUpdate(), {430, 36, 174, 20}, L | T);
   setButtonFont(CheckButton);
 
-  ProduktInfoText.label.set_text(langVinfoProductInfo());
-  ProduktInfoText.label.set_xalign(0);
-  styleLabel(ProduktInfoText.label, true);
+  ProduktInfoText.showAsLink();
+  ProduktInfoText.label().set_text(langVinfoProductInfo());
+  ProduktInfoText.label().set_xalign(0);
+  styleLabel(ProduktInfoText.label(), true);
   ProduktInfoText.set_tooltip_text(langVinfoProductInfoHelpTag());
   layout_.place(ProduktInfoText, {141, 109, 277, 20}, L | T);
 
@@ -311,8 +295,7 @@ void VersionsCheckWindow::showError(int outcome) {
 }
 
 bool VersionsCheckWindow::ProduktInfoText_MouseDown(GdkEventButton* event) {
-  // A double click also sends a second press; one page is enough.
-  if (event != nullptr && event->type != GDK_BUTTON_PRESS) return false;
+  if (!ui::isSinglePress(event)) return false;  // one page for a double click
   if (const auto& record = VersionSocket.UClass())
     openWebAddress(UpdateLanguage::germanInForce() ? record->productPageURLde : record->productPageURLen);
   return false;

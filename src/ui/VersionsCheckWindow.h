@@ -6,22 +6,10 @@
 #include <gtkmm.h>
 
 #include "ui/AnchoredLayout.h"
-#include "ui/KeyboardControl.h"
+#include "ui/ClickableLabel.h"
 #include "ui/Pictures.h"
 #include "update/VersionCheckSocket.h"
 #include "ui/WindowLifetime.h"
-
-// A label that reacts to clicks, with a pointing hand over it; a link that
-// Tab reaches and Space or Return follows.
-class LinkText : public ui::KeyboardControl<Gtk::EventBox> {
- public:
-  LinkText();
-  Gtk::Label label;
-
- protected:
-  bool on_enter_notify_event(GdkEventCrossing* event) override;
-  bool on_leave_notify_event(GdkEventCrossing* event) override;
-};
 
 class VersionsCheckWindow : public Gtk::Window, public ui::SingleInstance<VersionsCheckWindow> {
  public:
@@ -33,7 +21,7 @@ class VersionsCheckWindow : public Gtk::Window, public ui::SingleInstance<Versio
   Gtk::Label NewVersionText;
   Gtk::Label InfoText;
   Gtk::Button CheckButton;
-  LinkText ProduktInfoText;
+  ui::ClickableLabel ProduktInfoText;
   Gtk::Label StaticText4;
   Gtk::ScrolledWindow InformationFieldScroll;
   Gtk::TextView InformationField;

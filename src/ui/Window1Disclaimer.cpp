@@ -13,6 +13,7 @@
 #include "platform/AddressOpener.h"
 #include "ui/ColourChooser.h"
 #include "ui/Fonts.h"
+#include "ui/SinglePress.h"
 #include "ui/StyleTilePainter.h"
 #include "ui/Window1.h"
 
@@ -34,14 +35,6 @@ ui::Rect toRect(const disclaimer::WindowRect& r) { return {r.left, r.top, r.widt
 void makeLabel(Gtk::Label& label, const std::string& text) {
   label.set_text(text);
   label.set_xalign(0);
-}
-
-// Mouse handlers see single presses only: GTK reports a double click as an
-// extra event that must not run the handler twice.
-void onPress(Gtk::Widget& control, sigc::slot<bool()> handler) {
-  control.signal_button_press_event().connect([handler](GdkEventButton* event) {
-    return event->type == GDK_BUTTON_PRESS ? handler() : false;
-  });
 }
 
 }  // namespace
@@ -212,7 +205,8 @@ void Window1::connectDisclaimerHandlers() {
       {&cvType2, &Window1::cvType2_MouseDown},         {&cvType3, &Window1::cvType3_MouseDown},
       {&cvType4, &Window1::cvType4_MouseDown},         {&lbHaftung, &Window1::lbHaftung_MouseDown},
   };
-  for (const auto& [control, press] : presses) onPress(*control, sigc::mem_fun(*this, press));
+  for (const auto& [control, press] : presses)
+    ui::onSinglePress(*control, sigc::mem_fun(*this, press));
 
   cbiFrame.signal_toggled().connect(sigc::mem_fun(*this, &Window1::cbiFrame_Action));
   iFramename.signal_changed().connect(sigc::mem_fun(*this, &Window1::iFramename_TextChange));

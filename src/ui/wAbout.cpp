@@ -14,6 +14,7 @@
 #include "ui/Appearance.h"
 #include "ui/CairoColour.h"
 #include "ui/Fonts.h"
+#include "ui/SinglePress.h"
 #include "ui/Window1.h"
 #include "ui/WindowLifetime.h"
 #include "ui/wAppInfo.h"
@@ -60,10 +61,6 @@ int currentYear() {
   localtime_r(&now, &local);
   return local.tm_year + 1900;
 }
-
-// GTK reports a double click as one more event after the second press; each
-// press counts once.
-bool isSinglePress(const GdkEventButton* event) { return event->type == GDK_BUTTON_PRESS; }
 
 void styleBandLabel(Gtk::Label& label, double xalign) {
   ui::setFont(label, 12);
@@ -128,8 +125,8 @@ wAbout::wAbout() : layout_(kDesignWindow) {
   layout_.place(cvQR1, kQrSmall, L | T);
   cvQR1.set_can_focus(false);
   cvQR1.add_events(Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK);
-  BrelioHomepage.add_events(Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK);
-  BrelioMail.add_events(Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK);
+  BrelioHomepage.showAsLink();
+  BrelioMail.showAsLink();
 
   ProgTitel_Open();
   CopyrightText_Open();
@@ -192,33 +189,31 @@ void wAbout::ToggleBuildString() {
 }
 
 bool wAbout::linkPointer(ui::ClickableLabel& link, bool entering) {
+  // The pointing hand comes with the link itself.
   link.label().override_color(Gdk::RGBA(entering ? kLinkColour : "#FFFFFF"));
-  if (auto window = get_window())
-    window->set_cursor(entering ? Gdk::Cursor::create(get_display(), "pointer")
-                                : Glib::RefPtr<Gdk::Cursor>());
   return false;
 }
 
 bool wAbout::BrelioHomepage_MouseDown(GdkEventButton* event) {
-  if (!isSinglePress(event)) return true;
+  if (!ui::isSinglePress(event)) return true;
   platform::openAddress(maker::kSiteRoot);
   return true;
 }
 
 bool wAbout::BrelioMail_MouseDown(GdkEventButton* event) {
-  if (!isSinglePress(event)) return true;
+  if (!ui::isSinglePress(event)) return true;
   ModuleError::SendSupportRequest();
   return true;
 }
 
 bool wAbout::LabelAppInfo_MouseDown(GdkEventButton* event) {
-  if (!isSinglePress(event)) return true;
+  if (!ui::isSinglePress(event)) return true;
   wAppInfo::instance();
   return true;
 }
 
 bool wAbout::VersionsText_MouseDown(GdkEventButton* event) {
-  if (!isSinglePress(event)) return true;
+  if (!ui::isSinglePress(event)) return true;
   ToggleBuildString();
   return true;
 }

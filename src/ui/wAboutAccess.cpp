@@ -9,14 +9,6 @@
 
 namespace {
 
-// What a mouse press hands the handlers, for a press by keyboard.
-GdkEventButton* keyboardPress() {
-  static GdkEventButton press{};
-  press.type = GDK_BUTTON_PRESS;
-  press.button = 1;
-  return &press;
-}
-
 void nameImage(Gtk::Widget& picture, const std::string& name) {
   auto accessible = picture.get_accessible();
   atk_object_set_role(accessible->gobj(), ATK_ROLE_IMAGE);
@@ -26,15 +18,14 @@ void nameImage(Gtk::Widget& picture, const std::string& name) {
 }  // namespace
 
 void wAbout::makeAccessible() {
-  BrelioHomepage.setRole(ATK_ROLE_LINK);
-  BrelioMail.setRole(ATK_ROLE_LINK);
   // White text on the dark band: the focus indicator is drawn light there.
   BrelioHomepage.setFocusOnDark(true);
   BrelioMail.setFocusOnDark(true);
-  BrelioHomepage.signal_pressed().connect([this] { BrelioHomepage_MouseDown(keyboardPress()); });
-  BrelioMail.signal_pressed().connect([this] { BrelioMail_MouseDown(keyboardPress()); });
-  LabelAppInfo.signal_pressed().connect([this] { LabelAppInfo_MouseDown(keyboardPress()); });
-  VersionsText.signal_pressed().connect([this] { VersionsText_MouseDown(keyboardPress()); });
+  // A press by keyboard hands the handlers no mouse event.
+  BrelioHomepage.signal_pressed().connect([this] { BrelioHomepage_MouseDown(nullptr); });
+  BrelioMail.signal_pressed().connect([this] { BrelioMail_MouseDown(nullptr); });
+  LabelAppInfo.signal_pressed().connect([this] { LabelAppInfo_MouseDown(nullptr); });
+  VersionsText.signal_pressed().connect([this] { VersionsText_MouseDown(nullptr); });
   nameImage(cvQR1, AccessibleText::langQrCode());
   nameImage(cvApp, AccessibleText::langMakerLogo());
   ui::closeOnEscape(*this);
