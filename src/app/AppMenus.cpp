@@ -1,11 +1,11 @@
 // The application's menu handlers and the shell's start-up wiring.
 #include "app/App.h"
 #include "app/DesktopScreens.h"
-#include "app/MainMenuBar.h"
 #include "i18n/Language.h"
 #include "platform/AddressOpener.h"
 #include "support/Mails.h"
 #include "ui/Appearance.h"
+#include "ui/MainMenuBar.h"
 #include "ui/WindowSettings.h"
 #include "ui/wAbout.h"
 

@@ -1,14 +1,14 @@
 // The main window's menu items, its menu handlers and its appearance-
 // dependent items.
-#include "app/MainMenuBar.h"
 #include "i18n/Language.h"
 #include "imprint/Module1.h"
-#include "ui/Module1Windows.h"
 #include "platform/AddressOpener.h"
 #include "platform/OsVersion.h"
 #include "support/Mails.h"
 #include "support/ShareLinks.h"
 #include "ui/Appearance.h"
+#include "ui/MainMenuBar.h"
+#include "ui/Module1Windows.h"
 #include "ui/Window1.h"
 #include "ui/WindowSettings.h"
 #include "ui/wAbout.h"

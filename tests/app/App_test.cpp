@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "app/AppFixture.h"
-#include "app/MainMenuBar.h"
 #include "i18n/Language.h"
 #include "support/BuildStrings.h"
 #include "support/Mails.h"
 #include "testing/RecordingOpener.h"
+#include "ui/MainMenuBar.h"
 #include "ui/WindowSettings.h"
 
 using ::testing::ElementsAre;

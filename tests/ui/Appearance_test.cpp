@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/AppFixture.h"
-#include "app/MainMenuBar.h"
 #include "imprint/Module1.h"
-#include "ui/Module1Windows.h"
 #include "testing/PrivateBus.h"
+#include "ui/MainMenuBar.h"
+#include "ui/Module1Windows.h"
 #include "ui/Pictures.h"
 
 using testing_env::FakePortal;

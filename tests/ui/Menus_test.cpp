@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/MainMenuBar.h"
 #include "i18n/Language.h"
 #include "i18n/MakerAddresses.h"
 #include "support/ShareLinks.h"
 #include "testing/RecordingOpener.h"
 #include "testing/WindowFixture.h"
+#include "ui/MainMenuBar.h"
 #include "ui/Pictures.h"
 #include "ui/WindowSettings.h"
 #include "ui/wAbout.h"

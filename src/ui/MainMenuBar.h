@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/MenuHandlers.h"
-#include "app/MenuTable.h"
+#include "ui/MenuHandlers.h"
+#include "ui/MenuTable.h"
 
 class MainMenuBar : public Gtk::MenuBar {
  public:

@@ -1,4 +1,4 @@
-#include "app/MenuHandlers.h"
+#include "ui/MenuHandlers.h"
 
 #include <algorithm>
 

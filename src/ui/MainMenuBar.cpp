@@ -1,8 +1,8 @@
-#include "app/MainMenuBar.h"
+#include "ui/MainMenuBar.h"
 
 #include <algorithm>
 
-#include "app/EditCommands.h"
+#include "ui/EditCommands.h"
 #include "ui/Pictures.h"
 
 MainMenuBar& MainMenuBar::instance() {

@@ -1,4 +1,4 @@
-#include "app/MenuTable.h"
+#include "ui/MenuTable.h"
 
 #include <cctype>
 

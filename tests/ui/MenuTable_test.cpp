@@ -1,10 +1,10 @@
-#include "app/MenuTable.h"
+#include "ui/MenuTable.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/EditCommands.h"
-#include "app/MenuHandlers.h"
+#include "ui/EditCommands.h"
+#include "ui/MenuHandlers.h"
 
 using ::testing::ElementsAre;
 
