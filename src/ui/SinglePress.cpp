@@ -7,9 +7,8 @@ bool isSinglePress(const GdkEventButton* event) {
 }
 
 void onSinglePress(Gtk::Widget& control, sigc::slot<bool()> handler) {
-  control.signal_button_press_event().connect([handler](GdkEventButton* event) {
-    return isSinglePress(event) ? handler() : false;
-  });
+  control.signal_button_press_event().connect(
+      [handler](GdkEventButton* event) { return isSinglePress(event) ? handler() : false; });
 }
 
 }  // namespace ui
