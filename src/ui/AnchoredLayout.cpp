@@ -36,9 +36,24 @@ AnchoredLayout::AnchoredLayout(Size designWindow)
 }
 
 void AnchoredLayout::place(Gtk::Widget& child, Rect design, unsigned anchors) {
-  children_.push_back({&child, design, anchors, false, {}});
+  children_.push_back({&child, design, anchors, std::nullopt, false, {}});
   const Rect r = scaleRect(design, scale_);
   put(child, r.x, r.y);
+}
+
+void AnchoredLayout::place(Gtk::Widget& child, Rect design, Rect onLinux, unsigned anchors) {
+  place(child, design, anchors);
+  children_.back().onLinux = onLinux;
+}
+
+void AnchoredLayout::useLinuxRect(const Gtk::Widget& child) {
+  if (const Child* c = find(child); c && c->onLinux) setDesignRect(child, *c->onLinux);
+}
+
+void AnchoredLayout::useLinuxRects() {
+  for (auto& c : children_)
+    if (c.onLinux) c.design = *c.onLinux;
+  queue_resize();
 }
 
 const AnchoredLayout::Child* AnchoredLayout::find(const Gtk::Widget& child) const {

@@ -6,6 +6,7 @@
 
 #include <gtkmm.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ class AnchoredLayout : public Gtk::Fixed {
 
   // Adds a child above the ones added before it.
   void place(Gtk::Widget& child, Rect design, unsigned anchors);
+  // Adds a child that the window's adjustments for this desktop move from
+  // its design rectangle to the second rectangle (useLinuxRect). Both stand
+  // where the control is placed, so that the one that shows is seen there.
+  void place(Gtk::Widget& child, Rect design, Rect onLinux, unsigned anchors);
+  // Moves the child to the rectangle it was placed with for Linux; a child
+  // placed with one rectangle stays.
+  void useLinuxRect(const Gtk::Widget& child);
+  // The same for every child.
+  void useLinuxRects();
 
   bool holds(const Gtk::Widget& child) const;
   // The child's rectangle at the design window size; changing it moves the
@@ -48,6 +58,7 @@ class AnchoredLayout : public Gtk::Fixed {
     Gtk::Widget* widget;
     Rect design;
     unsigned anchors;
+    std::optional<Rect> onLinux;
     bool shortened = false;  // its text is ellipsized because it cannot fit
     std::string ownTooltip;  // the whole text, as the tooltip the layout gave it
   };

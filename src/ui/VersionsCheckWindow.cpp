@@ -129,11 +129,13 @@ void VersionsCheckWindow::placeControls() {
     styleLabel(control);
     layout_.place(control, rect, L | T);
   };
+  // A button's design rectangle, then the one it shows on Linux: 35 pixels
+  // high, lifted so that its middle stays put (openControls).
   auto button = [this](Gtk::Button& control, const std::string& text, ui::Rect rect,
-                       unsigned anchors) {
+                       ui::Rect onLinux, unsigned anchors) {
     control.set_label(text);
     control.set_can_default(true);
-    layout_.place(control, rect, anchors);
+    layout_.place(control, rect, onLinux, anchors);
   };
   using namespace UpdateLanguage;
   label(StaticText2, langVinfoCurrent(), {141, 36, 77, 20});
@@ -141,7 +143,7 @@ void VersionsCheckWindow::placeControls() {
   label(AktuelleVersionText, langVinfoNewVersion(), {141, 61, 100, 20});
   label(NewVersionText, "Version", {248, 60, 148, 20});
   label(InfoText, "Info:", {141, 85, 277, 20});
-  button(CheckButton, langAppUpdate(), {430, 36, 174, 20}, L | T);
+  button(CheckButton, langAppUpdate(), {430, 36, 174, 20}, {430, 21, 174, 35}, L | T);
   setButtonFont(CheckButton);
 
   ProduktInfoText.showAsLink();
@@ -162,13 +164,14 @@ void VersionsCheckWindow::placeControls() {
   InformationFieldScroll.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_ALWAYS);
   InformationFieldScroll.set_shadow_type(Gtk::SHADOW_IN);
   InformationFieldScroll.add(InformationField);
-  layout_.place(InformationFieldScroll, {20, 168, 586, 220}, L | T | R | B);
+  // On Linux 15 pixels shorter, clear of the taller buttons below.
+  layout_.place(InformationFieldScroll, {20, 168, 586, 220}, {20, 168, 586, 205}, L | T | R | B);
 
-  button(DownloadBevelButton, langVinfoDownload(), {431, 400, 174, 20}, R | B);
+  button(DownloadBevelButton, langVinfoDownload(), {431, 400, 174, 20}, {431, 385, 174, 35}, R | B);
   setButtonFont(DownloadBevelButton);
   layout_.place(Separator1, {0, 136, 626, 4}, L | R);
   layout_.place(Progress, {408, 39, 16, 16}, L | T);
-  button(PushButton1, langCloseButton(), {20, 400, 109, 20}, L | B);
+  button(PushButton1, langCloseButton(), {20, 400, 109, 20}, {20, 385, 109, 35}, L | B);
 
   // Ends short of the check button, which is lifted into its row below.
   label(LabelAppname, "Kalvento", {141, 3, 279, 31});
@@ -179,16 +182,8 @@ void VersionsCheckWindow::placeControls() {
 }
 
 void VersionsCheckWindow::openControls() {
-  // Taller buttons for this desktop, lifted so that their middle stays put.
-  for (Gtk::Button* button : {&CheckButton, &DownloadBevelButton, &PushButton1}) {
-    ui::Rect r = layout_.designRect(*button);
-    r.y -= 15;
-    r.height = 35;
-    layout_.setDesignRect(*button, r);
-  }
-  ui::Rect notes = layout_.designRect(InformationFieldScroll);
-  notes.height -= 15;
-  layout_.setDesignRect(InformationFieldScroll, notes);
+  // Taller buttons for this desktop and a shorter notes field (placeControls).
+  layout_.useLinuxRects();
 
   StaticText2.set_text(UpdateLanguage::langVinfoCurrent());
   AktuelleVersionText.set_text(UpdateLanguage::langVinfoNewVersion());

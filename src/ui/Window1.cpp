@@ -82,12 +82,15 @@ void Window1::buildWindowLevelControls() {
 }
 
 void Window1::buildImprintTab() {
+  // Each control's design rectangle, then the one it shows on Linux, where
+  // UpadteControlsForLinux makes the fields 35 pixels high for GTK's entries
+  // and moves each row of labels down to 5 pixels below the fields above it.
   struct FieldRow {
     Gtk::Label& label;
     std::string text;
-    ui::Rect labelRect;
+    ui::Rect labelRect, labelOnLinux;
     Gtk::Entry& field;
-    ui::Rect fieldRect;
+    ui::Rect fieldRect, fieldOnLinux;
   };
   // Labels and fields in window coordinates, added in their stacking order.
   taPreview.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
@@ -95,21 +98,40 @@ void Window1::buildImprintTab() {
   taPreviewScroll.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_ALWAYS);
   taPreviewScroll.set_shadow_type(Gtk::SHADOW_IN);
   taPreviewScroll.add(taPreview);
-  imprintPage_.place(taPreviewScroll, {40, 295, 600, 498}, L | T | R | B);
+  // On Linux from 20 pixels below the last fields to 10 above the language switch.
+  imprintPage_.place(taPreviewScroll, {40, 295, 600, 498}, {40, 353, 600, 442}, L | T | R | B);
 
+  // clang-format off
   const FieldRow rows[] = {
-      {lbFirstname, Language::langFirstName(), {40, 84, 138, 20}, tfFirstName, {40, 104, 138, 22}},
-      {lbLastname, Language::langLastName(), {190, 84, 138, 20}, tfLastName, {190, 104, 138, 22}},
-      {lbStreet, Language::langStreet(), {40, 132, 288, 20}, tfStreet, {40, 152, 288, 22}},
-      {lbZip, Language::langZIPcode(), {40, 180, 84, 20}, tfZIP, {40, 200, 84, 22}},
-      {lbCity, Language::langCity(), {136, 180, 192, 20}, tfCity, {136, 200, 192, 22}},
-      {lbCountry, Language::langCountry(), {40, 228, 288, 20}, tfCountry, {40, 248, 288, 22}},
-      {lbPhone, Language::langPhone(), {350, 84, 288, 20}, tfPhone, {350, 104, 288, 22}},
-      {lbEmail, Language::langContactEmail(), {350, 132, 288, 20}, tfEmail, {350, 152, 288, 22}},
-      {lbConsulting, Language::langConsulting(), {350, 180, 288, 20}, tfConsulting,
-       {350, 200, 288, 22}},
-      {lbHosting, Language::langHosting(), {350, 228, 288, 20}, tfHosting, {350, 248, 288, 22}},
-      {lbCompany, Language::langCompany(), {40, 38, 598, 20}, tfCompany, {40, 58, 598, 20}},
+      {lbFirstname, Language::langFirstName(), {40, 84, 138, 20}, {40, 98, 138, 20},
+       tfFirstName, {40, 104, 138, 22}, {40, 118, 138, 35}},
+      {lbLastname, Language::langLastName(), {190, 84, 138, 20}, {190, 98, 138, 20},
+       tfLastName, {190, 104, 138, 22}, {190, 118, 138, 35}},
+      {lbStreet, Language::langStreet(), {40, 132, 288, 20}, {40, 158, 288, 20},
+       tfStreet, {40, 152, 288, 22}, {40, 178, 288, 35}},
+      {lbZip, Language::langZIPcode(), {40, 180, 84, 20}, {40, 218, 84, 20},
+       tfZIP, {40, 200, 84, 22}, {40, 238, 84, 35}},
+      {lbCity, Language::langCity(), {136, 180, 192, 20}, {136, 218, 192, 20},
+       tfCity, {136, 200, 192, 22}, {136, 238, 192, 35}},
+      {lbCountry, Language::langCountry(), {40, 228, 288, 20}, {40, 278, 288, 20},
+       tfCountry, {40, 248, 288, 22}, {40, 298, 288, 35}},
+      {lbPhone, Language::langPhone(), {350, 84, 288, 20}, {350, 98, 288, 20},
+       tfPhone, {350, 104, 288, 22}, {350, 118, 288, 35}},
+      {lbEmail, Language::langContactEmail(), {350, 132, 288, 20}, {350, 158, 288, 20},
+       tfEmail, {350, 152, 288, 22}, {350, 178, 288, 35}},
+      {lbConsulting, Language::langConsulting(), {350, 180, 288, 20}, {350, 218, 288, 20},
+       tfConsulting, {350, 200, 288, 22}, {350, 238, 288, 35}},
+      {lbHosting, Language::langHosting(), {350, 228, 288, 20}, {350, 278, 288, 20},
+       tfHosting, {350, 248, 288, 22}, {350, 298, 288, 35}},
+      {lbCompany, Language::langCompany(), {40, 38, 598, 20}, {40, 38, 598, 20},
+       tfCompany, {40, 58, 598, 20}, {40, 58, 598, 35}},
+  };
+  // clang-format on
+  auto placeLabel = [this](const FieldRow& row) {
+    imprintPage_.place(row.label, row.labelRect, row.labelOnLinux, L | T);
+  };
+  auto placeField = [this](const FieldRow& row) {
+    imprintPage_.place(row.field, row.fieldRect, row.fieldOnLinux, L | T);
   };
   for (const auto& row : rows) {
     row.label.set_text(row.text);
@@ -119,14 +141,15 @@ void Window1::buildImprintTab() {
     row.field.set_has_frame(true);
     row.field.set_width_chars(1);  // the design rectangle decides the width
     const bool labelFirst = &row.label == &lbCompany;  // the company label lies below its field
-    if (&row.field != &tfEmail && !labelFirst) imprintPage_.place(row.field, row.fieldRect, L | T);
-    if (&row.label != &lbEmail) imprintPage_.place(row.label, row.labelRect, L | T);
-    if (&row.field == &tfEmail || labelFirst) imprintPage_.place(row.field, row.fieldRect, L | T);
+    if (&row.field != &tfEmail && !labelFirst) placeField(row);
+    if (&row.label != &lbEmail) placeLabel(row);
+    if (&row.field == &tfEmail || labelFirst) placeField(row);
   }
   tfEmail.set_tooltip_text(Language::langEmailCueText());
   tfEmail.set_placeholder_text(Language::langEmailCueText());
   imprintPage_.place(SegmentedControl1, {40, 805, 77, 24}, L | B);
-  imprintPage_.place(lbEmail, {350, 132, 288, 20}, L | T);
+  for (const auto& row : rows)
+    if (&row.label == &lbEmail) placeLabel(row);
 
   // The fields open with the stored record.
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
@@ -208,12 +231,7 @@ void Window1::tfZIP_TextChange() {
   tfZIP.set_tooltip_text(tfZIP.get_text());
 }
 
-void Window1::taPreview_Open() {
-  ui::Rect r = designRectOf(taPreviewScroll);
-  r.y += 100;
-  r.height -= 100;
-  setDesignRectOf(taPreviewScroll, r);
-}
+void Window1::taPreview_Open() { imprintPage_.useLinuxRect(taPreviewScroll); }
 
 void Window1::TabPanel1_Change(int page) {
   // GTK also reports the page it already shows (when the notebook is first
@@ -237,39 +255,8 @@ void Window1::SegmentedControl1_Action(int segment) {
 void Window1::TimerInfoLine_Action() { Module1::ShowInfoLine(""); }
 
 void Window1::UpadteControlsForLinux() {
-  auto top = [this](const Gtk::Widget& w) { return designRectOf(w).y; };
-  auto bottom = [this](const Gtk::Widget& w) { return designRectOf(w).bottom(); };
-  auto move = [this](const Gtk::Widget& w, int newTop, int newHeight = -1) {
-    ui::Rect r = designRectOf(w);
-    r.y = newTop;
-    if (newHeight >= 0) r.height = newHeight;
-    setDesignRectOf(w, r);
-  };
-  constexpr int kFieldHeight = 35;
-  move(tfCompany, top(tfCompany), kFieldHeight);
-  move(lbFirstname, bottom(tfCompany) + 5);
-  move(lbLastname, top(lbFirstname));
-  move(lbPhone, top(lbFirstname));
-  move(tfFirstName, bottom(lbFirstname), kFieldHeight);
-  move(tfLastName, top(tfFirstName), kFieldHeight);
-  move(tfPhone, top(tfFirstName), kFieldHeight);
-  move(lbStreet, bottom(tfFirstName) + 5);
-  move(lbEmail, top(lbStreet));
-  move(tfStreet, bottom(lbStreet), kFieldHeight);
-  move(tfEmail, top(tfStreet), kFieldHeight);
-  move(lbZip, bottom(tfStreet) + 5);
-  move(lbCity, top(lbZip));
-  move(lbConsulting, top(lbZip));
-  move(tfZIP, bottom(lbZip), kFieldHeight);
-  move(tfCity, top(tfZIP), kFieldHeight);
-  move(tfConsulting, top(tfZIP), kFieldHeight);
-  move(lbCountry, bottom(tfZIP) + 5);
-  move(lbHosting, top(lbCountry));
-  move(tfCountry, bottom(lbCountry), kFieldHeight);
-  move(tfHosting, top(tfCountry), kFieldHeight);
-  move(taPreviewScroll, bottom(tfHosting) + 20);
-  move(taPreviewScroll, top(taPreviewScroll),
-       top(SegmentedControl1) - top(taPreviewScroll) - 10);
+  // Every control of the Imprint tab to its rectangle on Linux (buildImprintTab).
+  imprintPage_.useLinuxRects();
 }
 
 ui::AnchoredLayout* Window1::layoutOf(const Gtk::Widget& control) {

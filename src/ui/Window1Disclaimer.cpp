@@ -9,10 +9,10 @@
 #include "disclaimer/StyleChooserPaint.h"
 #include "i18n/Language.h"
 #include "imprint/Module1.h"
-#include "ui/Module1Windows.h"
 #include "platform/AddressOpener.h"
 #include "ui/ColourChooser.h"
 #include "ui/Fonts.h"
+#include "ui/Module1Windows.h"
 #include "ui/SinglePress.h"
 #include "ui/StyleTilePainter.h"
 #include "ui/Window1.h"
@@ -46,7 +46,9 @@ void Window1::buildDisclaimerTab() {
   iFramename.set_text("MyFrame");
   iFramename.set_width_chars(1);
   iFramename.set_no_show_all(true);  // hidden until "Use iFrame" is checked
-  page.place(iFramename, {201, 685, 233, 22}, L | B);
+  // Each rectangle below as designed, then the one shown on Linux, where the
+  // control's Open handler makes it 35 pixels high for GTK's controls.
+  page.place(iFramename, {201, 685, 233, 22}, {201, 680, 233, 35}, L | B);
   iFramename_Open();
 
   cbiFrame.set_label(Language::langUseiFrame());
@@ -72,12 +74,13 @@ void Window1::buildDisclaimerTab() {
 
   tfURL.set_width_chars(1);
   tfURL.set_activates_default(true);
-  page.place(tfURL, {40, 806, 427, 22}, L | R | B);
+  // The address field gives the browser button 15 pixels of its width.
+  page.place(tfURL, {40, 806, 427, 22}, {40, 796, 412, 35}, L | R | B);
   tfURL_Open();
 
   PushButton1.set_label(Language::langShowInSafari());
   PushButton1.set_can_default(true);  // the window's default button: see the constructor
-  page.place(PushButton1, {480, 806, 160, 22}, R | B);
+  page.place(PushButton1, {480, 806, 160, 22}, {465, 796, 175, 35}, R | B);
   PushButton1_Open();
 
   connectDisclaimerHandlers();
@@ -92,16 +95,18 @@ void Window1::placeLinkColours() {
     std::string text;
     ui::Rect labelRect;
   };
+  // clang-format off
   const ColourRow rows[] = {
-      {raColor1, {40, 503, 24, 24}, &Window1::raColor1_Open, lbColorBG, Language::langBGColor(),
-       {74, 505, 244, 20}},
-      {raColor2, {345, 503, 24, 24}, &Window1::raColor2_Open, lbColorText,
-       Language::langTextColor(), {380, 505, 250, 20}},
-      {raColor3, {40, 547, 24, 24}, &Window1::raColor3_Open, lbColorLink,
-       Language::langLinkColor(), {74, 549, 244, 20}},
-      {raColor4, {345, 547, 24, 24}, &Window1::raColor4_Open, lbColorVisited,
-       Language::langVisitedLinkColor(), {380, 549, 250, 20}},
+      {raColor1, {40, 503, 24, 24}, &Window1::raColor1_Open,
+       lbColorBG, Language::langBGColor(), {74, 505, 244, 20}},
+      {raColor2, {345, 503, 24, 24}, &Window1::raColor2_Open,
+       lbColorText, Language::langTextColor(), {380, 505, 250, 20}},
+      {raColor3, {40, 547, 24, 24}, &Window1::raColor3_Open,
+       lbColorLink, Language::langLinkColor(), {74, 549, 244, 20}},
+      {raColor4, {345, 547, 24, 24}, &Window1::raColor4_Open,
+       lbColorVisited, Language::langVisitedLinkColor(), {380, 549, 250, 20}},
   };
+  // clang-format on
   for (const auto& row : rows) {
     disclaimerPage_.place(row.swatch, row.swatchRect, L | B);
     (this->*row.open)();
@@ -255,30 +260,14 @@ void Window1::PushButton1_Action() {
   if (!address.empty()) platform::openAddress(address);
 }
 
-void Window1::iFramename_Open() {
-  ui::Rect r = designRectOf(iFramename);
-  r.height = 35;
-  r.y -= 5;
-  setDesignRectOf(iFramename, r);
-}
+void Window1::iFramename_Open() { disclaimerPage_.useLinuxRect(iFramename); }
 
 void Window1::tfURL_Open() {
   tfURL.set_text(disclaimer::linkAddress(Farbe));
-  ui::Rect r = designRectOf(tfURL);
-  r.height = 35;
-  r.y -= 10;
-  r.width -= 15;
-  setDesignRectOf(tfURL, r);
+  disclaimerPage_.useLinuxRect(tfURL);
 }
 
-void Window1::PushButton1_Open() {
-  ui::Rect r = designRectOf(PushButton1);
-  r.height = 35;
-  r.y -= 10;
-  r.width += 15;
-  r.x -= 15;
-  setDesignRectOf(PushButton1, r);
-}
+void Window1::PushButton1_Open() { disclaimerPage_.useLinuxRect(PushButton1); }
 
 bool Window1::cvClipboard_MouseDown() {
   Gtk::Clipboard::get()->set_text(taHTML.get_buffer()->get_text());
