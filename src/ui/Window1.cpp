@@ -275,10 +275,6 @@ ui::Rect Window1::designRectOf(const Gtk::Widget& control) const {
   return layout ? layout->designRect(control) : ui::Rect{};
 }
 
-void Window1::setDesignRectOf(const Gtk::Widget& control, ui::Rect rect) {
-  if (auto* layout = layoutOf(control)) layout->setDesignRect(control, rect);
-}
-
 void Module1::ShowInfoLine(const std::string& text) {
   Window1* window = Window1::existing();
   if (!window) return;

@@ -50,7 +50,6 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   // Where a control stands now, in window coordinates below the menu bar.
   ui::Rect rectOf(const Gtk::Widget& control) const;
   ui::Rect designRectOf(const Gtk::Widget& control) const;
-  void setDesignRectOf(const Gtk::Widget& control, ui::Rect rect);
 
   // Controls, named as the program's design names them.
   Gtk::Notebook TabPanel1;
