@@ -10,8 +10,12 @@ std::string impCompany, impFirstName, impLastName, impStreet, impZIP, impCity, i
     impPhone, impEmail, impConsulting, impHosting;
 std::string impRepresentatives, impRegisterCourt, impRegisterNumber, impVatId,
     impSupervisoryAuthority, impResponsible;
-std::string DisclaimerLink =
-    std::string(build::disclaimerServiceBase) + "/disclaimer.htm?farbe=FFFFFF/000000/000080/008040";
+std::string DisclaimerLink = defaultDisclaimerLink();
+
+std::string defaultDisclaimerLink() {
+  return std::string(build::disclaimerServiceBase) +
+         "/disclaimer.htm?farbe=FFFFFF/000000/000080/008040";
+}
 
 std::string* recordGlobal(std::size_t field) {
   static const std::array<std::string*, 11> globals{

@@ -22,6 +22,8 @@ extern std::string impRepresentatives, impRegisterCourt, impRegisterNumber, impV
 
 // The stored copy of a disclaimer link address, edited in the preferences window.
 extern std::string DisclaimerLink;
+// What DisclaimerLink holds until a stored one is read: the link in the initial colours.
+std::string defaultDisclaimerLink();
 
 // The eleven record globals in the record's order.
 std::string* recordGlobal(std::size_t field);

@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "testing/MainLoop.h"
+#include "testing/ProgramState.h"
 #include "ui/Window1.h"
 #include "ui/wAbout.h"
 
@@ -32,11 +33,7 @@ class AppTest : public ::testing::Test {
     waitUntil([this] { return window->get_mapped(); });
     pumpFor(50);
   }
-  void TearDown() override {
-    if (auto* about = wAbout::existing()) about->hide();
-    if (auto* main = Window1::existing()) main->hide();
-    pumpFor(30);
-  }
+  void TearDown() override { resetProgramState(); }
 
   Window1* window = nullptr;
 };

@@ -69,11 +69,11 @@ class RecordingService {
 constexpr const char* kInitialRequest = "/disclaimer.htm?farbe=FFFFFF/000000/0000A0/008040";
 constexpr int kLoadTimeoutMs = 30000;
 
-class DisclaimerPreviewTest : public testing_env::DisclaimerWindowTest {
+class DisclaimerPreviewTest : public testing_env::MainWindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(service.listening()) << "port " << KALVENTO_LOOPBACK_DISCLAIMER_PORT;
-    DisclaimerWindowTest::SetUp();
+    MainWindowTest::SetUp();
   }
 
   void pickColour4(std::uint32_t colour) {
@@ -96,10 +96,6 @@ class DisclaimerFirstShowTest : public DisclaimerPreviewTest,
   void SetUp() override {
     ui::HtmlViewer::setWarmUpEnabled(GetParam());
     DisclaimerPreviewTest::SetUp();
-  }
-  void TearDown() override {
-    DisclaimerPreviewTest::TearDown();
-    ui::HtmlViewer::setWarmUpEnabled(true);
   }
 };
 

@@ -103,7 +103,6 @@ class HostilePageTest : public testing_env::MainWindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(service.listening()) << "port " << KALVENTO_LOOPBACK_DISCLAIMER_PORT;
-    resetLinkColours();
     MainWindowTest::SetUp();
   }
 

@@ -11,6 +11,7 @@
 #include "loopback/UpdateServer.h"
 #include "testing/LoopbackPorts.h"
 #include "testing/MainLoop.h"
+#include "testing/ProgramState.h"
 #include "ui/MessageBox.h"
 #include "ui/VersionsCheckWindow.h"
 #include "ui/Window1.h"
@@ -26,15 +27,9 @@ using testing_env::waitUntil;
 class StartupUpdateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ModuleUpdater::UpdateWindowShown = false;
     ui::setMessageBoxHandler([this](const std::string& text) { messages.push_back(text); });
   }
-  void TearDown() override {
-    if (auto* update = VersionsCheckWindow::existing()) update->close();
-    if (auto* main = Window1::existing()) main->hide();
-    pumpFor(30);
-    ui::setMessageBoxHandler({});
-  }
+  void TearDown() override { testing_env::resetProgramState(); }
 
   static void openMainWindow() {
     Window1& window = Window1::instance();

@@ -36,6 +36,10 @@ void removeHome() {
   std::filesystem::remove_all(home, ignored);
 }
 
+std::string settingsPath() { return home + "/.Kalvento"; }
+
+std::string settingsFile() { return readFile(settingsPath()); }
+
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;

@@ -16,6 +16,11 @@ const std::string& homeDir();
 // Removes the temporary folder (at the end of the process).
 void removeHome();
 
+// The program's settings file in the temporary HOME, and its content (empty
+// when there is none).
+std::string settingsPath();
+std::string settingsFile();
+
 // Reads a whole file; empty when it cannot be read.
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content);

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "testing/MainLoop.h"
-#include "ui/ColourChooser.h"
+#include "testing/ProgramState.h"
+#include "ui/MessageBox.h"
 #include "ui/Window1.h"
 
 namespace testing_env {
@@ -17,19 +21,7 @@ class MainWindowTest : public ::testing::Test {
     waitUntil([this] { return window->get_mapped(); });
     pumpFor(50);
   }
-  void TearDown() override {
-    if (Window1::existing()) Window1::existing()->hide();
-    pumpFor(20);
-  }
-
-  // The link colours belong to the run, not to one window: a test that
-  // looks at them starts from the initial ones.
-  static void resetLinkColours() {
-    Window1::Color1 = 0xFFFFFF;
-    Window1::Color2 = 0x000000;
-    Window1::Color3 = 0x0000A0;
-    Window1::Color4 = 0x008040;
-  }
+  void TearDown() override { resetProgramState(); }
 
   std::string previewText() const {
     return window->taPreview.get_buffer()->get_text();
@@ -43,18 +35,22 @@ class MainWindowTest : public ::testing::Test {
   Window1* window = nullptr;
 };
 
-// The main window for a test of the Disclaimer tab: the link colours start
-// at their initial values and the colour chooser is the real one afterwards.
-class DisclaimerWindowTest : public MainWindowTest {
+// The main window in front, for tests of leaving its fields: the message
+// boxes it would show are recorded instead.
+class ActiveMainWindowTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    resetLinkColours();
     MainWindowTest::SetUp();
+    window->present();
+    ASSERT_TRUE(waitUntil([this] { return window->is_active(); }));
+    ui::setMessageBoxHandler([this](const std::string& text) { messages.push_back(text); });
   }
-  void TearDown() override {
-    ui::setColourChooser({});
-    MainWindowTest::TearDown();
+  void moveFocusTo(Gtk::Widget& widget) {
+    widget.grab_focus();
+    pumpFor(30);
   }
+
+  std::vector<std::string> messages;  // the message boxes' texts, in order
 };
 
 }  // namespace testing_env

@@ -82,8 +82,6 @@ std::string decodeShownCode(Gtk::Widget& widget) {
 class AboutTest : public MainWindowTest {
  protected:
   void TearDown() override {
-    if (auto* info = wAppInfo::existing()) info->hide();
-    if (auto* open = wAbout::existing()) open->hide();
     pointAway();
     MainWindowTest::TearDown();
   }

@@ -7,35 +7,22 @@
 #include "imprint/Module1.h"
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
-#include "ui/MessageBox.h"
 #include "ui/ReadWritePrefs.h"
 
 using testing_env::pumpFor;
+using testing_env::settingsFile;
+using testing_env::settingsPath;
 using testing_env::waitUntil;
 
 namespace {
 
 constexpr int kCompanyTab = 2;
 
-std::string settingsPath() { return testing_env::homeDir() + "/.Kalvento"; }
-std::string settingsFile() { return testing_env::readFile(settingsPath()); }
-
-class CompanyDetailsTest : public testing_env::MainWindowTest {
+class CompanyDetailsTest : public testing_env::ActiveMainWindowTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
-    window->present();
-    ASSERT_TRUE(waitUntil([this] { return window->is_active(); }));
-    ui::setMessageBoxHandler([this](const std::string& text) { messageBoxes.push_back(text); });
+    ActiveMainWindowTest::SetUp();
     window->TabPanel1.set_current_page(kCompanyTab);
-    pumpFor(30);
-  }
-  void TearDown() override {
-    ui::setMessageBoxHandler({});
-    MainWindowTest::TearDown();
-  }
-  void moveFocusTo(Gtk::Widget& widget) {
-    widget.grab_focus();
     pumpFor(30);
   }
   Gtk::Entry& field(imprint::CompanyDetail detail) { return window->companyDetailField(detail); }
@@ -44,8 +31,6 @@ class CompanyDetailsTest : public testing_env::MainWindowTest {
     return waitUntil(
         [this] { return window->InfoLine.get_text() == Language::langVatIdUnusual(); });
   }
-
-  std::vector<std::string> messageBoxes;
 };
 
 // The text of the label a screen reader names the field by.
@@ -115,7 +100,7 @@ TEST_F(CompanyDetailsTest, TypingRendersThePreviewAndLeavingEachFieldSaves) {
   // The six follow the twelve older records.
   const std::string file = settingsFile();
   EXPECT_LT(file.find("\nDisclaimerLink="), file.find("\nimpRepresentatives="));
-  EXPECT_TRUE(messageBoxes.empty());
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(CompanyDetailsTest, LanguageSwitchAndTabReturnCopyThemAlong) {
@@ -144,7 +129,7 @@ TEST_F(CompanyDetailsTest, AnUnusualVatIdIsSaidInTheInfoLineAndKeptAsTyped) {
   vatId.set_text("DE 12345");
   moveFocusTo(field(imprint::SupervisoryAuthority));
   EXPECT_TRUE(saysVatIdHint());
-  EXPECT_TRUE(messageBoxes.empty());
+  EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(field(imprint::SupervisoryAuthority).has_focus()) << "the focus moves on";
   EXPECT_EQ(vatId.get_text(), "DE 12345");
   EXPECT_NE(settingsFile().find("\nimpVatId=DE 12345\n"), std::string::npos);

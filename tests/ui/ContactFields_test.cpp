@@ -11,37 +11,18 @@
 #include "platform/EmailVerifier.h"
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
-#include "ui/MessageBox.h"
 #include "ui/ReadWritePrefs.h"
 #include "ui/WindowSettings.h"
 
-using testing_env::MainWindowTest;
 using testing_env::pumpFor;
+using testing_env::settingsFile;
+using testing_env::settingsPath;
 using testing_env::waitUntil;
 
 namespace {
 
-std::string settingsPath() { return testing_env::homeDir() + "/.Kalvento"; }
-
-std::string settingsFile() { return testing_env::readFile(settingsPath()); }
-
-class ContactFieldsTest : public MainWindowTest {
+class ContactFieldsTest : public testing_env::ActiveMainWindowTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    window->present();
-    ASSERT_TRUE(waitUntil([this] { return window->is_active(); }));
-    ui::setMessageBoxHandler([this](const std::string& text) { messages.push_back(text); });
-  }
-  void TearDown() override {
-    ui::setMessageBoxHandler({});
-    platform::setEmailVerifier({});
-    MainWindowTest::TearDown();
-  }
-  void moveFocusTo(Gtk::Widget& widget) {
-    widget.grab_focus();
-    pumpFor(30);
-  }
   void pressKey(Gtk::Widget& widget, guint keyval) {
     GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
     event->key.window = GDK_WINDOW(g_object_ref(window->get_window()->gobj()));
@@ -51,8 +32,6 @@ class ContactFieldsTest : public MainWindowTest {
     gtk_widget_event(widget.Gtk::Widget::gobj(), event);
     gdk_event_free(event);
   }
-
-  std::vector<std::string> messages;
 };
 
 TEST(StoredSettingsAtStart, FillTheFieldsAndTheLinkBeforeTheWindowShows) {
@@ -69,8 +48,7 @@ TEST(StoredSettingsAtStart, FillTheFieldsAndTheLinkBeforeTheWindowShows) {
   const std::string preview = window.taPreview.get_buffer()->get_text();
   EXPECT_NE(preview.find("\n#ZIP#   Köln\n"), std::string::npos) << preview;
   EXPECT_NE(preview.find("\nMail: a@b.de\n"), std::string::npos) << preview;
-  window.hide();
-  pumpFor(20);
+  testing_env::resetProgramState();
 }
 
 TEST_F(ContactFieldsTest, LeavingAFieldWritesAllRecordsInOrder) {

@@ -41,7 +41,7 @@ bool hasState(Gtk::Widget& control, AtkStateType state) {
   return found;
 }
 
-class KeyboardTest : public testing_env::DisclaimerWindowTest {};
+using KeyboardTest = testing_env::MainWindowTest;
 
 TEST_F(KeyboardTest, EveryLabelNamesItsControlAndHasItsOwnAccessKey) {
   Window1& w = *window;

@@ -9,6 +9,7 @@
 
 #include "i18n/ScopedDesktopLanguage.h"
 #include "testing/MainLoop.h"
+#include "testing/ProgramState.h"
 #include "ui/AnchoredGeometry.h"
 #include "ui/TextScale.h"
 #include "ui/VersionsCheckWindow.h"
@@ -193,7 +194,10 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.language << " at " << c.scale; }
 
-class LayoutTest : public ::testing::TestWithParam<Case> {};
+class LayoutTest : public ::testing::TestWithParam<Case> {
+ protected:
+  void TearDown() override { testing_env::resetProgramState(); }
+};
 
 TEST_P(LayoutTest, EveryWindowKeepsItsControlsInsideAndItsTextsWhole) {
   const Case c = GetParam();

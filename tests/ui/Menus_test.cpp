@@ -23,11 +23,6 @@ namespace {
 
 class MenusTest : public MainWindowTest {
  protected:
-  void TearDown() override {
-    if (auto* settings = WindowSettings::existing()) settings->hide();
-    if (auto* about = wAbout::existing()) about->hide();
-    MainWindowTest::TearDown();
-  }
   void choose(const char* name) {
     Gtk::MenuItem* item = bar.item(name);
     ASSERT_NE(item, nullptr) << name;

@@ -10,6 +10,7 @@
 #include "i18n/ScopedDesktopLanguage.h"
 #include "i18n/UpdateLanguage.h"
 #include "testing/MainLoop.h"
+#include "testing/ProgramState.h"
 #include "testing/RecordingOpener.h"
 #include "testing/WindowFixture.h"
 #include "ui/MessageBox.h"
@@ -79,14 +80,9 @@ void pressOn(Gtk::Widget& widget) {
 class UpdateWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ModuleUpdater::UpdateWindowShown = false;
     ui::setMessageBoxHandler([this](const std::string& text) { messages.push_back(text); });
   }
-  void TearDown() override {
-    if (auto* window = VersionsCheckWindow::existing()) window->close();
-    pumpFor(20);
-    ui::setMessageBoxHandler({});
-  }
+  void TearDown() override { testing_env::resetProgramState(); }
 
   // Opens the window and lets its own first check end.
   VersionsCheckWindow& open() {
@@ -316,13 +312,7 @@ TEST_F(UpdateWindowTest, ManifestTextsAndTheParsersMessageAreShownBounded) {
   EXPECT_LE(g_utf8_strlen(messages[0].c_str(), -1), 400);
 }
 
-class UpdateMenuTest : public testing_env::MainWindowTest {
- protected:
-  void TearDown() override {
-    if (auto* update = VersionsCheckWindow::existing()) update->close();
-    MainWindowTest::TearDown();
-  }
-};
+using UpdateMenuTest = testing_env::MainWindowTest;
 
 TEST_F(UpdateMenuTest, MenuCommandOpensTheWindowAndLaterOnlyRaisesIt) {
   update_test::ManifestServer server{{{"/new", {200, manifest(Release{})}}}};

@@ -56,7 +56,7 @@ bool sendEvent(Gtk::Widget& control, GdkEventType type) {
 
 bool click(Gtk::Widget& control) { return sendEvent(control, GDK_BUTTON_PRESS); }
 
-class DisclaimerTabTest : public testing_env::DisclaimerWindowTest {
+class DisclaimerTabTest : public testing_env::MainWindowTest {
  protected:
 
   std::string snippetText() const { return window->taHTML.get_buffer()->get_text(); }

@@ -1,0 +1,65 @@
+#include "testing/ProgramState.h"
+
+#include <filesystem>
+
+#include "disclaimer/LinkColours.h"
+#include "imprint/CompanyDetails.h"
+#include "imprint/ImprintRecord.h"
+#include "imprint/Module1.h"
+#include "platform/EmailVerifier.h"
+#include "testing/MainLoop.h"
+#include "testing/TestEnvironment.h"
+#include "ui/ColourChooser.h"
+#include "ui/HtmlViewer.h"
+#include "ui/MessageBox.h"
+#include "ui/VersionsCheckWindow.h"
+#include "ui/Window1.h"
+#include "ui/WindowSettings.h"
+#include "ui/wAbout.h"
+#include "ui/wAppInfo.h"
+#include "update/ModuleUpdater.h"
+
+namespace testing_env {
+namespace {
+
+template <typename Window>
+void closeWindow() {
+  Window* window = Window::existing();
+  if (!window) return;
+  if (window->get_visible())
+    window->hide();  // forgotten, and deleted on the next idle turn, as when the user closes it
+  else
+    delete window;  // made but never shown: reading the stored settings makes the main window
+}
+
+}  // namespace
+
+void resetProgramState() {
+  closeWindow<VersionsCheckWindow>();
+  closeWindow<wAppInfo>();
+  closeWindow<wAbout>();
+  closeWindow<WindowSettings>();
+  closeWindow<Window1>();
+  pumpFor(30);
+
+  ui::setMessageBoxHandler({});
+  ui::setColourChooser({});
+  platform::setEmailVerifier({});
+
+  // The link colours belong to the run, not to one window.
+  Window1::Color1 = disclaimer::kInitialColours[0];
+  Window1::Color2 = disclaimer::kInitialColours[1];
+  Window1::Color3 = disclaimer::kInitialColours[2];
+  Window1::Color4 = disclaimer::kInitialColours[3];
+  // Nothing stored: the next main window opens with empty fields.
+  std::error_code ignored;
+  std::filesystem::remove_all(settingsPath(), ignored);
+  for (std::size_t i = 0; i < imprint::kFieldCount; ++i) Module1::recordGlobal(i)->clear();
+  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
+    Module1::companyDetailGlobal(i)->clear();
+  Module1::DisclaimerLink = Module1::defaultDisclaimerLink();
+  ModuleUpdater::UpdateWindowShown = false;
+  ui::HtmlViewer::setWarmUpEnabled(true);
+}
+
+}  // namespace testing_env
