@@ -92,7 +92,6 @@ void Window1::buildImprintTab() {
     Gtk::Entry& field;
     ui::Rect fieldRect, fieldOnLinux;
   };
-  // Labels and fields in window coordinates, added in their stacking order.
   taPreview.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
   taPreview.get_buffer()->set_text(Language::langImprint());
   taPreviewScroll.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_ALWAYS);
@@ -101,6 +100,7 @@ void Window1::buildImprintTab() {
   // On Linux from 20 pixels below the last fields to 10 above the language switch.
   imprintPage_.place(taPreviewScroll, {40, 295, 600, 498}, {40, 353, 600, 442}, L | T | R | B);
 
+  // Labels and fields in window coordinates, added in their stacking order.
   // clang-format off
   const FieldRow rows[] = {
       {lbFirstname, Language::langFirstName(), {40, 84, 138, 20}, {40, 98, 138, 20},
@@ -150,7 +150,10 @@ void Window1::buildImprintTab() {
   imprintPage_.place(SegmentedControl1, {40, 805, 77, 24}, L | B);
   for (const auto& row : rows)
     if (&row.label == &lbEmail) placeLabel(row);
+  openImprintTab();
+}
 
+void Window1::openImprintTab() {
   // The fields open with the stored record.
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
     contactFields_[i]->set_text(*Module1::recordGlobal(i));

@@ -245,6 +245,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   Window1();
   void Event_Open();
   void buildImprintTab();
+  void openImprintTab();
   void buildWindowLevelControls();
   void connectImprintHandlers();
   void connectWindowLevelHandlers();
