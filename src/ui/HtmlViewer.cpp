@@ -9,6 +9,9 @@ namespace {
 
 bool warmUpEnabled = true;
 
+// Loading this starts the view's web process without asking any server.
+constexpr const char* kBlankPage = "about:blank";
+
 // A warm-up step can hold the main loop for tens to hundreds of
 // milliseconds, which a keystroke would wait out: each step waits until the
 // user has not typed or clicked for this long.
@@ -80,21 +83,32 @@ bool HtmlViewer::warmUpStep() {
     return false;
   }
   // One piece at a time, each while the user is not typing: mapping the
-  // library on a worker thread, then resolving its symbols.
+  // library on a worker thread, its symbols, the context and the view, the
+  // view's web process.
   switch (warmUpStage_) {
     case Stage::MapLibrary:
       warmUpStage_ = Stage::Resolve;
       WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::scheduleWarmUpStep));
       return false;
+    case Stage::Resolve:
+      if (!WebEngine::get()) {  // no web engine installed: nothing to warm
+        inputWatch_.disconnect();
+        return false;
+      }
+      warmUpStage_ = Stage::CreateView;
+      break;
+    case Stage::CreateView:
+      createView();
+      warmUpStage_ = Stage::StartProcess;
+      break;
     default:
-      // The view and its web process wait for the first showing: a web view
-      // made before it, even outside the window, made pasting 1 MB into a
-      // contact field take over 80 s instead of under 5 s.
       inputWatch_.disconnect();
       warmUpStage_ = Stage::Warm;
-      WebEngine::get();  // resolves the symbols; nullptr: no engine installed
+      WebEngine::get()->loadUri(webView_, kBlankPage);
       return false;
   }
+  scheduleWarmUpStep();
+  return false;
 }
 
 void HtmlViewer::on_map() {
@@ -127,9 +141,8 @@ void HtmlViewer::startEngine() {
 }
 
 void HtmlViewer::createView() {
-  // Kept out of the window until the first showing: a view inside the
-  // window, even on a hidden page, slows GTK down badly on every large
-  // text change in the window's other fields.
+  // Kept out of the window until the first showing, so that a hidden page
+  // costs no size requests or drawing.
   webView_ = WebEngine::get()->newWebView();
   g_object_ref_sink(webView_);
 }

@@ -25,9 +25,9 @@ class HtmlViewer : public Gtk::Box {
   // before the engine starts.
   std::string shownAddress() const;
 
-  // Loads the web engine's library while the viewer is still hidden, in
-  // short steps on the idle main loop, so that the first showing only makes
-  // the view and loads. Requests no page from any server.
+  // Starts the web engine while the viewer is still hidden, in short steps
+  // on the idle main loop (library, view, web process), so that the first
+  // showing only attaches the view and loads. Requests no page from any server.
   void warmUp();
   // Whether the viewers of this run warm up (on by default); turned off
   // only to measure the cold start against the warmed one.
@@ -35,7 +35,7 @@ class HtmlViewer : public Gtk::Box {
 
   // True once the web engine has been started (warmed up or shown).
   bool hasEngine() const { return webView_ != nullptr; }
-  // True once the warm-up has loaded the engine's library.
+  // True once the warm-up has started the view's web process.
   bool isWarm() const { return warmUpStage_ == Stage::Warm; }
   // True once the viewer has been shown and may load pages.
   bool hasBeenShown() const { return shown_; }
@@ -60,7 +60,7 @@ class HtmlViewer : public Gtk::Box {
   GtkWidget* webView_ = nullptr;  // WebKit's view, once started
   std::string requested_;
   bool shown_ = false;
-  enum class Stage { Idle, MapLibrary, Resolve, Warm };
+  enum class Stage { Idle, MapLibrary, Resolve, CreateView, StartProcess, Warm };
   Stage warmUpStage_ = Stage::Idle;
   gint64 lastInputUs_ = 0;  // the user's last key or button press
   sigc::connection pendingStart_, pendingWarmUp_, inputWatch_;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# 1 MB pasted into the company field: the window keeps answering, and after
-# leaving the field the whole text is in the settings file.
+# 1 MB pasted into the company field, with the page preview's web engine
+# already warmed up: the window keeps answering, and after leaving the field
+# the whole text is in the settings file.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
@@ -20,6 +21,8 @@ within() { [ "${1%.*}" -lt "$2" ]; }             # whole seconds below the limit
 
 e2e_start "$1"
 e2e_main_window
+for _ in $(seq 1 150); do e2e_web_process_started && break; sleep 0.1; done
+e2e_web_process_started || fail "no web process was warmed up within 15 s"
 
 xclip -quiet -selection clipboard -i < "$paste" >/dev/null 2>&1 &
 clip_pid=$!

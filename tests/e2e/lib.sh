@@ -50,6 +50,20 @@ e2e_main_window() {
   menu=$((HEIGHT - 876))
 }
 
+# e2e_web_process_started: true once the program (or a child it runs under)
+# has started a web process, which it does a few quiet seconds after start.
+e2e_web_process_started() {
+  ps -e -o pid=,ppid=,comm= | awk -v root="$e2e_pid" '
+    { parent[$1] = $2; name[$1] = $3 }
+    END {
+      for (pid in name) {
+        if (name[pid] !~ /^WebKitWebProc/) continue
+        for (p = parent[pid]; p > 1; p = parent[p]) if (p == root) found = 1
+      }
+      exit !found
+    }'
+}
+
 # e2e_click WINDOW X Y: clicks at window coordinates.
 e2e_click() {
   xdotool mousemove --window "$1" "$2" "$3" click 1

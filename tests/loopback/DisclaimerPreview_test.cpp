@@ -106,7 +106,9 @@ TEST_P(DisclaimerFirstShowTest, NothingIsRequestedUntilTheTabIsShown) {
                                        kLoadTimeoutMs));
   }
   testing_env::pumpFor(1000);  // time for the web process to start and ask for anything
-  EXPECT_FALSE(window->HTMLViewer1.hasEngine());
+  // Warmed: the view and its web process run, on an empty page.
+  EXPECT_EQ(window->HTMLViewer1.hasEngine(), warm);
+  EXPECT_EQ(window->HTMLViewer1.shownAddress(), warm ? "about:blank" : "");
   EXPECT_FALSE(window->HTMLViewer1.hasBeenShown());
 
   // Asked for twice before the tab shows: only the last address is loaded.
