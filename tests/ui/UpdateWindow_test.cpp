@@ -65,17 +65,26 @@ std::optional<Rgb> foregroundOf(Gtk::Label& label) {
   return colour;
 }
 
-// A press of the primary mouse button, delivered to the widget as GTK would.
-void pressOn(Gtk::Widget& widget) {
-  GdkEvent* event = gdk_event_new(GDK_BUTTON_PRESS);
-  event->button.window = GDK_WINDOW(g_object_ref(widget.get_window()->gobj()));
-  event->button.button = 1;
-  event->button.send_event = TRUE;
+// A press of the primary mouse button (or the extra event of a double
+// click), or the pointer entering or leaving, delivered to the widget as GTK would.
+void pointerEventOn(Gtk::Widget& widget, GdkEventType type) {
+  GdkEvent* event = gdk_event_new(type);
+  GdkWindow* window = GDK_WINDOW(g_object_ref(widget.get_window()->gobj()));
+  if (type == GDK_ENTER_NOTIFY || type == GDK_LEAVE_NOTIFY) {
+    event->crossing.window = window;
+    event->crossing.send_event = TRUE;
+  } else {
+    event->button.window = window;
+    event->button.button = 1;
+    event->button.send_event = TRUE;
+  }
   gdk_event_set_device(
       event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
   gtk_widget_event(widget.gobj(), event);
   gdk_event_free(event);
 }
+
+void pressOn(Gtk::Widget& widget) { pointerEventOn(widget, GDK_BUTTON_PRESS); }
 
 class UpdateWindowTest : public ::testing::Test {
  protected:
@@ -242,7 +251,14 @@ TEST_F(UpdateWindowTest, ProductLinkAndDownloadOpenTheManifestsWebAddresses) {
   testing_env::RecordingOpener opener;
   VersionsCheckWindow& w = open();
   checkAt(w, "/new");
+  // A link: the pointing hand while the pointer is over it.
+  pointerEventOn(w.ProduktInfoText, GDK_ENTER_NOTIFY);
+  EXPECT_TRUE(w.get_window()->get_cursor()) << "the pointing hand";
+  pointerEventOn(w.ProduktInfoText, GDK_LEAVE_NOTIFY);
+  EXPECT_FALSE(w.get_window()->get_cursor());
+  // A double click's two presses open the page; its extra event does not again.
   pressOn(w.ProduktInfoText);
+  pointerEventOn(w.ProduktInfoText, GDK_2BUTTON_PRESS);
   w.DownloadBevelButton.clicked();
   EXPECT_EQ(opener.opened, (std::vector<std::string>{Release{}.pageEN, Release{}.downloadLinux}));
   EXPECT_FALSE(w.DownloadBevelButton.get_visible());
