@@ -54,7 +54,8 @@ gboolean controlDoAction(AtkAction* action, gint index) {
 
 const gchar* controlActionName(AtkAction*, gint index) { return index == 0 ? "click" : nullptr; }
 
-void controlActionInit(AtkActionIface* iface) {
+void controlActionInit(gpointer interface, gpointer) {
+  auto* iface = static_cast<AtkActionIface*>(interface);
   iface->do_action = controlDoAction;
   iface->get_n_actions = controlActionCount;
   iface->get_name = controlActionName;
@@ -71,8 +72,7 @@ GType controlAccessibleType(GType parent) {
   info.class_init = controlAccessibleClassInit;
   info.instance_size = static_cast<guint16>(query.instance_size);
   const GType type = g_type_register_static(parent, name.c_str(), &info, GTypeFlags(0));
-  const GInterfaceInfo action{reinterpret_cast<GInterfaceInitFunc>(controlActionInit), nullptr,
-                              nullptr};
+  const GInterfaceInfo action{controlActionInit, nullptr, nullptr};
   g_type_add_interface_static(type, ATK_TYPE_ACTION, &action);
   return type;
 }
