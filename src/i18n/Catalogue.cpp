@@ -251,7 +251,7 @@ const CatalogueTable& table() {
 
 std::string textOf(TextIndex index, std::string_view code) {
   const i18n::CatalogueEntry& entry = table()[index];
-  return i18n::lookup(entry.qualifiedName, entry.defaultText, code);
+  return i18n::valueIn(entry, entry.defaultText, code);
 }
 
 }  // namespace
@@ -274,3 +274,5 @@ const CatalogueEntry* findCatalogueEntry(std::string_view qualifiedName) {
   std::string module::name(std::string_view code) { return textOf(k_##module##_##name, code); }
 KALVENTO_ALL_TEXTS(KALVENTO_TEXT_FUNCTION)
 #undef KALVENTO_TEXT_FUNCTION
+
+bool UpdateLanguage::germanInForce() { return langUpaterLANG() == "de"; }

@@ -3,7 +3,6 @@
 #include <glib.h>
 
 #include "i18n/Catalogue.h"
-#include "i18n/UpdateLanguage.h"
 
 namespace i18n {
 namespace {
@@ -27,15 +26,17 @@ std::string desktopLanguage() {
 
 std::string lookup(std::string_view qualifiedName, std::string_view defaultText,
                    std::string_view languageCode) {
+  const CatalogueEntry* entry = findCatalogueEntry(qualifiedName);
+  return entry ? valueIn(*entry, defaultText, languageCode) : std::string(defaultText);
+}
+
+std::string valueIn(const CatalogueEntry& entry, std::string_view defaultText,
+                    std::string_view languageCode) {
   const std::string code = languageCode.empty() ? desktopLanguage() : std::string(languageCode);
   // German and English are the languages the catalogue holds values for.
-  if (const CatalogueEntry* entry = findCatalogueEntry(qualifiedName)) {
-    if (code == "de" && entry->germanValue) return *entry->germanValue;
-    if (code == "en" && entry->englishValue) return *entry->englishValue;
-  }
+  if (code == "de" && entry.germanValue) return *entry.germanValue;
+  if (code == "en" && entry.englishValue) return *entry.englishValue;
   return std::string(defaultText);
 }
 
 }  // namespace i18n
-
-bool UpdateLanguage::germanInForce() { return langUpaterLANG() == "de"; }

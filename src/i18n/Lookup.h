@@ -7,12 +7,18 @@
 
 namespace i18n {
 
+struct CatalogueEntry;
+
 // The text of the constant `qualifiedName` in the language `languageCode`
 // ("de", "en"; empty means the desktop language): the catalogue's value for
 // that language when it holds one, otherwise `defaultText`. The text comes
 // back exactly as stored: no trimming, no substitution.
 std::string lookup(std::string_view qualifiedName, std::string_view defaultText,
                    std::string_view languageCode);
+
+// The same for an entry already at hand.
+std::string valueIn(const CatalogueEntry& entry, std::string_view defaultText,
+                    std::string_view languageCode);
 
 // "de" when the user's first preferred language is German, otherwise "en".
 // Read afresh at every call, so a changed locale takes effect at once.

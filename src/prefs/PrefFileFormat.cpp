@@ -40,13 +40,10 @@ namespace {
 
 void appendAsOneLine(std::string& out, std::string_view text) {
   const std::size_t from = out.size();
-  if (isValidUtf8(text)) {
+  if (isValidUtf8(text))
     out.append(text);  // the usual case: no copy on the way
-  } else {
-    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
-    out.append(valid);
-    g_free(valid);
-  }
+  else
+    out.append(makeValidUtf8(text));
   std::replace_if(
       out.begin() + std::ptrdiff_t(from), out.end(), [](char c) { return c == '\n' || c == '\r'; },
       ' ');

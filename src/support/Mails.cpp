@@ -23,11 +23,9 @@ std::string mailHead(const char* subject, const std::string& appName,
 }
 
 // The quote that closes the open one a localized text ends with: German
-// „…“ and »…«, French-style «…».
+// „…“, otherwise «…».
 std::string_view closingQuoteFor(std::string_view text) {
-  if (text.ends_with("„")) return "“";
-  if (text.ends_with("»")) return "«";
-  return "»";
+  return text.ends_with("„") ? "“" : "»";
 }
 
 // The problem or feature line: the text, the application name in quotes.

@@ -77,37 +77,34 @@ void HtmlViewer::scheduleWarmUpStep() {
 }
 
 bool HtmlViewer::warmUpStep() {
-  if (shown_) return false;  // the showing starts or loads the engine itself
+  if (shown_) {  // the showing starts the engine itself
+    inputWatch_.disconnect();
+    return false;
+  }
   if (g_get_monotonic_time() - lastInputUs_ < kQuietInputUs) {
     scheduleWarmUpStep();
     return false;
   }
   // One piece at a time, each while the user is not typing: mapping the
-  // library on a worker thread, its symbols, the context and the view, the
+  // library on a worker thread; its symbols, the context and the view; the
   // view's web process.
   switch (warmUpStage_) {
     case Stage::MapLibrary:
-      warmUpStage_ = Stage::Resolve;
+      warmUpStage_ = Stage::CreateView;
       WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::scheduleWarmUpStep));
       return false;
-    case Stage::Resolve:
-      if (!WebEngine::get()) {  // no web engine installed: nothing to warm
-        inputWatch_.disconnect();
-        return false;
-      }
-      warmUpStage_ = Stage::CreateView;
-      break;
     case Stage::CreateView:
+      if (!WebEngine::get()) break;  // no web engine installed: nothing to warm
       createView();
       warmUpStage_ = Stage::StartProcess;
-      break;
+      scheduleWarmUpStep();
+      return false;
     default:
-      inputWatch_.disconnect();
       warmUpStage_ = Stage::Warm;
       WebEngine::get()->loadUri(webView_, kBlankPage);
-      return false;
+      break;
   }
-  scheduleWarmUpStep();
+  inputWatch_.disconnect();
   return false;
 }
 
@@ -115,10 +112,7 @@ void HtmlViewer::on_map() {
   Gtk::Box::on_map();
   const bool first = !std::exchange(shown_, true);
   if (webView_) {
-    if (first) {
-      attachView();
-      loadRequested();
-    }
+    if (first) startEngine();  // warmed up: attaches the view and loads
     return;
   }
   // Not warmed up yet: the engine starts after the frame that first shows
@@ -148,7 +142,7 @@ void HtmlViewer::createView() {
 }
 
 void HtmlViewer::attachView() {
-  if (!webView_ || gtk_widget_get_parent(webView_)) return;
+  if (gtk_widget_get_parent(webView_)) return;
   gtk_box_pack_start(GTK_BOX(gobj()), webView_, TRUE, TRUE, 0);
   gtk_widget_show(webView_);
   g_object_unref(webView_);  // the box holds it now

@@ -60,7 +60,7 @@ class HtmlViewer : public Gtk::Box {
   GtkWidget* webView_ = nullptr;  // WebKit's view, once started
   std::string requested_;
   bool shown_ = false;
-  enum class Stage { Idle, MapLibrary, Resolve, CreateView, StartProcess, Warm };
+  enum class Stage { Idle, MapLibrary, CreateView, StartProcess, Warm };
   Stage warmUpStage_ = Stage::Idle;
   gint64 lastInputUs_ = 0;  // the user's last key or button press
   sigc::connection pendingStart_, pendingWarmUp_, inputWatch_;

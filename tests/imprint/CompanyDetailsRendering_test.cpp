@@ -111,7 +111,7 @@ TEST(CompanyDetailsRendering, EachGivenDetailAddsItsLineAfterTheHostingLine) {
        "\nZuständige Aufsichtsbehörde: Landratsamt", "\nSupervisory authority: Landratsamt"},
       {"responsible", with({{imprint::Responsible, "Erika Mustermann, Musterstr. 1"}}),
        "\nVerantwortlich für den Inhalt nach § 18 Abs. 2 MStV: Erika Mustermann, Musterstr. 1",
-       "\nResponsible for content according to § 18 (2) MStV: Erika Mustermann, Musterstr. 1"},
+       "\nResponsible for content under § 18 (2) MStV: Erika Mustermann, Musterstr. 1"},
       {"all six in their order",
        with({{imprint::Responsible, "F"},
              {imprint::SupervisoryAuthority, "E"},
@@ -125,7 +125,7 @@ TEST(CompanyDetailsRendering, EachGivenDetailAddsItsLineAfterTheHostingLine) {
        "\nVerantwortlich für den Inhalt nach § 18 Abs. 2 MStV: F",
        "\nRepresented by: A\nRegister court: B · Register number: C"
        "\nVAT identification number according to § 27a UStG: D"
-       "\nSupervisory authority: E\nResponsible for content according to § 18 (2) MStV: F"},
+       "\nSupervisory authority: E\nResponsible for content under § 18 (2) MStV: F"},
       {"markup and placeholders kept as typed",
        with({{imprint::Representatives, "<b>Erika</b> & #CITY#"}}),
        "\nVertreten durch: <b>Erika</b> & #CITY#", "\nRepresented by: <b>Erika</b> & #CITY#"},
