@@ -197,8 +197,7 @@ void VersionsCheckWindow::connectHandlers() {
       sigc::mem_fun(*this, &VersionsCheckWindow::DownloadBevelButton_Action));
   PushButton1.signal_clicked().connect(
       sigc::mem_fun(*this, &VersionsCheckWindow::PushButton1_Action));
-  ProduktInfoText.signal_button_press_event().connect(
-      sigc::mem_fun(*this, &VersionsCheckWindow::ProduktInfoText_MouseDown), false);
+  ui::onPress(ProduktInfoText, sigc::mem_fun(*this, &VersionsCheckWindow::ProduktInfoText_MouseDown));
   VersionSocket.Finished = [this](VersionCheckSocket& client, int outcome) {
     VersionSocket_Finished(client, outcome);
   };
@@ -209,7 +208,6 @@ void VersionsCheckWindow::makeAccessible() {
                              ui::captionOf(PushButton1), {StaticText4, InformationField}});
   InformationField.set_accepts_tab(false);
   InformationFieldScroll.set_can_focus(false);
-  ProduktInfoText.signal_pressed().connect([this] { ProduktInfoText_MouseDown(nullptr); });
   ui::closeOnEscape(*this);
 }
 

@@ -87,24 +87,13 @@ void Window1::makeDisclaimerControlsKeyboardControls() {
                                                                 {&raColor3, &lbColorLink},
                                                                 {&raColor4, &lbColorVisited}};
   for (auto [swatch, label] : swatches) swatch->setAccessibleName(label->get_text());
-  raColor1.signal_pressed().connect([this] { raColor1_MouseDown(); });
-  raColor2.signal_pressed().connect([this] { raColor2_MouseDown(); });
-  raColor3.signal_pressed().connect([this] { raColor3_MouseDown(); });
-  raColor4.signal_pressed().connect([this] { raColor4_MouseDown(); });
-
   cvClipboard.setAccessibleName(cvClipboard.get_tooltip_text());
-  cvClipboard.signal_pressed().connect([this] { cvClipboard_MouseDown(); });
 
   const std::string names[] = {
       AccessibleText::langStyleTextLink(), AccessibleText::langStyleWhiteBadge(),
       AccessibleText::langStyleBlackBadge(), AccessibleText::langStyleOutlineBadge(),
       AccessibleText::langStyleGoldBadge()};
   lbHaftung.setRole(ATK_ROLE_RADIO_BUTTON);
-  lbHaftung.signal_pressed().connect([this] { lbHaftung_MouseDown(); });
-  cvType1.signal_pressed().connect([this] { cvType1_MouseDown(); });
-  cvType2.signal_pressed().connect([this] { cvType2_MouseDown(); });
-  cvType3.signal_pressed().connect([this] { cvType3_MouseDown(); });
-  cvType4.signal_pressed().connect([this] { cvType4_MouseDown(); });
   cvType2.setFocusOnDark(true);  // the black badge
   Gtk::Widget* sampleWidgets[] = {&lbHaftung, &cvType1, &cvType2, &cvType3, &cvType4};
   for (int style = 0; style < 5; ++style) {

@@ -145,18 +145,14 @@ void wAbout::connectHandlers() {
       sigc::mem_fun(*this, &wAbout::BrelioHomepage_MouseEnter));
   BrelioHomepage.signal_leave_notify_event().connect(
       sigc::mem_fun(*this, &wAbout::BrelioHomepage_MouseExit));
-  BrelioHomepage.signal_button_press_event().connect(
-      sigc::mem_fun(*this, &wAbout::BrelioHomepage_MouseDown));
+  ui::onPress(BrelioHomepage, sigc::mem_fun(*this, &wAbout::BrelioHomepage_MouseDown));
   BrelioMail.signal_enter_notify_event().connect(
       sigc::mem_fun(*this, &wAbout::BrelioMail_MouseEnter));
   BrelioMail.signal_leave_notify_event().connect(
       sigc::mem_fun(*this, &wAbout::BrelioMail_MouseExit));
-  BrelioMail.signal_button_press_event().connect(
-      sigc::mem_fun(*this, &wAbout::BrelioMail_MouseDown));
-  LabelAppInfo.signal_button_press_event().connect(
-      sigc::mem_fun(*this, &wAbout::LabelAppInfo_MouseDown));
-  VersionsText.signal_button_press_event().connect(
-      sigc::mem_fun(*this, &wAbout::VersionsText_MouseDown));
+  ui::onPress(BrelioMail, sigc::mem_fun(*this, &wAbout::BrelioMail_MouseDown));
+  ui::onPress(LabelAppInfo, sigc::mem_fun(*this, &wAbout::LabelAppInfo_MouseDown));
+  ui::onPress(VersionsText, sigc::mem_fun(*this, &wAbout::VersionsText_MouseDown));
   cvQR1.signal_enter_notify_event().connect(sigc::mem_fun(*this, &wAbout::cvQR1_MouseEnter));
   cvQR1.signal_leave_notify_event().connect(sigc::mem_fun(*this, &wAbout::cvQR1_MouseExit));
   cvQR1.signal_draw().connect(sigc::mem_fun(*this, &wAbout::cvQR1_Paint));

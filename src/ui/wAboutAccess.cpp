@@ -21,11 +21,6 @@ void wAbout::makeAccessible() {
   // White text on the dark band: the focus indicator is drawn light there.
   BrelioHomepage.setFocusOnDark(true);
   BrelioMail.setFocusOnDark(true);
-  // A press by keyboard hands the handlers no mouse event.
-  BrelioHomepage.signal_pressed().connect([this] { BrelioHomepage_MouseDown(nullptr); });
-  BrelioMail.signal_pressed().connect([this] { BrelioMail_MouseDown(nullptr); });
-  LabelAppInfo.signal_pressed().connect([this] { LabelAppInfo_MouseDown(nullptr); });
-  VersionsText.signal_pressed().connect([this] { VersionsText_MouseDown(nullptr); });
   nameImage(cvQR1, AccessibleText::langQrCode());
   nameImage(cvApp, AccessibleText::langMakerLogo());
   ui::closeOnEscape(*this);
