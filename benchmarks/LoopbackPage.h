@@ -28,8 +28,7 @@ class LoopbackPage {
 
  private:
   void serve();
-  static void answer(SoupServer*, SoupServerMessage* message, const char*, GHashTable*,
-                     void* self);
+  static void answer(SoupServer*, SoupServerMessage* message, const char*, GHashTable*, void* self);
 
   std::thread thread_;
   GMainLoop* loop_ = nullptr;

@@ -201,15 +201,16 @@ PreviewFigures runPreviewRound(bool warm, bool typing, int clickAfterMs) {
 std::string PreviewFigures::line() const {
   std::ostringstream out;
   out << ok << ' ' << requestMs << ' ' << committedMs << ' ' << finishedMs << ' ' << paintedMs
-      << ' ' << longestStallMs << ' ' << longestKeyDelayMs << ' ' << pssBeforeMiB << ' ' << pssAfterMiB;
+      << ' ' << longestStallMs << ' ' << longestKeyDelayMs << ' ' << pssBeforeMiB << ' '
+      << pssAfterMiB;
   return out.str();
 }
 
 PreviewFigures PreviewFigures::parse(const std::string& line) {
   PreviewFigures f;
   std::istringstream in(line);
-  in >> f.ok >> f.requestMs >> f.committedMs >> f.finishedMs >> f.paintedMs >> f.longestStallMs >> f.longestKeyDelayMs >>
-      f.pssBeforeMiB >> f.pssAfterMiB;
+  in >> f.ok >> f.requestMs >> f.committedMs >> f.finishedMs >> f.paintedMs >> f.longestStallMs >>
+      f.longestKeyDelayMs >> f.pssBeforeMiB >> f.pssAfterMiB;
   if (!in) f.ok = false;
   return f;
 }

@@ -8,14 +8,14 @@
 namespace bench {
 
 struct PreviewFigures {
-  double requestMs = 0;    // tab click → the page request at the loopback server
-  double committedMs = 0;  // tab click → WebKit's load committed
-  double finishedMs = 0;   // tab click → WebKit's load finished
-  double paintedMs = 0;    // tab click → the page's colour on screen
-  double longestStallMs = 0;  // the main loop's longest wait between first frame and click
+  double requestMs = 0;          // tab click → the page request at the loopback server
+  double committedMs = 0;        // tab click → WebKit's load committed
+  double finishedMs = 0;         // tab click → WebKit's load finished
+  double paintedMs = 0;          // tab click → the page's colour on screen
+  double longestStallMs = 0;     // the main loop's longest wait between first frame and click
   double longestKeyDelayMs = 0;  // typing: the longest wait of a key for its letter
-  double pssBeforeMiB = 0;    // program and its processes, just before the click
-  double pssAfterMiB = 0;     // the same with the page shown
+  double pssBeforeMiB = 0;       // program and its processes, just before the click
+  double pssAfterMiB = 0;        // the same with the page shown
   bool ok = false;
 
   std::string line() const;

@@ -80,7 +80,8 @@ struct Series {
   void reportTyping(benchmark::State& state, const std::string& name) const {
     state.counters[name + "_stall_ms"] = median(stall);
     state.counters[name + "_key_delay_ms"] = median(keyDelay);
-    state.counters[name + "_key_delay_max_ms"] = *std::max_element(keyDelay.begin(), keyDelay.end());
+    state.counters[name + "_key_delay_max_ms"] =
+        *std::max_element(keyDelay.begin(), keyDelay.end());
   }
   void report(benchmark::State& state, const std::string& name) const {
     state.counters[name + "_request_ms"] = median(request);
@@ -130,10 +131,7 @@ void BM_DisclaimerTabFirstShow(benchmark::State& state) {
   coldTyping.reportTyping(state, "cold_typing");
   warmTyping.reportTyping(state, "warm_typing");
 }
-BENCHMARK(BM_DisclaimerTabFirstShow)
-    ->Iterations(7)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DisclaimerTabFirstShow)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Following the desktop between light and dark.
 #include "app/App.h"
-#include "ui/Module1Windows.h"
 #include "ui/Appearance.h"
+#include "ui/Module1Windows.h"
 #include "ui/Window1.h"
 #include "ui/wAbout.h"
 
@@ -9,8 +9,7 @@ void App::AppearanceChanged() {
   // Only a main window that is open is refreshed: a switch must not open one.
   if (Window1* main = Window1::existing()) main->UpdateItems();
   if (!Module1::wAboutIsOpen()) return;
-  if (wAbout* about = wAbout::existing()) {
-    about->cvApp_Open();  // the logo for the appearance now in force
-    about->queue_draw();  // the band takes the new colours at the next paint
-  }
+  wAbout* about = wAbout::existing();
+  about->cvApp_Open();  // the logo for the appearance now in force
+  about->queue_draw();  // the band takes the new colours at the next paint
 }

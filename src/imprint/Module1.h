@@ -13,8 +13,8 @@ namespace Module1 {
 
 // The stored imprint record, loaded at start and brought up to the fields'
 // texts at every save.
-extern std::string impCompany, impFirstName, impLastName, impStreet, impZIP, impCity,
-    impCountry, impPhone, impEmail, impConsulting, impHosting;
+extern std::string impCompany, impFirstName, impLastName, impStreet, impZIP, impCity, impCountry,
+    impPhone, impEmail, impConsulting, impHosting;
 
 // The stored company details, kept like the record above.
 extern std::string impRepresentatives, impRegisterCourt, impRegisterNumber, impVatId,

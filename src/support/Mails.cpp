@@ -24,9 +24,7 @@ std::string mailHead(const char* subject, const std::string& appName,
 
 // The quote that closes the open one a localized text ends with: German
 // „…“, otherwise «…».
-std::string_view closingQuoteFor(std::string_view text) {
-  return text.ends_with("„") ? "“" : "»";
-}
+std::string_view closingQuoteFor(std::string_view text) { return text.ends_with("„") ? "“" : "»"; }
 
 // The problem or feature line: the text, the application name in quotes.
 std::string quotedAppLine(const std::string& text, const std::string& appName) {

@@ -72,8 +72,8 @@ void HtmlViewer::warmUp() {
 void HtmlViewer::scheduleWarmUpStep() {
   const gint64 quietFor = g_get_monotonic_time() - lastInputUs_;
   const int waitMs = quietFor >= kQuietInputUs ? 0 : int((kQuietInputUs - quietFor) / 1000) + 1;
-  pendingWarmUp_ = Glib::signal_timeout().connect(
-      sigc::mem_fun(*this, &HtmlViewer::warmUpStep), waitMs, Glib::PRIORITY_LOW);
+  pendingWarmUp_ = Glib::signal_timeout().connect(sigc::mem_fun(*this, &HtmlViewer::warmUpStep),
+                                                  waitMs, Glib::PRIORITY_LOW);
 }
 
 bool HtmlViewer::warmUpStep() {

@@ -140,6 +140,8 @@ void KeyboardBehaviour::setChecked(bool checked) {
 }
 
 void KeyboardBehaviour::setFocusOnDark(bool dark) {
+  if (focusColour_ && dark == focusOnDark_) return;  // a swatch asks at every new colour
+  focusOnDark_ = dark;
   if (!focusColour_) {
     focusColour_ = Gtk::CssProvider::create();
     widget_.get_style_context()->add_provider(focusColour_,

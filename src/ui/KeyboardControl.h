@@ -48,6 +48,7 @@ class KeyboardBehaviour {
   bool checkable_ = false;
   bool checked_ = false;
   Glib::RefPtr<Gtk::CssProvider> focusColour_;
+  bool focusOnDark_ = false;
   bool focusDrawing_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "i18n/AccessKeys.h"
 #include "ui/EditCommands.h"
 #include "ui/Pictures.h"
 
@@ -36,7 +37,7 @@ Gtk::MenuItem* MainMenuBar::makeItem(const menus::MenuEntry& entry, Item& record
     return separator;
   }
 
-  const std::string label = menus::mnemonicLabel(entry.caption);
+  const std::string label = i18n::gtkMnemonic(entry.caption);
   Gtk::MenuItem* widget = nullptr;
   if (entry.icon.empty()) {
     widget = Gtk::manage(new Gtk::MenuItem(label, true));

@@ -48,8 +48,6 @@ std::vector<MenuEntry> menuBarEntries() {
   };
 }
 
-std::string mnemonicLabel(std::string_view caption) { return i18n::gtkMnemonic(caption); }
-
 std::string acceleratorFor(std::string_view shortcut) {
   constexpr std::string_view kCtrl = "Ctrl+";
   if (!shortcut.starts_with(kCtrl) || shortcut.size() != kCtrl.size() + 1) return {};

@@ -31,7 +31,6 @@ struct MenuEntry {
 std::vector<MenuEntry> menuBarEntries();
 
 // The caption in GTK's notation: "&" becomes "_", a literal "_" is doubled.
-std::string mnemonicLabel(std::string_view caption);
 
 // "Ctrl+Z" in GTK's accelerator notation ("<Primary>z"); "Ctrl+," becomes
 // "<Primary>comma". Empty for no shortcut.

@@ -130,7 +130,7 @@ void VersionsCheckWindow::placeControls() {
     layout_.place(control, rect, L | T);
   };
   // A button's design rectangle, then the one it shows on Linux: 35 pixels
-  // high, lifted so that its middle stays put (openControls).
+  // high, lifted so that its bottom edge stays put (openControls).
   auto button = [this](Gtk::Button& control, const std::string& text, ui::Rect rect,
                        ui::Rect onLinux, unsigned anchors) {
     control.set_label(text);
@@ -197,15 +197,18 @@ void VersionsCheckWindow::connectHandlers() {
       sigc::mem_fun(*this, &VersionsCheckWindow::DownloadBevelButton_Action));
   PushButton1.signal_clicked().connect(
       sigc::mem_fun(*this, &VersionsCheckWindow::PushButton1_Action));
-  ui::onPress(ProduktInfoText, sigc::mem_fun(*this, &VersionsCheckWindow::ProduktInfoText_MouseDown));
+  ui::onPress(ProduktInfoText,
+              sigc::mem_fun(*this, &VersionsCheckWindow::ProduktInfoText_MouseDown));
   VersionSocket.Finished = [this](VersionCheckSocket& client, int outcome) {
     VersionSocket_Finished(client, outcome);
   };
 }
 
 void VersionsCheckWindow::makeAccessible() {
-  ui::tieWithAccessKeys({}, {ui::captionOf(CheckButton), ui::captionOf(DownloadBevelButton),
-                             ui::captionOf(PushButton1), {StaticText4, InformationField}});
+  ui::tieWithAccessKeys({}, {ui::captionOf(CheckButton),
+                             ui::captionOf(DownloadBevelButton),
+                             ui::captionOf(PushButton1),
+                             {StaticText4, InformationField}});
   InformationField.set_accepts_tab(false);
   InformationFieldScroll.set_can_focus(false);
   ui::closeOnEscape(*this);
@@ -245,7 +248,8 @@ void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
 
   DownloadBevelButton.set_visible(newer);
   if (newer) {
-    const std::string& notes = UpdateLanguage::germanInForce() ? record.pReleaseNotesDE : record.pReleaseNotesEN;
+    const std::string& notes =
+        UpdateLanguage::germanInForce() ? record.pReleaseNotesDE : record.pReleaseNotesEN;
     InformationField.get_buffer()->set_text(
         update::shownManifestText(notesWithLineBreaks(notes), update::kShownNotesCharacters));
     DownloadBevelButton.grab_default();
@@ -290,7 +294,8 @@ void VersionsCheckWindow::showError(int outcome) {
 bool VersionsCheckWindow::ProduktInfoText_MouseDown(GdkEventButton* event) {
   if (!ui::isSinglePress(event)) return false;  // one page for a double click
   if (const auto& record = VersionSocket.UClass())
-    openWebAddress(UpdateLanguage::germanInForce() ? record->productPageURLde : record->productPageURLen);
+    openWebAddress(UpdateLanguage::germanInForce() ? record->productPageURLde
+                                                   : record->productPageURLen);
   return false;
 }
 

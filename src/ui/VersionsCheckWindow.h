@@ -8,12 +8,11 @@
 #include "ui/AnchoredLayout.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Pictures.h"
-#include "update/VersionCheckSocket.h"
 #include "ui/WindowLifetime.h"
+#include "update/VersionCheckSocket.h"
 
 class VersionsCheckWindow : public Gtk::Window, public ui::SingleInstance<VersionsCheckWindow> {
  public:
-
   // Controls, in creation order.
   Gtk::Label StaticText2;
   Gtk::Label CurVersionsText;

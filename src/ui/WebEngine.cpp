@@ -57,11 +57,14 @@ void WebEngine::loadInBackground(sigc::slot<void()> loaded) {
   // The worker opens the library once more; the module stays resident, so
   // get() on the main loop then only resolves the symbols.
   auto* slot = new sigc::slot<void()>(std::move(loaded));
-  GTask* task = g_task_new(nullptr, nullptr, [](GObject*, GAsyncResult*, gpointer data) {
-    auto* done = static_cast<sigc::slot<void()>*>(data);
-    (*done)();
-    delete done;
-  }, slot);
+  GTask* task = g_task_new(
+      nullptr, nullptr,
+      [](GObject*, GAsyncResult*, gpointer data) {
+        auto* done = static_cast<sigc::slot<void()>*>(data);
+        (*done)();
+        delete done;
+      },
+      slot);
   g_task_run_in_thread(task, [](GTask* task, gpointer, gpointer, GCancellable*) {
     if (GModule* module = g_module_open(kLibrary, G_MODULE_BIND_LAZY)) {
       g_module_make_resident(module);

@@ -139,7 +139,7 @@ void Window1::buildImprintTab() {
     ui::setFont(row.label, 10);
     row.field.set_buffer(ui::makeUnlimitedEntryBuffer());  // pasted text is kept whole
     row.field.set_has_frame(true);
-    row.field.set_width_chars(1);  // the design rectangle decides the width
+    row.field.set_width_chars(1);                      // the design rectangle decides the width
     const bool labelFirst = &row.label == &lbCompany;  // the company label lies below its field
     if (&row.field != &tfEmail && !labelFirst) placeField(row);
     if (&row.label != &lbEmail) placeLabel(row);

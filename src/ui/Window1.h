@@ -1,5 +1,6 @@
 // The main window: the contact form with its live imprint preview on the
-// first tab, the disclaimer link on the second, and the info line.
+// first tab, the disclaimer link on the second, the company details on the
+// third, and the info line.
 #pragma once
 
 #include <gtkmm.h>
@@ -18,14 +19,12 @@
 #include "ui/Pictures.h"
 #include "ui/SegmentedControl.h"
 #include "ui/StyleTile.h"
+#include "ui/WindowLifetime.h"
 #include "ui/cvHighlight.h"
 #include "update/VersionCheckSocket.h"
-#include "ui/WindowLifetime.h"
 
 class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1, false> {
  public:
-
-
   // The window size the controls' rectangles were designed for, below the menu bar.
   static constexpr ui::Size kDesignWindow{680, 876};
 
@@ -180,7 +179,6 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   bool tilePointer(Gtk::DrawingArea& tile, bool entering);
 
  public:
-
   // ---- Company details tab (Window1Company.cpp) ----
   // The six company-detail fields in the order of imprint::CompanyDetail.
   Gtk::Entry& companyDetailField(std::size_t detail) { return *companyDetailFields_.at(detail); }
@@ -190,10 +188,10 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void tfVatId_LostFocus();
 
   Gtk::Label lbCompanyDetailsHint;
-  Gtk::Label lbRepresentatives, lbRegisterCourt, lbRegisterNumber, lbVatId,
-      lbSupervisoryAuthority, lbResponsible;
-  Gtk::Entry tfRepresentatives, tfRegisterCourt, tfRegisterNumber, tfVatId,
-      tfSupervisoryAuthority, tfResponsible;
+  Gtk::Label lbRepresentatives, lbRegisterCourt, lbRegisterNumber, lbVatId, lbSupervisoryAuthority,
+      lbResponsible;
+  Gtk::Entry tfRepresentatives, tfRegisterCourt, tfRegisterNumber, tfVatId, tfSupervisoryAuthority,
+      tfResponsible;
 
  private:
   void connectCompanyHandlers();
@@ -249,8 +247,6 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void buildWindowLevelControls();
   void connectImprintHandlers();
   void connectWindowLevelHandlers();
-  std::string previewText() const;
-
 
   Gtk::Box content_{Gtk::ORIENTATION_VERTICAL};
   ui::AnchoredLayout windowLayout_;
@@ -264,8 +260,11 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void makeAccessible();
   void tieLabels();
   void makeDisclaimerControlsKeyboardControls();
-  // The style samples in style order, as radio buttons.
+  // The style samples in style order (0: the text sample), as radio buttons
+  // and as widgets, and the frames that mark the chosen one.
   std::array<ui::KeyboardBehaviour*, 5> styleSamples();
+  std::array<Gtk::Widget*, 5> styleSampleWidgets();
+  std::array<cvHighlight*, 5> styleFrames();
   bool moveAmongStyles(GdkEventKey* key, int style);
   // The checked style follows the frame; Tab enters the group at the sample
   // given (the focused or the checked one).

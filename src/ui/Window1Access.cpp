@@ -5,7 +5,6 @@
 
 #include "i18n/AccessKeys.h"
 #include "i18n/AccessibleText.h"
-#include "i18n/Language.h"
 #include "ui/AccessKeyLabels.h"
 #include "ui/Window1.h"
 
@@ -81,6 +80,14 @@ std::array<ui::KeyboardBehaviour*, 5> Window1::styleSamples() {
   return {&lbHaftung, &cvType1, &cvType2, &cvType3, &cvType4};
 }
 
+std::array<Gtk::Widget*, 5> Window1::styleSampleWidgets() {
+  return {&lbHaftung, &cvType1, &cvType2, &cvType3, &cvType4};
+}
+
+std::array<cvHighlight*, 5> Window1::styleFrames() {
+  return {&cvHighlight0, &cvHighlight1, &cvHighlight2, &cvHighlight3, &cvHighlight4};
+}
+
 void Window1::makeDisclaimerControlsKeyboardControls() {
   const std::pair<ui::ColourSwatch*, Gtk::Label*> swatches[] = {{&raColor1, &lbColorBG},
                                                                 {&raColor2, &lbColorText},
@@ -95,12 +102,10 @@ void Window1::makeDisclaimerControlsKeyboardControls() {
       AccessibleText::langStyleGoldBadge()};
   lbHaftung.setRole(ATK_ROLE_RADIO_BUTTON);
   cvType2.setFocusOnDark(true);  // the black badge
-  Gtk::Widget* sampleWidgets[] = {&lbHaftung, &cvType1, &cvType2, &cvType3, &cvType4};
   for (int style = 0; style < 5; ++style) {
     styleSamples()[style]->setAccessibleName(names[style]);
-    Gtk::Widget& sample = *sampleWidgets[style];
-    // The samples take the focus for the keyboard; a click still does not.
-    sample.set_can_focus(true);
+    Gtk::Widget& sample = *styleSampleWidgets()[style];
+    // Keyboard controls take the focus for the keyboard; a click still does not.
     sample.set_focus_on_click(false);
     sample.signal_key_press_event().connect(
         [this, style](GdkEventKey* key) { return moveAmongStyles(key, style); }, false);
@@ -121,15 +126,14 @@ bool Window1::moveAmongStyles(GdkEventKey* key, int style) {
            key->keyval == GDK_KEY_KP_Right || key->keyval == GDK_KEY_KP_Down)
     step = 1;
   if (step == 0) return false;
-  Gtk::Widget* samples[] = {&lbHaftung, &cvType1, &cvType2, &cvType3, &cvType4};
-  samples[(style + step + 5) % 5]->grab_focus();  // moves only; Space or Return chooses
+  styleSampleWidgets()[(style + step + 5) % 5]
+      ->grab_focus();  // moves only; Space or Return chooses
   return true;
 }
 
 void Window1::styleChooserChanged() {
-  const cvHighlight* frames[] = {&cvHighlight0, &cvHighlight1, &cvHighlight2, &cvHighlight3,
-                                 &cvHighlight4};
-  Gtk::Widget* samples[] = {&lbHaftung, &cvType1, &cvType2, &cvType3, &cvType4};
+  const auto frames = styleFrames();
+  const auto samples = styleSampleWidgets();
   Gtk::Widget* checked = samples[0];
   for (int style = 0; style < 5; ++style) {
     styleSamples()[style]->setChecked(frames[style]->isHighlighted);
@@ -138,8 +142,7 @@ void Window1::styleChooserChanged() {
   if (auto* caption = dynamic_cast<Gtk::Label*>(gbLinkStyle.get_label_widget()))
     caption->set_mnemonic_widget(*checked);
   Gtk::Widget* focus = get_focus();
-  const bool sampleFocused =
-      std::find(std::begin(samples), std::end(samples), focus) != std::end(samples);
+  const bool sampleFocused = std::find(samples.begin(), samples.end(), focus) != samples.end();
   setDisclaimerFocusChain(sampleFocused ? *focus : *checked);
 }
 

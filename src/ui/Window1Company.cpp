@@ -48,7 +48,6 @@ void Window1::buildCompanyTab() {
     const int top = kFirstRowTop + static_cast<int>(i) * kRowPitch;
     label.set_text(labels[i].second);
     label.set_xalign(0);
-    label.set_mnemonic_widget(field);  // a screen reader names the field by its label
     ui::setFont(label, 10);
     field.set_buffer(ui::makeUnlimitedEntryBuffer());  // pasted text is kept whole
     field.set_width_chars(1);                          // the design rectangle decides the width

@@ -33,8 +33,7 @@ void Window1::connectContactHandlers() {
     tfEmail_GotFocus();
     return false;
   });
-  tfEmail.signal_key_press_event().connect(sigc::mem_fun(*this, &Window1::tfEmail_KeyDown),
-                                           false);
+  tfEmail.signal_key_press_event().connect(sigc::mem_fun(*this, &Window1::tfEmail_KeyDown), false);
   tfEmail.signal_focus_out_event().connect([this](GdkEventFocus*) {
     tfEmail_LostFocus();
     return false;

@@ -122,12 +122,10 @@ void Window1::placeStyleChooser() {
   page.place(gbLinkStyle, {39, 724, 600, 69}, L | R | B);
   const auto& samples = disclaimer::kStyleSamples;
   const std::array<Gtk::DrawingArea*, 4> tiles{&cvType1, &cvType2, &cvType3, &cvType4};
-  const std::array<cvHighlight*, 5> frames{&cvHighlight0, &cvHighlight1, &cvHighlight2,
-                                           &cvHighlight3, &cvHighlight4};
+  const auto frames = styleFrames();
   for (int tile = 1; tile <= 4; ++tile) {
     Gtk::DrawingArea& canvas = *tiles[tile - 1];
     canvas.add_events(Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK | Gdk::BUTTON_PRESS_MASK);
-    canvas.set_can_focus(false);
     page.place(canvas, toRect(samples[tile].sample), L | B);
   }
   for (int style = 0; style <= 4; ++style)
@@ -288,8 +286,7 @@ bool Window1::Canvas1_Paint(const Cairo::RefPtr<Cairo::Context>& cr) {
 }
 
 bool Window1::chooseStyle(int style) {
-  const std::array<cvHighlight*, 5> frames{&cvHighlight0, &cvHighlight1, &cvHighlight2,
-                                           &cvHighlight3, &cvHighlight4};
+  const auto frames = styleFrames();
   for (int i = 0; i < 5; ++i) {
     frames[i]->isHighlighted = i == style;
     frames[i]->queue_draw();

@@ -8,7 +8,6 @@
 
 class WindowSettings : public Gtk::Window, public ui::SingleInstance<WindowSettings> {
  public:
-
   Gtk::Label lbServiceHome;
   Gtk::Entry tfURL;
   Gtk::Button PushButton1;

@@ -37,7 +37,6 @@ Glib::RefPtr<Gdk::Pixbuf> qrCodePicture(const std::string& text, int width, int 
 
 class wAbout : public Gtk::Window, public ui::SingleInstance<wAbout> {
  public:
-
   // Shows the long build string after the short one and back.
   void ToggleBuildString();
 

@@ -9,7 +9,6 @@
 
 class wAppInfo : public Gtk::Window, public ui::SingleInstance<wAppInfo> {
  public:
-
   Gtk::ScrolledWindow TextArea1Scroll;
   Gtk::TextView TextArea1;
 

@@ -102,8 +102,8 @@ class DisclaimerFirstShowTest : public DisclaimerPreviewTest,
 TEST_P(DisclaimerFirstShowTest, NothingIsRequestedUntilTheTabIsShown) {
   const bool warm = GetParam();
   if (warm) {
-    ASSERT_TRUE(testing_env::waitUntil([&] { return window->HTMLViewer1.isWarm(); },
-                                       kLoadTimeoutMs));
+    ASSERT_TRUE(
+        testing_env::waitUntil([&] { return window->HTMLViewer1.isWarm(); }, kLoadTimeoutMs));
   }
   testing_env::pumpFor(1000);  // time for the web process to start and ask for anything
   // Warmed: the view and its web process run, on an empty page.

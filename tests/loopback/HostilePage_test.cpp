@@ -167,8 +167,8 @@ TEST_F(HostilePageTest, AClickedLinkOpensInTheBrowserNotInThePreview) {
     event->button.button = GDK_BUTTON_PRIMARY;
     event->button.x = event->button.y = 40;
     event->button.time = GDK_CURRENT_TIME;
-    gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(
-                                    gdk_display_get_default())));
+    gdk_event_set_device(
+        event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
     gtk_widget_event(view, event);
     gdk_event_free(event);
     testing_env::pumpFor(50);

@@ -42,9 +42,9 @@ TEST(EmailSeeds, EveryAddressGetsACodeTheVerifierGives) {
 
 TEST(EmailSeeds, NamedSeedsGetTheirCode) {
   const auto files = seeds();
-  const std::map<std::string, int> expected = {
-      {"plain", 0},           {"international", 0},  {"double_dot", 1},
-      {"address_literal", 11}, {"nul_in_domain", 10}, {"punycode_empty", 10}};
+  const std::map<std::string, int> expected = {{"plain", 0},          {"international", 0},
+                                               {"double_dot", 1},     {"address_literal", 11},
+                                               {"nul_in_domain", 10}, {"punycode_empty", 10}};
   for (const auto& [seed, code] : expected) {
     ASSERT_EQ(files.count(seed), 1u) << seed;
     EXPECT_EQ(platform::verifyEmail(files.at(seed), false), code) << seed;

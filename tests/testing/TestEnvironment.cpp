@@ -15,7 +15,8 @@ void isolateHome() {
   std::string templ = (std::filesystem::temp_directory_path() / "kalvento-test-XXXXXX").string();
   if (!mkdtemp(templ.data())) throw std::runtime_error("cannot create a temporary HOME");
   home = templ;
-  for (const char* sub : {"config", "data", "cache"}) std::filesystem::create_directories(home + "/" + sub);
+  for (const char* sub : {"config", "data", "cache"})
+    std::filesystem::create_directories(home + "/" + sub);
   setenv("HOME", home.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
   setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);

@@ -23,9 +23,7 @@ class MainWindowTest : public ::testing::Test {
   }
   void TearDown() override { resetProgramState(); }
 
-  std::string previewText() const {
-    return window->taPreview.get_buffer()->get_text();
-  }
+  std::string previewText() const { return window->taPreview.get_buffer()->get_text(); }
   // The clipboard's text, read back through the display server.
   static std::string clipboardText() {
     auto text = Gtk::Clipboard::get()->wait_for_text();

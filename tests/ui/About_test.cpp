@@ -6,12 +6,12 @@
 #include "i18n/Language.h"
 #include "i18n/MakerAddresses.h"
 #include "imprint/Module1.h"
-#include "ui/Module1Windows.h"
 #include "platform/AppName.h"
 #include "support/BuildStrings.h"
 #include "testing/RecordingOpener.h"
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
+#include "ui/Module1Windows.h"
 #include "ui/wAbout.h"
 #include "ui/wAppInfo.h"
 

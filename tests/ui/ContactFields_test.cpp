@@ -27,8 +27,8 @@ class ContactFieldsTest : public testing_env::ActiveMainWindowTest {
     GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
     event->key.window = GDK_WINDOW(g_object_ref(window->get_window()->gobj()));
     event->key.keyval = keyval;
-    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(
-                                    gdk_display_get_default())));
+    gdk_event_set_device(
+        event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
     gtk_widget_event(widget.Gtk::Widget::gobj(), event);
     gdk_event_free(event);
   }
@@ -59,7 +59,8 @@ TEST_F(ContactFieldsTest, LeavingAFieldWritesAllRecordsInOrder) {
   const std::string expected =
       "impCompany= Acme \nimpFirstName=\nimpLastName=\nimpStreet=\nimpZIP=\nimpCity=\n"
       "impCountry=\nimpPhone=\nimpEmail=typed@but.unsaved\nimpConsulting=\nimpHosting=\n"
-      "DisclaimerLink=" + Module1::DisclaimerLink +
+      "DisclaimerLink=" +
+      Module1::DisclaimerLink +
       "\nimpRepresentatives=\nimpRegisterCourt=\nimpRegisterNumber=\nimpVatId=\n"
       "impSupervisoryAuthority=\nimpResponsible=\n";
   EXPECT_EQ(settingsFile(), expected);
@@ -248,8 +249,7 @@ TEST(PreferencesWindow, ShowsAndSavesTheStoredLinkOnEveryChange) {
   EXPECT_EQ(&WindowSettings::instance(), &settings);
   for (const std::string typed : {"h", "ht", ""}) {
     settings.tfURL.set_text(typed);
-    EXPECT_NE(settingsFile().find("\nDisclaimerLink=" + typed + "\n"), std::string::npos)
-        << typed;
+    EXPECT_NE(settingsFile().find("\nDisclaimerLink=" + typed + "\n"), std::string::npos) << typed;
   }
   EXPECT_EQ(Module1::DisclaimerLink, "");
   settings.PushButton1.clicked();

@@ -136,12 +136,12 @@ TEST_F(KeyboardTest, TheStyleSamplesAreOneRadioGroupThatFollowsTheFrame) {
 
 TEST_F(KeyboardTest, TheCopyIconCopiesOnReturnAndTheInfoLineAnnouncesIt) {
   std::vector<std::string> announced;
-  const gulong listener = g_signal_connect(
-      window->InfoLine.get_accessible()->gobj(), "announcement",
-      G_CALLBACK(+[](AtkObject*, const gchar* text, gpointer said) {
-        static_cast<std::vector<std::string>*>(said)->push_back(text);
-      }),
-      &announced);
+  const gulong listener =
+      g_signal_connect(window->InfoLine.get_accessible()->gobj(), "announcement",
+                       G_CALLBACK(+[](AtkObject*, const gchar* text, gpointer said) {
+                         static_cast<std::vector<std::string>*>(said)->push_back(text);
+                       }),
+                       &announced);
   Gtk::Clipboard::get()->set_text("before");
   EXPECT_EQ(window->cvClipboard.get_accessible()->get_name(),
             Language::langCopyHTMLtoClipboardHT());

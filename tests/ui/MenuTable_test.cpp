@@ -72,10 +72,7 @@ TEST(MenuTable, CaptionsShortcutsIconsAndKinds) {
   }
 }
 
-TEST(MenuTable, TranslatesCaptionsAndShortcutsIntoGtkNotation) {
-  EXPECT_EQ(menus::mnemonicLabel("&Edit"), "_Edit");
-  EXPECT_EQ(menus::mnemonicLabel("Copy HTML"), "Copy HTML");
-  EXPECT_EQ(menus::mnemonicLabel("snake_case"), "snake__case");
+TEST(MenuTable, TranslatesShortcutsIntoGtkNotation) {
   struct Case {
     const char* shortcut;
     const char* accelerator;

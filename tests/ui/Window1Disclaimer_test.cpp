@@ -9,10 +9,10 @@
 #include "disclaimer/LinkColours.h"
 #include "i18n/Language.h"
 #include "imprint/Module1.h"
-#include "ui/Module1Windows.h"
 #include "testing/RecordingOpener.h"
 #include "testing/WindowFixture.h"
 #include "ui/ColourChooser.h"
+#include "ui/Module1Windows.h"
 
 namespace {
 
@@ -58,7 +58,6 @@ bool click(Gtk::Widget& control) { return sendEvent(control, GDK_BUTTON_PRESS); 
 
 class DisclaimerTabTest : public testing_env::MainWindowTest {
  protected:
-
   std::string snippetText() const { return window->taHTML.get_buffer()->get_text(); }
 
   std::vector<bool> framesOn() const {

@@ -124,8 +124,7 @@ TEST_F(MainWindowTest, ContactFieldsAreRestackedAfterOpening) {
     return y;
   };
   EXPECT_LE(realTop(w.tfFirstName) + w.tfFirstName.get_allocated_height(), realTop(w.lbStreet));
-  EXPECT_LE(realTop(w.tfCountry) + w.tfCountry.get_allocated_height(),
-            realTop(w.taPreviewScroll));
+  EXPECT_LE(realTop(w.tfCountry) + w.tfCountry.get_allocated_height(), realTop(w.taPreviewScroll));
   EXPECT_EQ(w.tfCompany.get_allocated_height(), 35);
   EXPECT_EQ(w.taPreviewScroll.get_allocated_width(), 600);
 }
