@@ -1,5 +1,7 @@
 #include "ui/Window1.h"
 
+#include <utility>
+
 #include "i18n/Language.h"
 #include "i18n/UpdateLanguage.h"
 #include "imprint/Module1.h"
@@ -43,9 +45,10 @@ Window1::Window1()
   const ui::Size size = ui::scaledWindowSize(kDesignWindow, {0, menuHeight});
   set_default_size(size.width, size.height);
   show_all_children();
-  // The Disclaimer tab's controls are measured and drawn only once the tab is
-  // first shown: the main window's first frame comes sooner.
+  // The Disclaimer and Company tabs' controls are measured and drawn only
+  // once their tab is first shown: the main window's first frame comes sooner.
   disclaimerPage_.hide();
+  companyPage_.hide();
   // The browser button is the window's default button whenever its tab is in
   // front (connectWindowLevelHandlers).
   set_default(PushButton1);
@@ -185,15 +188,28 @@ void Window1::connectImprintHandlers() {
 }
 
 void Window1::connectWindowLevelHandlers() {
-  // A change of tab: the Imprint tab copies the imprint; the Disclaimer tab
-  // lays out its controls at its first showing and makes the browser button
-  // the default one again, since GTK takes the default away each time the
-  // tab is hidden.
-  TabPanel1.signal_switch_page().connect([this](Gtk::Widget*, guint page) {
-    TabPanel1_Change(static_cast<int>(page));
-    if (page != 1) return;
-    disclaimerPage_.show();
-    set_default(PushButton1);
+  // A page held back is shown before the notebook's own handler runs. That
+  // handler moves a keyboard focus held in the old page into the new one,
+  // but cannot at a first showing (the controls are not realized yet): the
+  // focus is moved once the page is in front.
+  TabPanel1.signal_switch_page().connect(
+      [this](Gtk::Widget*, guint page) {
+        ui::AnchoredLayout* held = page == 1   ? &disclaimerPage_
+                                   : page == 2 ? &companyPage_
+                                               : nullptr;
+        if (!held || held->get_visible()) return;
+        const Gtk::Widget* focus = get_focus();
+        focusIntoShownPage_ = focus && focus != &TabPanel1 && focus->is_ancestor(TabPanel1);
+        held->show();
+      },
+      false);
+  // The Imprint tab copies the imprint; the Disclaimer tab makes the browser
+  // button the default one again, since GTK takes the default away each
+  // time the tab is hidden.
+  TabPanel1.signal_switch_page().connect([this](Gtk::Widget* page, guint number) {
+    if (std::exchange(focusIntoShownPage_, false)) page->child_focus(Gtk::DIR_TAB_FORWARD);
+    TabPanel1_Change(static_cast<int>(number));
+    if (number == 1) set_default(PushButton1);
   });
 }
 

@@ -247,6 +247,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void buildWindowLevelControls();
   void connectImprintHandlers();
   void connectWindowLevelHandlers();
+  bool focusIntoShownPage_ = false;  // a page's first showing takes the focus over
 
   Gtk::Box content_{Gtk::ORIENTATION_VERTICAL};
   ui::AnchoredLayout windowLayout_;

@@ -14,8 +14,6 @@ using ui::T;
 
 namespace {
 
-constexpr int kCompanyTab = 2;
-
 // One label above its field, full width; rows follow each other down the tab.
 constexpr int kFirstRowTop = 68;
 constexpr int kRowPitch = 63;
@@ -60,23 +58,12 @@ void Window1::buildCompanyTab() {
   page.set_focus_chain(
       std::vector<Gtk::Widget*>(companyDetailFields_.begin(), companyDetailFields_.end()));
 
-  // Measured and drawn only once the tab is first shown, like the disclaimer tab.
-  page.set_no_show_all(true);
   companyTab_.pack_start(page, Gtk::PACK_EXPAND_WIDGET);
   TabPanel1.append_page(companyTab_, Language::langCompanyDetails());
   connectCompanyHandlers();
 }
 
 void Window1::connectCompanyHandlers() {
-  // Shown before the notebook's own handler, which moves the keyboard focus
-  // into the new page: the first field then takes it.
-  TabPanel1.signal_switch_page().connect(
-      [this](Gtk::Widget*, guint page) {
-        if (page != kCompanyTab || companyPage_.get_visible()) return;
-        companyPage_.set_no_show_all(false);
-        companyPage_.show_all();
-      },
-      false);
   for (Gtk::Entry* field : companyDetailFields_) {
     field->signal_changed().connect([this] { ReplaceHTML(false); });
     // Leaving a detail saves everything, as leaving a contact field does.

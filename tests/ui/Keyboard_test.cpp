@@ -153,6 +153,23 @@ TEST_F(KeyboardTest, TheCopyIconCopiesOnReturnAndTheInfoLineAnnouncesIt) {
   g_signal_handler_disconnect(window->InfoLine.get_accessible()->gobj(), listener);
 }
 
+// Ctrl+Page Down from a contact field: the focus moves into each tab's page,
+// also at the page's first showing.
+TEST_F(KeyboardTest, SwitchingTabsByKeyboardTakesTheFocusIntoThePage) {
+  window->present();
+  pumpFor(100);
+  window->tfCompany.grab_focus();
+  for (int page = 1; page <= 2; ++page) {
+    g_signal_emit_by_name(window->TabPanel1.gobj(), "change-current-page", 1, nullptr);
+    pumpFor(50);
+    ASSERT_EQ(window->TabPanel1.get_current_page(), page);
+    Gtk::Widget* focus = window->get_focus();
+    ASSERT_NE(focus, nullptr) << "page " << page;
+    EXPECT_TRUE(focus->is_ancestor(*window->TabPanel1.get_nth_page(page)))
+        << "page " << page << ": the focus is on " << G_OBJECT_TYPE_NAME(focus->gobj());
+  }
+}
+
 TEST_F(KeyboardTest, EscapeClosesEveryWindowButTheMainOne) {
   struct Case {
     const char* name;
