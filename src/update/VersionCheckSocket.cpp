@@ -31,12 +31,10 @@ std::string lowerCased(const std::string& text) {
 // go of it (owner == nullptr), so it may outlive the client.
 struct VersionCheckSocket::PendingRequest {
   VersionCheckSocket* owner = nullptr;
-  unsigned long checkNumber = 0;
   bool busy = false;
   GCancellable* cancellable = g_cancellable_new();
   SoupMessage* message = nullptr;
   GInputStream* body = nullptr;
-  int status = 0;
   std::string received;
 
   ~PendingRequest() {
@@ -85,7 +83,6 @@ void VersionCheckSocket::CheckVersion(const std::string& url, const std::string&
 
   pending_ = new PendingRequest;
   pending_->owner = this;
-  pending_->checkNumber = checkNumber_;
   pending_->busy = true;
   deadline_ = g_timeout_add_seconds(timeoutSeconds_, &VersionCheckSocket::onDeadline, this);
   if (update::isWebAddress(url)) pending_->message = soup_message_new(SOUP_METHOD_GET, url.c_str());
@@ -109,7 +106,7 @@ void VersionCheckSocket::runStep(PendingRequest* request, Step step) {
     return;
   }
   const std::weak_ptr<bool> alive = owner->alive_;
-  const unsigned long check = request->checkNumber;
+  const unsigned long check = owner->checkNumber_;
   try {
     step(*owner);  // may end the check, and with it delete the request
   } catch (...) {
@@ -147,7 +144,6 @@ void VersionCheckSocket::onResponseStarted(GObject* source, GAsyncResult* result
     // answer included; otherwise the owner would wait for ever.
     if (error != nullptr) return owner.endWithSocketError(error->code);
     request->body = std::exchange(body, nullptr);
-    request->status = int(soup_message_get_status(request->message));
     SoupMessageHeaders* headers = soup_message_get_response_headers(request->message);
     if (soup_message_headers_get_encoding(headers) == SOUP_ENCODING_CONTENT_LENGTH &&
         soup_message_headers_get_content_length(headers) > goffset(kMaxBodyBytes))
@@ -182,7 +178,7 @@ void VersionCheckSocket::onBodyChunk(GObject* source, GAsyncResult* result, void
 void VersionCheckSocket::bodyChunkArrived(PendingRequest* request, const char* data,
                                           std::size_t size) {
   if (size == 0) {  // the whole answer is in
-    const int status = request->status;
+    const int status = int(soup_message_get_status(request->message));
     const std::string body = std::move(request->received);
     cancelPendingRequest();
     return pageReceived(status, body);
@@ -204,10 +200,12 @@ void VersionCheckSocket::endWithSocketError(int code) {
 void VersionCheckSocket::pageReceived(int httpStatus, const std::string& body) {
   update::ManifestVerdict verdict = update::judgeManifest(httpStatus, body, pCurrentVersion_);
   if (verdict.xmlError) {
-    // The reporter may run a modal loop in which the owner closes this client.
+    // The reporter may run a modal loop in which the owner closes this
+    // client or starts another check, which then has the last word.
     const std::weak_ptr<bool> alive = alive_;
+    const unsigned long check = checkNumber_;
     if (const auto reporter = xmlErrorReporter()) reporter("XML error: " + *verdict.xmlError);
-    if (alive.expired()) return;
+    if (alive.expired() || checkNumber_ != check) return;
   }
   if (verdict.record) uClass_ = std::move(verdict.record);
   if (verdict.outcome == update::kNewVersion) newVersionAvailable_ = true;

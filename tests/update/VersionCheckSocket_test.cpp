@@ -146,6 +146,18 @@ TEST_F(VersionCheckSocketTest, MalformedManifestIsReportedBeforeTheOutcome) {
   EXPECT_EQ(recorded.client.UClass()->pVersion, "");
 }
 
+TEST_F(VersionCheckSocketTest, ACheckStartedWhileAnXmlErrorIsShownHasTheLastWord) {
+  VersionCheckSocket::setXmlErrorReporter(
+      [&](const std::string&) { recorded.client.CheckVersion(server.url("/new"), "1.3.2"); });
+  recorded.client.CheckVersion(server.url("/broken"), "1.3.2");
+  EXPECT_TRUE(testing_env::waitUntil([&] { return !recorded.reports.empty(); }));
+  testing_env::pumpFor(200);
+  VersionCheckSocket::setXmlErrorReporter({});
+  ASSERT_EQ(recorded.reports.size(), 1u);
+  EXPECT_EQ(recorded.reports[0].outcome, 5);
+  EXPECT_TRUE(recorded.client.NewVersionAvailable());
+}
+
 TEST_F(VersionCheckSocketTest, AnAllocationFailureEndsTheCheckNotTheProgram) {
   VersionCheckSocket::setXmlErrorReporter([](const std::string&) { throw std::bad_alloc(); });
   const auto report = recorded.check(server.url("/broken"));
