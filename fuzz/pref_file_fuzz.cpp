@@ -1,24 +1,28 @@
 // The settings file as any bytes: reading never fails, every text read is
 // valid UTF-8 on one line, and writing the records back and reading them
-// again gives the same records (with line breaks inside a text as spaces).
+// again gives the same records (with line breaks inside a text as spaces);
+// the program's own reader and writer agree with that model on a real file.
+#include <glib.h>
+#include <stdlib.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "SettingsFileRoundTrip.h"
 #include "prefs/PrefFileFormat.h"
 
-namespace {
+using fuzzcheck::breaksAsSpaces;
 
-std::string breaksAsSpaces(std::string text) {
-  for (char& c : text) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  return text;
+// The settings file lives in a HOME of the run's own, never the user's.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  char folder[] = "/tmp/kalvento-fuzz-XXXXXX";
+  if (!mkdtemp(folder)) return 1;
+  setenv("HOME", folder, 1);
+  return 0;
 }
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
@@ -53,5 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string direct = EasyPrefs::formatPrefFile({raw}, {raw});
   FUZZ_REQUIRE(fuzzcheck::isStrictUtf8(direct));
   FUZZ_REQUIRE(direct.find_first_of("\r\n") == direct.size() - 1);
+
+  FUZZ_REQUIRE(fuzzcheck::settingsFileRoundTripBroken(content) == nullptr);
   return 0;
 }

@@ -1,7 +1,8 @@
 // Replays the settings-file fuzzer's seeds (tests/data/fuzz/pref_file/, the
 // inputs it found worth keeping among them) with the same properties: every
 // text read is valid UTF-8 on one line, and writing then reading gives the
-// same records, line breaks inside a text turned into spaces.
+// same records, line breaks inside a text turned into spaces; the program's
+// own reader and writer agree with that on a real file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "FuzzCheck.h"
+#include "SettingsFileRoundTrip.h"
 #include "prefs/PrefFileFormat.h"
 #include "testing/TestEnvironment.h"
 
@@ -19,49 +22,27 @@ namespace fs = std::filesystem;
 
 std::vector<fs::path> seeds() {
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(fs::path(KALVENTO_TEST_DATA_DIR) / "fuzz/pref_file"))
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(KALVENTO_TEST_DATA_DIR) / "fuzz/pref_file"))
     files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   return files;
 }
 
-// Strict UTF-8, written apart from GLib's check that the reader uses: no NUL,
-// no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isStrictUtf8(std::string_view text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = p + text.size();
-  while (p < end) {
-    if (*p == 0) return false;
-    if (*p < 0x80) {
-      ++p;
-      continue;
-    }
-    const int length = (*p & 0xE0) == 0xC0 ? 2 : (*p & 0xF0) == 0xE0 ? 3 : (*p & 0xF8) == 0xF0 ? 4 : 0;
-    if (length == 0 || end - p < length) return false;
-    unsigned cp = *p & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-      if ((p[i] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (p[i] & 0x3F);
-    }
-    const unsigned minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    p += length;
-  }
-  return true;
-}
-
-std::string breaksAsSpaces(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-  return text;
-}
+using fuzzcheck::breaksAsSpaces;
+using fuzzcheck::isStrictUtf8;
 
 TEST(PrefFileSeeds, StrictUtf8CheckItself) {
   const struct {
     std::string_view text;
     bool valid;
-  } cases[] = {{"K\xc3\xb6ln \xe2\x82\xac \xf0\x9f\x98\x80", true}, {std::string_view("a\0b", 3), false},
-               {"\xc0\xaf", false},  {"\xed\xa0\x80", false}, {"\xf4\x90\x80\x80", false},
-               {"\xe2\x82", false},  {"\xff", false}};
+  } cases[] = {{"K\xc3\xb6ln \xe2\x82\xac \xf0\x9f\x98\x80", true},
+               {std::string_view("a\0b", 3), false},
+               {"\xc0\xaf", false},
+               {"\xed\xa0\x80", false},
+               {"\xf4\x90\x80\x80", false},
+               {"\xe2\x82", false},
+               {"\xff", false}};
   for (const auto& c : cases) EXPECT_EQ(isStrictUtf8(c.text), c.valid) << c.text;
 }
 
@@ -88,7 +69,8 @@ TEST(PrefFileSeeds, WritingAndReadingAgainKeepsTheRecords) {
     const std::string formatted = EasyPrefs::formatPrefFile(first.names, first.items);
     EXPECT_TRUE(isStrictUtf8(formatted));
     EXPECT_EQ(formatted.find('\r'), std::string::npos);
-    EXPECT_EQ(std::size_t(std::count(formatted.begin(), formatted.end(), '\n')), first.names.size());
+    EXPECT_EQ(std::size_t(std::count(formatted.begin(), formatted.end(), '\n')),
+              first.names.size());
 
     const auto second = EasyPrefs::parsePrefFile(formatted);
     ASSERT_EQ(second.names.size(), first.names.size());
@@ -108,6 +90,13 @@ TEST(PrefFileSeeds, RawFileContentWrittenAsOneRecordStaysOneValidLine) {
     const std::string line = EasyPrefs::formatPrefFile({raw}, {raw});
     EXPECT_TRUE(isStrictUtf8(line));
     EXPECT_EQ(line.find_first_of("\r\n"), line.size() - 1);
+  }
+}
+
+TEST(PrefFileSeeds, TheProgramsReaderAndWriterAgreeWithTheFile) {
+  for (const auto& file : seeds()) {
+    SCOPED_TRACE(file.filename().string());
+    EXPECT_STREQ(fuzzcheck::settingsFileRoundTripBroken(testing_env::readFile(file)), nullptr);
   }
 }
 
