@@ -8,8 +8,7 @@ namespace Module1 {
 
 std::string impCompany, impFirstName, impLastName, impStreet, impZIP, impCity, impCountry, impPhone,
     impEmail, impConsulting, impHosting;
-std::string impRepresentatives, impRegisterCourt, impRegisterNumber, impVatId,
-    impSupervisoryAuthority, impResponsible;
+imprint::CompanyDetailTexts companyDetails;
 std::string DisclaimerLink = defaultDisclaimerLink();
 
 std::string defaultDisclaimerLink() {
@@ -22,13 +21,6 @@ std::string* recordGlobal(std::size_t field) {
       &impCompany, &impFirstName, &impLastName, &impStreet,     &impZIP,    &impCity,
       &impCountry, &impPhone,     &impEmail,    &impConsulting, &impHosting};
   return field < globals.size() ? globals[field] : nullptr;
-}
-
-std::string* companyDetailGlobal(std::size_t detail) {
-  static const std::array<std::string*, 6> globals{&impRepresentatives,      &impRegisterCourt,
-                                                   &impRegisterNumber,       &impVatId,
-                                                   &impSupervisoryAuthority, &impResponsible};
-  return detail < globals.size() ? globals[detail] : nullptr;
 }
 
 }  // namespace Module1

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string>
 
+#include "imprint/CompanyDetails.h"
+
 namespace Module1 {
 
 // The stored imprint record, loaded at start and brought up to the fields'
@@ -16,9 +18,9 @@ namespace Module1 {
 extern std::string impCompany, impFirstName, impLastName, impStreet, impZIP, impCity, impCountry,
     impPhone, impEmail, impConsulting, impHosting;
 
-// The stored company details, kept like the record above.
-extern std::string impRepresentatives, impRegisterCourt, impRegisterNumber, impVatId,
-    impSupervisoryAuthority, impResponsible;
+// The stored company details in the order of imprint::CompanyDetail, kept
+// like the record above.
+extern imprint::CompanyDetailTexts companyDetails;
 
 // The stored copy of a disclaimer link address, edited in the preferences window.
 extern std::string DisclaimerLink;
@@ -27,8 +29,5 @@ std::string defaultDisclaimerLink();
 
 // The eleven record globals in the record's order.
 std::string* recordGlobal(std::size_t field);
-
-// The six company-detail globals in the order of imprint::CompanyDetail.
-std::string* companyDetailGlobal(std::size_t detail);
 
 }  // namespace Module1

@@ -14,8 +14,7 @@ prefs::Settings currentGlobals() {
   prefs::Settings settings;
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i) settings.contact[i] = *recordGlobal(i);
   settings.disclaimerLink = DisclaimerLink;
-  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
-    settings.company[i] = *companyDetailGlobal(i);
+  settings.company = companyDetails;
   return settings;
 }
 
@@ -31,13 +30,12 @@ void readPrefs() {
   const prefs::Settings stored = prefs::readSettings(currentGlobals());
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i) *recordGlobal(i) = stored.contact[i];
   DisclaimerLink = stored.disclaimerLink;
-  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
-    *companyDetailGlobal(i) = stored.company[i];
+  companyDetails = stored.company;
   Window1& window = Window1::instance();
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
     window.contactField(i).set_text(*recordGlobal(i));
   for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
-    window.companyDetailField(i).set_text(*companyDetailGlobal(i));
+    window.companyDetailField(i).set_text(companyDetails[i]);
 }
 
 void writePrefs() {
@@ -48,7 +46,7 @@ void writePrefs() {
     for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
       *recordGlobal(i) = window->contactField(i).get_text();
     for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
-      *companyDetailGlobal(i) = window->companyDetailField(i).get_text();
+      companyDetails[i] = window->companyDetailField(i).get_text();
   }
   if (prefs::writeSettings(currentGlobals())) {
     failureShown = false;

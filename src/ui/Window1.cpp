@@ -190,8 +190,8 @@ void Window1::connectImprintHandlers() {
 void Window1::connectWindowLevelHandlers() {
   // A page held back is shown before the notebook's own handler runs. That
   // handler moves a keyboard focus held in the old page into the new one,
-  // but cannot at a first showing (the controls are not realized yet): the
-  // focus is moved once the page is in front.
+  // but not always at a first showing (the controls may not be realized
+  // yet): then the focus is moved once the page is in front.
   TabPanel1.signal_switch_page().connect(
       [this](Gtk::Widget*, guint page) {
         ui::AnchoredLayout* held = page == 1   ? &disclaimerPage_
@@ -207,7 +207,10 @@ void Window1::connectWindowLevelHandlers() {
   // button the default one again, since GTK takes the default away each
   // time the tab is hidden.
   TabPanel1.signal_switch_page().connect([this](Gtk::Widget* page, guint number) {
-    if (std::exchange(focusIntoShownPage_, false)) page->child_focus(Gtk::DIR_TAB_FORWARD);
+    const Gtk::Widget* focus = get_focus();
+    const bool focusLeftBehind = !focus || !focus->is_ancestor(*page);
+    if (std::exchange(focusIntoShownPage_, false) && focusLeftBehind)
+      page->child_focus(Gtk::DIR_TAB_FORWARD);
     TabPanel1_Change(static_cast<int>(number));
     if (number == 1) set_default(PushButton1);
   });

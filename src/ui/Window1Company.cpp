@@ -49,7 +49,7 @@ void Window1::buildCompanyTab() {
     ui::setFont(label, 10);
     field.set_buffer(ui::makeUnlimitedEntryBuffer());  // pasted text is kept whole
     field.set_width_chars(1);                          // the design rectangle decides the width
-    field.set_text(*Module1::companyDetailGlobal(i));
+    field.set_text(Module1::companyDetails[i]);
     page.place(label, {40, top, 598, kLabelHeight}, L | T | R);
     page.place(field, {40, top + kLabelHeight, 598, kFieldHeight}, L | T | R);
   }

@@ -55,8 +55,7 @@ void resetProgramState() {
   std::error_code ignored;
   std::filesystem::remove_all(settingsPath(), ignored);
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i) Module1::recordGlobal(i)->clear();
-  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
-    Module1::companyDetailGlobal(i)->clear();
+  Module1::companyDetails = {};
   Module1::DisclaimerLink = Module1::defaultDisclaimerLink();
   ModuleUpdater::UpdateWindowShown = false;
   ui::HtmlViewer::setWarmUpEnabled(true);

@@ -91,7 +91,7 @@ TEST_F(CompanyDetailsTest, TypingRendersThePreviewAndLeavingEachFieldSaves) {
                                   values[i] + "\n"),
               std::string::npos)
         << settingsFile();
-    EXPECT_EQ(*Module1::companyDetailGlobal(i), values[i]);
+    EXPECT_EQ(Module1::companyDetails[i], values[i]);
   }
   EXPECT_NE(previewText().find("\nHosting: #HOSTER#\nRepresented by: Erika Mustermann\n"
                                "Register court: Amtsgericht Berlin · Register number: HRB 12345\n"),
