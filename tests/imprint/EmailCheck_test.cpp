@@ -1,26 +1,19 @@
-#include "imprint/EmailCheck.h"
-
 #include <gtest/gtest.h>
 
 #include "i18n/Language.h"
+#include "imprint/EmailCheck.h"
 #include "platform/EmailVerifier.h"
 
 namespace {
 
 TEST(EmailCheck, MapsEveryVerifierCodeToItsMessage) {
   const std::pair<int, std::string> cases[] = {
-      {1, Language::langEmailError1()},
-      {2, Language::langEmailError2()},
-      {3, Language::langEmailError1()},
-      {4, Language::langEmailError4()},
-      {5, Language::langEmailError5()},
-      {6, Language::langEmailError6()},
-      {7, Language::langEmailError7()},
-      {8, Language::langEmailError9()},
-      {9, Language::langEmailError9()},
-      {10, Language::langEmailError10()},
-      {11, Language::langEmailError11()},
-      {12, Language::langEmailError12()},
+      {1, Language::langEmailError1()},  {2, Language::langEmailError2()},
+      {3, Language::langEmailError1()},  {4, Language::langEmailError4()},
+      {5, Language::langEmailError5()},  {6, Language::langEmailError6()},
+      {7, Language::langEmailError7()},  {8, Language::langEmailError9()},
+      {9, Language::langEmailError9()},  {10, Language::langEmailError10()},
+      {11, Language::langEmailError11()}, {12, Language::langEmailError12()},
       {13, Language::langEmailError12()},
       {14, "DNS failed to •nd mail server for the domain in email address. (Windows)"},
       {15, "DNS failed to •nd mail server for the domain in email address. (Mac/Linux)"},

@@ -1,5 +1,3 @@
-#include "imprint/Templates.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,6 +5,7 @@
 
 #include "i18n/Language.h"
 #include "imprint/ImprintRecord.h"
+#include "imprint/Templates.h"
 
 namespace {
 
@@ -28,34 +27,18 @@ TEST(Templates, HoldTheirFixedLinesExactly) {
   const TemplateCase cases[] = {
       {"German",
        imprint::germanTemplate(),
-       {{1, "Impressum"},
-        {3, "Angaben gemäß § 5 DDG"},
-        {7, "#COMPANY#"},
-        {8, "#FIRSTNAME# #FULLNAME#"},
-        {9, "#STREET#\t"},
-        {10, "#ZIP# #CITY#"},
-        {12, "#COUNTRY#"},
-        {13, "\t"},
-        {14, "Telefon: #PHONENUMBER#"},
-        {15, "Email: #CONTACT_EMAIL#"},
-        {16, "Project Consulting: #CONSULTING#       "},
-        {17, "Hosting: #HOSTER#"},
-        {20, "Datenschutz"}}},
+       {{1, "Impressum"}, {3, "Angaben gemäß § 5 DDG"}, {7, "#COMPANY#"},
+        {8, "#FIRSTNAME# #FULLNAME#"}, {9, "#STREET#\t"}, {10, "#ZIP# #CITY#"},
+        {12, "#COUNTRY#"}, {13, "\t"}, {14, "Telefon: #PHONENUMBER#"},
+        {15, "Email: #CONTACT_EMAIL#"}, {16, "Project Consulting: #CONSULTING#       "},
+        {17, "Hosting: #HOSTER#"}, {20, "Datenschutz"}}},
       {"English",
        imprint::englishTemplate(),
-       {{1, "Imprint"},
-        {3, "According to § 5 DDG"},
-        {7, "#COMPANY#"},
-        {8, "#FIRSTNAME# #FULLNAME#"},
-        {9, "#STREET#\t"},
-        {10, "#ZIP# #CITY#"},
-        {12, "#COUNTRY#"},
-        {13, "\t"},
-        {14, "Phone: #PHONENUMBER#"},
-        {15, "Mail: #CONTACT_EMAIL#"},
-        {16, "Project consulting: #CONSULTING#       "},
-        {17, "Hosting: #HOSTER#"},
-        {20, "Privacy Policy"}}},
+       {{1, "Imprint"}, {3, "According to § 5 DDG"}, {7, "#COMPANY#"},
+        {8, "#FIRSTNAME# #FULLNAME#"}, {9, "#STREET#\t"}, {10, "#ZIP# #CITY#"},
+        {12, "#COUNTRY#"}, {13, "\t"}, {14, "Phone: #PHONENUMBER#"},
+        {15, "Mail: #CONTACT_EMAIL#"}, {16, "Project consulting: #CONSULTING#       "},
+        {17, "Hosting: #HOSTER#"}, {20, "Privacy Policy"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
