@@ -27,8 +27,8 @@ std::string join(const Parts&... parts) {
 
 // Every constant as X(module, name, default text, German value), and where
 // the default is not English, the English value after them. The English
-// defaults are the program's own texts, typos included ("leaf", "paretemers",
-// "ULR", "cc.plit").
+// defaults are the program's own texts, typos included ("paretemers", "ULR",
+// "cc.plit").
 // clang-format off
 #define KALVENTO_LOCALIZED_TEXTS(X) \
   X(Language, langImpressum, "Imprint", "Impressum") \
@@ -47,12 +47,14 @@ std::string join(const Parts&... parts) {
   X(Language, langConsulting, "Consulting", "Beratung") \
   X(Language, langHosting, "Hosting", "Hosting") \
   X(Language, langPreview, "P R E V I E W", "V O R S C H A U") \
-  X(Language, langEmailCueText, "Press ESC to leaf field without check email", \
+  X(Language, langEmailCueText, "Press ESC to leave the field without checking the e-mail address", \
     "ESC drücken, um das Feld ohne E-Mail-Prüfung zu verlassen") \
   X(Language, langCopyHTMLtoClipboardHT, "Kopiert den HTML-Code in die Zwischenablage", \
     "Kopiert den HTML-Code in die Zwischenablage", "Copies the HTML code to the clipboard") \
   X(Language, langHTMLClipboard, "HTML code copied to clipboard", \
     "HTML-Code in die Zwischenablage kopiert") \
+  X(Language, langHTMLCopiedNotFilledIn, "HTML copied; not filled in: ", \
+    "HTML kopiert; nicht ausgefüllt: ") \
   X(Language, langBGColor, "Background color", "Hintergrundfarbe") \
   X(Language, langTextColor, "Text color", "Textfarbe") \
   X(Language, langLinkColor, "Color for links", "Farbe für Links") \
@@ -199,6 +201,9 @@ std::string join(const Parts&... parts) {
     "Verantwortlich für den Inhalt nach § 18 Abs. 2 MStV") \
   X(Language, langResponsibleCueText, "Name and address, in one line", \
     "Name und Anschrift in einer Zeile") \
+  X(Language, langPrivacyUrl, "Privacy notice address", "Adresse der Datenschutzerklärung") \
+  X(Language, langPrivacyUrlCueText, "e.g. https://example.com/privacy", \
+    "z. B. https://example.com/datenschutz") \
   X(Language, langVatIdUnusual, \
     "This VAT ID looks unusual (e.g. DE and nine digits); it is kept as typed.", \
     "Diese USt-IdNr. sieht ungewöhnlich aus (z. B. DE und neun Ziffern); " \

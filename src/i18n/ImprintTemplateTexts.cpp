@@ -16,8 +16,10 @@ constexpr const char* kAddressBlock =
 }  // namespace
 
 // Line 3 cites § 5 DDG: the Digitale-Dienste-Gesetz replaced the
-// Telemediengesetz on 14 May 2024. Line 5 names no domain in either language:
-// the imprint, and the domain, are the user's. Line 9 ends in a tab, line 13
+// Telemediengesetz on 14 May 2024. Line 5 introduces the provider of the
+// website, in words that hold for a person and for a company alike. Line 22
+// says only what every web server does (an IP address is personal data) and
+// ends by pointing to the full privacy notice. Line 9 ends in a tab, line 13
 // is a single tab and line 16 ends in seven spaces; these belong to the
 // templates.
 std::string germanImprintText(std::string_view emailLabel) {
@@ -25,8 +27,7 @@ std::string germanImprintText(std::string_view emailLabel) {
          "\n"
          "Angaben gemäß § 5 DDG\n"
          "\n"
-         "Verantwortlicher Redakteur und Webmaster für die Planung, Realisierung und Pflege der "
-         "Inhalte dieser Website sowie für die Verwaltung der Domain ist:\n"
+         "Anbieter dieser Website ist:\n"
          "\n" +
          std::string(kAddressBlock) + "Telefon: #PHONENUMBER#\n" + std::string(emailLabel) +
          " #CONTACT_EMAIL#\n"
@@ -36,16 +37,10 @@ std::string germanImprintText(std::string_view emailLabel) {
          "\n"
          "Datenschutz\n"
          "\n"
-         "Beim Aufruf dieser Seiten werden Daten erhoben und gespeichert, um das Angebot zu "
-         "optimieren und die angezeigte Werbung abzurechnen. Dazu gehören Einstellungen des "
-         "Computers wie Betriebssystem, Browser, Bildschirmauflösung, Farbtiefe und verweisende "
-         "Seiten sowie die aktuelle IP-Adresse. Personenbezogene Daten wie Namen, Post- oder "
-         "E-Mail-Adressen werden nicht erhoben, Rückschlüsse auf Personen sind daher nicht "
-         "möglich. Die angezeigten Werbeanzeigen können ein Cookie setzen, um die ausgelieferten "
-         "Werbeblöcke zu zählen und zu protokollieren. Solche Cookies lassen sich in jedem "
-         "Browser löschen (siehe die Hilfe Ihres Browsers). Der Betreiber dieser Seiten hat "
-         "keinen Einfluss auf die Erstellung oder Lebensdauer dieser Cookies und keinen Zugriff "
-         "auf ihren Inhalt. ";
+         "Beim Aufruf einer Seite dieser Website verarbeitet der Webserver Zugriffsdaten, "
+         "darunter Ihre IP-Adresse, Datum und Uhrzeit, die aufgerufene Seite und Angaben zu "
+         "Ihrem Browser, um die Website auszuliefern und ihre Sicherheit zu gewährleisten. " +
+         privacyNoticeReference(true, {});
 }
 
 std::string englishImprintText(std::string_view emailLabel) {
@@ -54,9 +49,7 @@ std::string englishImprintText(std::string_view emailLabel) {
              "\n"
              "According to § 5 DDG\n"
              "\n"
-             "The responsible editor and webmaster for the planning, implementation and "
-             "maintenance of this website and its services, and the administrative contact "
-             "(admin-c) of this website's domain, is:\n"
+             "The provider of this website is:\n"
              "\n") +
          kAddressBlock + "Phone: #PHONENUMBER#\n" + std::string(emailLabel) +
          " #CONTACT_EMAIL#\n"
@@ -66,11 +59,23 @@ std::string englishImprintText(std::string_view emailLabel) {
          "\n"
          "Privacy Policy\n"
          "\n"
-         "This website may use cookies, information placed by a web site in storage on the "
-         "visitor's computer. Cookies control the display of ads and track usage patterns, and "
-         "they may be shared with affiliated companies. Some advertisers serve cookies as well; "
-         "this site has no control over those. Ad server companies may collect information such "
-         "as the visitor's domain type and IP address. ";
+         "When a page of this website is called, the web server processes access data, "
+         "including your IP address, the date and time, the page called and details of your "
+         "browser, in order to deliver the website and keep it secure. " +
+         privacyNoticeReference(false, {});
+}
+
+std::string privacyNoticeReference(bool german, std::string_view address) {
+  // No full stop after an address: it would be taken for part of it.
+  if (german)
+    return address.empty() ? "Ausführliche Informationen finden Sie in unserer "
+                             "Datenschutzerklärung. "
+                           : "Ausführliche Informationen finden Sie in unserer "
+                             "Datenschutzerklärung: " +
+                                 std::string(address) + " ";
+  return address.empty()
+             ? "Full details are given in our privacy notice. "
+             : "Full details are given in our privacy notice: " + std::string(address) + " ";
 }
 
 }  // namespace i18n

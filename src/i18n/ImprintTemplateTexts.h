@@ -12,4 +12,8 @@ namespace i18n {
 std::string germanImprintText(std::string_view emailLabel);
 std::string englishImprintText(std::string_view emailLabel);
 
+// The last sentence of line 22: where the full privacy notice is. With an
+// empty address it names no address; the templates end with that form.
+std::string privacyNoticeReference(bool german, std::string_view address);
+
 }  // namespace i18n

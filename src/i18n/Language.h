@@ -27,6 +27,7 @@ std::string langPreview(std::string_view code = {});
 std::string langEmailCueText(std::string_view code = {});
 std::string langCopyHTMLtoClipboardHT(std::string_view code = {});
 std::string langHTMLClipboard(std::string_view code = {});
+std::string langHTMLCopiedNotFilledIn(std::string_view code = {});
 std::string langBGColor(std::string_view code = {});
 std::string langTextColor(std::string_view code = {});
 std::string langLinkColor(std::string_view code = {});
@@ -47,6 +48,8 @@ std::string langVatId(std::string_view code = {});
 std::string langSupervisoryAuthority(std::string_view code = {});
 std::string langResponsible(std::string_view code = {});
 std::string langResponsibleCueText(std::string_view code = {});
+std::string langPrivacyUrl(std::string_view code = {});
+std::string langPrivacyUrlCueText(std::string_view code = {});
 std::string langVatIdUnusual(std::string_view code = {});
 
 // E-mail check messages (there are no numbers 3 and 8).

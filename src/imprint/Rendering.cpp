@@ -2,7 +2,10 @@
 
 #include <glib.h>
 
+#include "i18n/ImprintTemplateTexts.h"
 #include "imprint/CompanyDetailLines.h"
+#include "imprint/EmptyFields.h"
+#include "imprint/Templates.h"
 
 namespace imprint {
 namespace {
@@ -38,6 +41,18 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
   text = std::move(result);
 }
 
+// Names the privacy notice's address in the last sentence of the privacy
+// paragraph, the template's last line: searched from the end, so that a
+// field text holding the same words is left alone.
+void namePrivacyNotice(std::string& text, std::string_view templ, const std::string& address) {
+  if (address.empty()) return;
+  const bool german = templ == germanTemplate();
+  const std::string plain = i18n::privacyNoticeReference(german, {});
+  const auto at = text.rfind(plain);
+  if (at != std::string::npos)
+    text.replace(at, plain.size(), i18n::privacyNoticeReference(german, address));
+}
+
 }  // namespace
 
 std::string obfuscateAddress(std::string_view utf8Address) {
@@ -66,8 +81,12 @@ std::string renderImprint(std::string_view templ, const FieldTexts& fields, Rend
 
 std::string renderImprint(std::string_view templ, const FieldTexts& fields,
                           const CompanyDetailTexts& details, RenderMode mode) {
-  std::string result(templ);
+  // The published HTML leaves empty fields out; the preview shows their
+  // placeholders, so that the user sees what is missing.
   std::size_t detailsAt = endOfHostingLine(templ);
+  std::string result = mode == RenderMode::Copy
+                           ? templateWithoutEmptyFields(templ, fields, &detailsAt)
+                           : std::string(templ);
   for (std::size_t i = 0; i < kFieldCount; ++i) {
     const std::string& text = fields[i];
     const std::string_view placeholder = kFields[i].placeholder;
@@ -80,6 +99,7 @@ std::string renderImprint(std::string_view templ, const FieldTexts& fields,
       replaceFirst(result, placeholder, text, detailsAt);
     }
   }
+  namePrivacyNotice(result, templ, details[PrivacyUrl]);
   result.insert(detailsAt, companyDetailLines(details, templ));
   if (mode == RenderMode::Copy) replaceAll(result, "\n", "<br>");
   return result;

@@ -15,16 +15,18 @@ enum class RenderMode {
 };
 
 // Each non-empty field replaces the first occurrence of its placeholder in
-// the result so far, in the record's order; an empty field leaves its
-// placeholder. In preview mode the e-mail placeholder is always replaced,
-// by an empty text too. Field texts are inserted as they are.
+// the result so far, in the record's order. In preview mode an empty field
+// leaves its placeholder, except the e-mail's, which is always replaced, by
+// an empty text too. In copy mode an empty field is left out of the HTML
+// (templateWithoutEmptyFields). Field texts are inserted as they are.
 std::string renderImprint(std::string_view templ, const FieldTexts& fields, RenderMode mode);
 
 // The same, with a line for each non-empty company detail after the
 // template's hosting line (the line holding "#HOSTER#"; at the end when there
-// is none). Their texts go in as they are and take no part in the
-// placeholder replacement. With all six empty the result is exactly the
-// one above.
+// is none), and the privacy notice's address, when given, named in the
+// privacy paragraph. Their texts go in as they are and take no part in the
+// placeholder replacement. With all details empty the result is exactly
+// the one above.
 std::string renderImprint(std::string_view templ, const FieldTexts& fields,
                           const CompanyDetailTexts& details, RenderMode mode);
 

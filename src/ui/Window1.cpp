@@ -4,11 +4,13 @@
 
 #include "i18n/Language.h"
 #include "i18n/UpdateLanguage.h"
+#include "imprint/EmptyFields.h"
 #include "imprint/Module1.h"
 #include "imprint/PreviewText.h"
 #include "imprint/Rendering.h"
 #include "imprint/Templates.h"
 #include "ui/AfterFirstFrame.h"
+#include "ui/DimmedPlaceholders.h"
 #include "ui/Fonts.h"
 #include "ui/UnlimitedEntryBuffer.h"
 #include "ui/WindowLifetime.h"
@@ -237,15 +239,17 @@ imprint::FieldTexts Window1::contactTexts() const {
 
 void Window1::ReplaceHTML(bool copy) {
   using imprint::RenderMode;
-  std::string result = imprint::renderImprint(ImprintReplace, contactTexts(), companyDetailTexts(),
+  const imprint::FieldTexts fields = contactTexts();
+  std::string result = imprint::renderImprint(ImprintReplace, fields, companyDetailTexts(),
                                               copy ? RenderMode::Copy : RenderMode::Preview);
   if (!copy) {
-    taPreview.get_buffer()->set_text(imprint::shortenLongLines(result));
+    const std::string shown = imprint::shortenLongLines(result);
+    ui::showWithDimmedPlaceholders(taPreview, shown, imprint::placeholderSpans(shown, fields));
     return;
   }
   HTMLString = std::move(result);
   Gtk::Clipboard::get()->set_text(HTMLString);
-  Module1::ShowInfoLine(Language::langHTMLClipboard());
+  Module1::ShowInfoLine(imprint::copiedMessage(fields));
 }
 
 void Window1::tfZIP_TextChange() {

@@ -180,7 +180,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
 
  public:
   // ---- Company details tab (Window1Company.cpp) ----
-  // The six company-detail fields in the order of imprint::CompanyDetail.
+  // The company-detail fields in the order of imprint::CompanyDetail.
   Gtk::Entry& companyDetailField(std::size_t detail) { return *companyDetailFields_.at(detail); }
   imprint::CompanyDetailTexts companyDetailTexts() const;
   void buildCompanyTab();
@@ -189,9 +189,9 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
 
   Gtk::Label lbCompanyDetailsHint;
   Gtk::Label lbRepresentatives, lbRegisterCourt, lbRegisterNumber, lbVatId, lbSupervisoryAuthority,
-      lbResponsible;
+      lbResponsible, lbPrivacyUrl;
   Gtk::Entry tfRepresentatives, tfRegisterCourt, tfRegisterNumber, tfVatId, tfSupervisoryAuthority,
-      tfResponsible;
+      tfResponsible, tfPrivacyUrl;
 
  private:
   void connectCompanyHandlers();
@@ -199,7 +199,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   ui::AnchoredLayout companyPage_{kDesignWindow};
   std::array<Gtk::Entry*, imprint::kCompanyDetailCount> companyDetailFields_{
       &tfRepresentatives, &tfRegisterCourt,        &tfRegisterNumber,
-      &tfVatId,           &tfSupervisoryAuthority, &tfResponsible};
+      &tfVatId,           &tfSupervisoryAuthority, &tfResponsible, &tfPrivacyUrl};
 
  public:
   // ---- Menus and appearance (Window1Menus.cpp) ----

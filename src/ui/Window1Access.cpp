@@ -65,7 +65,8 @@ void Window1::tieLabels() {
                                  {lbRegisterNumber, tfRegisterNumber},
                                  {lbVatId, tfVatId},
                                  {lbSupervisoryAuthority, tfSupervisoryAuthority},
-                                 {lbResponsible, tfResponsible}});
+                                 {lbResponsible, tfResponsible},
+                                 {lbPrivacyUrl, tfPrivacyUrl}});
 
   std::vector<LabelTie> disclaimerTies = {{lbColorBG, raColor1},     {lbColorText, raColor2},
                                           {lbColorLink, raColor3},   {lbColorVisited, raColor4},

@@ -39,6 +39,7 @@ void Window1::buildCompanyTab() {
       {&lbVatId, Language::langVatId()},
       {&lbSupervisoryAuthority, Language::langSupervisoryAuthority()},
       {&lbResponsible, Language::langResponsible()},
+      {&lbPrivacyUrl, Language::langPrivacyUrl()},
   };
   for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i) {
     Gtk::Label& label = *labels[i].first;
@@ -55,6 +56,7 @@ void Window1::buildCompanyTab() {
   }
   tfVatId.set_placeholder_text("DE123456789");
   tfResponsible.set_placeholder_text(Language::langResponsibleCueText());
+  tfPrivacyUrl.set_placeholder_text(Language::langPrivacyUrlCueText());
   page.set_focus_chain(
       std::vector<Gtk::Widget*>(companyDetailFields_.begin(), companyDetailFields_.end()));
 

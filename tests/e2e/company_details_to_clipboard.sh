@@ -32,7 +32,8 @@ case "$html" in
 esac
 expected="<br>Muster GmbH<br>"
 [[ "$html" == *"$expected"* ]] || fail "the company is missing: $html"
-expected="<br>Hosting: #HOSTER#<br>Vertreten durch: Erika Mustermann<br>"
+# The empty contact lines are left out: the details follow the address block.
+expected=$'<br>\t<br>Vertreten durch: Erika Mustermann<br>'
 expected+="Registergericht: Amtsgericht Berlin · Registernummer: HRB 12345<br>"
 expected+="Umsatzsteuer-Identifikationsnummer gemäß § 27a UStG: DE123456789<br>"
 expected+="Verantwortlich für den Inhalt nach § 18 Abs. 2 MStV: "
@@ -44,5 +45,5 @@ settings="$e2e_home/.Kalvento"
 grep -qx "impRegisterNumber=HRB 12345" "$settings" || fail "details not saved: $(cat "$settings")"
 grep -qx "impResponsible=Max Muster, Musterweg 1, 12345 Musterstadt" "$settings" ||
   fail "the last detail was not saved when its tab was left: $(cat "$settings")"
-[ "$(wc -l < "$settings")" -eq 18 ] || fail "not eighteen records"
+[ "$(wc -l < "$settings")" -eq "$e2e_records" ] || fail "not $e2e_records records"
 echo "1 passed, 0 failed"

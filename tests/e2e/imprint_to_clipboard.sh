@@ -1,26 +1,59 @@
 #!/usr/bin/env bash
-# The real program: typing into the company field and clicking the language
-# switch puts the German imprint HTML on the clipboard; leaving the field
-# saved it in the settings file.
+# The real program puts the German imprint HTML on the clipboard when the
+# language switch is clicked, for two providers:
+# - a company typed into a fresh program: leaving the field saved it;
+# - a sole trader stored without company, phone, consulting and hosting: the
+#   HTML for the website leaves those lines out and holds no placeholder.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
+settings="$e2e_home/.Kalvento"
+
+# copy_german_imprint: clicks segment "DE" of the language switch and sets $html.
+copy_german_imprint() {
+  e2e_click "$window" 59 $((menu + 817))
+  html=$(e2e_clipboard) || fail "$case: nothing on the clipboard"
+  case "$html" in
+    "Impressum<br><br>Angaben gemäß § 5 DDG<br>"*) ;;
+    *) fail "$case: not the German imprint HTML: ${html:0:80}" ;;
+  esac
+  [[ "$html" != *$'\n'* ]] || fail "$case: line breaks left in the HTML"
+}
+
+case="company typed"
 e2e_start "$1"
 e2e_main_window
-
 e2e_click "$window" 200 $((menu + 75))   # the company field
 xdotool type --delay 20 "Acme & Söhne"
 sleep 0.3
-e2e_click "$window" 59 $((HEIGHT - 876 + 817))   # segment "DE" of the language switch
-
-html=$(e2e_clipboard) || fail "nothing on the clipboard"
-case "$html" in
-  "Impressum<br><br>Angaben gemäß § 5 DDG<br>"*) ;;
-  *) fail "not the German imprint HTML: ${html:0:80}" ;;
-esac
+copy_german_imprint
 [[ "$html" == *"<br>Acme & Söhne<br>"* ]] || fail "the typed company is missing: $html"
-[[ "$html" != *$'\n'* ]] || fail "line breaks left in the HTML"
+grep -qx "impCompany=Acme & Söhne" "$settings" || fail "company not saved: $(cat "$settings")"
+[ "$(wc -l < "$settings")" -eq "$e2e_records" ] || fail "not $e2e_records records"
+e2e_stop
 
-grep -qx "impCompany=Acme & Söhne" "$e2e_home/.Kalvento" || fail "company not saved: $(cat "$e2e_home/.Kalvento")"
-[ "$(wc -l < "$e2e_home/.Kalvento")" -eq 18 ] || fail "not eighteen records"
-echo "1 passed, 0 failed"
+case="sole trader"
+cat > "$settings" <<'RECORDS'
+impCompany=
+impFirstName=Erika
+impLastName=Mustermann
+impStreet=Musterweg 1
+impZIP=12345
+impCity=Musterstadt
+impCountry=Deutschland
+impPhone=
+impEmail=erika@example.de
+impConsulting=
+impHosting=
+RECORDS
+e2e_start "$1"
+e2e_main_window
+copy_german_imprint
+[[ "$html" == *":<br><br>Erika Mustermann<br>Musterweg 1"* ]] ||
+  fail "the name does not follow the provider line: $html"
+[[ "$html" != *"#"[A-Z]*"#"* ]] || fail "a placeholder was published: $html"
+for label in "Telefon:" "Project Consulting:" "Hosting:"; do
+  [[ "$html" != *"$label"* ]] || fail "an empty line was published: $label in $html"
+done
+[[ "$html" == *"<br>Email: &#101&#114"* ]] || fail "the address is missing: $html"
+echo "2 passed, 0 failed"

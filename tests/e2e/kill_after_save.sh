@@ -15,8 +15,8 @@ for round in 1 2 3 4 5 6; do
   e2e_stop
   [ -f "$settings" ] || fail "round $round: settings file missing"
   lines=$(wc -l < "$settings")
-  [ "$lines" -eq 0 ] || [ "$lines" -eq 18 ] || fail "round $round: $lines records"
-  if [ "$lines" -eq 18 ]; then
+  [ "$lines" -eq 0 ] || [ "$lines" -eq "$e2e_records" ] || fail "round $round: $lines records"
+  if [ "$lines" -eq "$e2e_records" ]; then
     head -n 1 "$settings" | grep -q '^impCompany=' || fail "round $round: broken first record"
     tail -c 1 "$settings" | od -An -c | grep -q '\\n' || fail "round $round: last record cut"
   fi

@@ -4,6 +4,10 @@
 e2e_home=$(mktemp -d /tmp/kalvento-e2e-XXXXXX)
 e2e_pid=""
 
+# How many records a whole settings file holds: the eleven contact fields,
+# the stored link and the company details.
+e2e_records=19
+
 # e2e_stop: ends the program started last, with whatever it started (a
 # wrapper such as unshare runs it as a child), and waits until it is gone so
 # that the next start finds no running instance to hand over to.

@@ -30,10 +30,11 @@ TEST(Catalogue, HoldsEachConstantOnce) {
     EXPECT_EQ(i18n::findCatalogueEntry(entry.qualifiedName), &entry);
   }
   // Every constant in the one table: the 98 of the program's first release
-  // (langImprint included), the ten of the company details, and what screen
-  // readers say for controls without a text of their own (AccessibleText).
+  // (langImprint included), the twelve of the company details, the copy
+  // message that names empty fields, and what screen readers say for
+  // controls without a text of their own (AccessibleText).
   const std::map<std::string, int> expected = {
-      {"Language", 84}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 11}};
+      {"Language", 87}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 11}};
   EXPECT_EQ(perModule, expected);
   ASSERT_NE(i18n::findCatalogueEntry("Language.langImprint"), nullptr);
 }
@@ -78,7 +79,8 @@ TEST(Catalogue, TextsAsTheProgramShowsThem) {
     std::string expected;
   };
   const Case cases[] = {
-      {Language::langEmailCueText, "en", "Press ESC to leaf field without check email"},
+      {Language::langEmailCueText, "en",
+       "Press ESC to leave the field without checking the e-mail address"},
       {Language::langPreview, "en", "P R E V I E W"},
       {Language::langMnuSelectAll, "en", "&Select all"},
       {Language::langShareOnTwitter, "en", "Share «Kalvento» on Twitter"},

@@ -4,27 +4,13 @@
 
 #include "imprint/Rendering.h"
 #include "imprint/Templates.h"
+#include "imprint/TypicalRecord.h"
 
 using imprint::CompanyDetailTexts;
 using imprint::RenderMode;
+using testing_imprint::typicalRecord;
 
 namespace {
-
-imprint::FieldTexts typicalRecord() {
-  imprint::FieldTexts fields;
-  fields[imprint::Company] = "Muster GmbH";
-  fields[imprint::FirstName] = "Erika";
-  fields[imprint::LastName] = "Mustermann";
-  fields[imprint::Street] = "Musterstraße 12";
-  fields[imprint::ZIP] = "12345";
-  fields[imprint::City] = "Musterstadt";
-  fields[imprint::Country] = "Deutschland";
-  fields[imprint::Phone] = "+49 30 1";
-  fields[imprint::Email] = "ab";
-  fields[imprint::Consulting] = "Webberatung KG";
-  fields[imprint::Hosting] = "Hosting AG";
-  return fields;
-}
 
 CompanyDetailTexts with(
     std::initializer_list<std::pair<imprint::CompanyDetail, std::string>> values) {
@@ -167,9 +153,9 @@ TEST(CompanyDetailsRendering, FollowTheHostingLineWhereverFieldTextsMoveIt) {
       << out;
 
   // A template without a hosting line gets them at its end.
-  EXPECT_EQ(imprint::renderImprint("#CITY#", {}, with({{imprint::Representatives, "A"}}),
+  EXPECT_EQ(imprint::renderImprint("Nothing hosted", {}, with({{imprint::Representatives, "A"}}),
                                    RenderMode::Copy),
-            "#CITY#<br>Represented by: A");
+            "Nothing hosted<br>Represented by: A");
 }
 
 }  // namespace

@@ -25,15 +25,17 @@ std::string allBreaksAsBr(std::string text) {
   return text;
 }
 
-TEST(Rendering, EmptyFieldsKeepTheirPlaceholdersButPreviewDropsTheMail) {
+TEST(Rendering, PreviewKeepsEmptyFieldsPlaceholdersButDropsTheMail) {
   const std::string& en = imprint::englishTemplate();
   const std::string& de = imprint::germanTemplate();
   EXPECT_EQ(imprint::renderImprint(en, {}, RenderMode::Preview),
             replaced(en, "Mail: #CONTACT_EMAIL#", "Mail: "));
   EXPECT_EQ(imprint::renderImprint(de, {}, RenderMode::Preview),
             replaced(de, "Email: #CONTACT_EMAIL#", "Email: "));
+  // The HTML is the template's fixed lines alone, on one line.
   const std::string html = imprint::renderImprint(en, {}, RenderMode::Copy);
-  EXPECT_EQ(html, allBreaksAsBr(en));
+  EXPECT_TRUE(html.starts_with(allBreaksAsBr("Imprint\n\nAccording to § 5 DDG\n\n"))) << html;
+  EXPECT_EQ(html.find('#'), std::string::npos) << html;
   EXPECT_EQ(html.find('\n'), std::string::npos);
 }
 

@@ -5,6 +5,7 @@
 
 #include "i18n/Language.h"
 #include "imprint/ImprintRecord.h"
+#include "imprint/Rendering.h"
 #include "imprint/Templates.h"
 
 namespace {
@@ -58,14 +59,30 @@ TEST(Templates, HoldTheirFixedLinesExactly) {
   EXPECT_TRUE(linesOf(imprint::englishTemplate())[4].ends_with("is:"));
 }
 
-TEST(Templates, LineFiveNamesNoDomainInEitherLanguage) {
-  // The imprint belongs to the user's website: no fixed domain in its text.
-  EXPECT_EQ(linesOf(imprint::englishTemplate())[4],
-            "The responsible editor and webmaster for the planning, implementation and "
-            "maintenance of this website and its services, and the administrative contact "
-            "(admin-c) of this website's domain, is:");
-  for (const std::string& templ : {imprint::germanTemplate(), imprint::englishTemplate()})
-    EXPECT_EQ(linesOf(templ)[4].find(".com"), std::string::npos);
+TEST(Templates, TheProviderAndPrivacyLinesSayOnlyWhatHoldsForEveryProvider) {
+  // Line 5 names the provider, person or company, and no domain; line 22
+  // neither denies that an IP address is personal data nor speaks of ads.
+  EXPECT_EQ(linesOf(imprint::germanTemplate())[4], "Anbieter dieser Website ist:");
+  EXPECT_EQ(linesOf(imprint::englishTemplate())[4], "The provider of this website is:");
+  const char* struck[] = {"Redakteur", "Webmaster", "admin-c", "nicht erhoben", "affiliated",
+                          "Werb",      "advert",    "cookie",  "Cookie",        ".com"};
+  imprint::CompanyDetailTexts withPrivacyUrl;
+  withPrivacyUrl[imprint::PrivacyUrl] = "https://muster.de/datenschutz";
+  for (const std::string& templ : {imprint::germanTemplate(), imprint::englishTemplate()}) {
+    for (const auto& details : {imprint::CompanyDetailTexts{}, withPrivacyUrl}) {
+      const auto lines = linesOf(imprint::renderImprint(templ, {}, details,
+                                                         imprint::RenderMode::Preview));
+      for (const char* words : struck) {
+        EXPECT_EQ(lines[4].find(words), std::string::npos) << words;
+        EXPECT_EQ(lines[21].find(words), std::string::npos) << words;
+      }
+      EXPECT_NE(lines[21].find("IP"), std::string::npos);
+      EXPECT_EQ(lines[21].find("https://muster.de/datenschutz") != std::string::npos,
+                !details[imprint::PrivacyUrl].empty())
+          << lines[21];
+      EXPECT_EQ(lines[21].back(), ' ');
+    }
+  }
 }
 
 TEST(Templates, ChosenByLanguageCodeAndBySegment) {

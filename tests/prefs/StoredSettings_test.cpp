@@ -63,7 +63,7 @@ TEST_F(StoredSettingsTest, FirstStartGivesDefaultsAndFirstSaveWritesAllRecordsIn
             "impCountry=\nimpPhone=\nimpEmail=\nimpConsulting=\nimpHosting=\nDisclaimerLink=" +
                 kDefaultLink +
                 "\nimpRepresentatives=\nimpRegisterCourt=\nimpRegisterNumber=\nimpVatId=\n"
-                "impSupervisoryAuthority=\nimpResponsible=\n");
+                "impSupervisoryAuthority=\nimpResponsible=\nimpPrivacyUrl=\n");
 }
 
 TEST_F(StoredSettingsTest, SavedValuesComeBackUnchanged) {

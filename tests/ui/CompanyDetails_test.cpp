@@ -61,7 +61,8 @@ TEST_F(CompanyDetailsTest, IsTheThirdTabWithItsFieldsNamedByTheirLabels) {
 
   const std::string names[] = {
       "Represented by", "Register court",        "Register number",
-      "VAT ID",         "Supervisory authority", "Responsible for content under § 18 (2) MStV"};
+      "VAT ID",         "Supervisory authority", "Responsible for content under § 18 (2) MStV",
+      "Privacy notice address"};
   int previousBottom = 0;
   for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i) {
     Gtk::Entry& entry = window->companyDetailField(i);
@@ -79,7 +80,8 @@ TEST_F(CompanyDetailsTest, IsTheThirdTabWithItsFieldsNamedByTheirLabels) {
 
 TEST_F(CompanyDetailsTest, TypingRendersThePreviewAndLeavingEachFieldSaves) {
   const std::string values[] = {"Erika Mustermann", "Amtsgericht Berlin", "HRB 12345",
-                                "DE123456789",      "Landratsamt",        "Max Muster, Weg 1"};
+                                "DE123456789",      "Landratsamt",        "Max Muster, Weg 1",
+                                "https://muster.de/datenschutz"};
   for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i) {
     SCOPED_TRACE(i);
     Gtk::Entry& entry = window->companyDetailField(i);
@@ -97,7 +99,10 @@ TEST_F(CompanyDetailsTest, TypingRendersThePreviewAndLeavingEachFieldSaves) {
                                "Register court: Amtsgericht Berlin · Register number: HRB 12345\n"),
             std::string::npos)
       << previewText();
-  // The six follow the twelve older records.
+  EXPECT_TRUE(previewText().ends_with(
+      "Full details are given in our privacy notice: https://muster.de/datenschutz "))
+      << previewText();
+  // The details follow the twelve older records.
   const std::string file = settingsFile();
   EXPECT_LT(file.find("\nDisclaimerLink="), file.find("\nimpRepresentatives="));
   EXPECT_TRUE(messages.empty());
@@ -108,7 +113,8 @@ TEST_F(CompanyDetailsTest, LanguageSwitchAndTabReturnCopyThemAlong) {
   field(imprint::RegisterNumber).set_text("HRB 12345");
   window->SegmentedControl1.segment(0).clicked();
   std::string html = clipboardText();
-  EXPECT_NE(html.find("Hosting: #HOSTER#<br>Vertreten durch: <b>Erika</b> Mustermann<br>"
+  // With every contact field empty the details follow the address block.
+  EXPECT_NE(html.find("<br>\t<br>Vertreten durch: <b>Erika</b> Mustermann<br>"
                       "Registernummer: HRB 12345<br><br><br>Datenschutz"),
             std::string::npos)
       << html;
@@ -120,7 +126,8 @@ TEST_F(CompanyDetailsTest, LanguageSwitchAndTabReturnCopyThemAlong) {
   EXPECT_NE(html.find("<br>Vertreten durch: <b>Erika</b> Mustermann<br><br><br>Datenschutz"),
             std::string::npos)
       << html;
-  EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
+  EXPECT_TRUE(std::string(window->InfoLine.get_text()).starts_with(
+      Language::langHTMLCopiedNotFilledIn()));
 }
 
 TEST_F(CompanyDetailsTest, AnUnusualVatIdIsSaidInTheInfoLineAndKeptAsTyped) {

@@ -11,6 +11,7 @@
 #include "platform/EmailVerifier.h"
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
+#include "ui/DimmedPlaceholders.h"
 #include "ui/ReadWritePrefs.h"
 #include "ui/WindowSettings.h"
 
@@ -62,7 +63,7 @@ TEST_F(ContactFieldsTest, LeavingAFieldWritesAllRecordsInOrder) {
       "DisclaimerLink=" +
       Module1::DisclaimerLink +
       "\nimpRepresentatives=\nimpRegisterCourt=\nimpRegisterNumber=\nimpVatId=\n"
-      "impSupervisoryAuthority=\nimpResponsible=\n";
+      "impSupervisoryAuthority=\nimpResponsible=\nimpPrivacyUrl=\n";
   EXPECT_EQ(settingsFile(), expected);
   EXPECT_EQ(Module1::impCompany, " Acme ");
   struct stat info {};
@@ -137,6 +138,51 @@ TEST_F(ContactFieldsTest, ARejectedAddressBringsItsTabBackWithoutCopying) {
   EXPECT_EQ(messages.size(), 1u);
   window->TabPanel1.set_current_page(0);
   EXPECT_TRUE(clipboardText().starts_with("Imprint<br>"));
+}
+
+// The text of every run of the preview that carries the placeholder tag.
+std::vector<std::string> dimmedRuns(Gtk::TextView& view) {
+  const auto buffer = view.get_buffer();
+  const auto tag = buffer->get_tag_table()->lookup(ui::kPlaceholderTag);
+  std::vector<std::string> runs;
+  if (!tag) return runs;
+  Gtk::TextIter at = buffer->begin();
+  while (at.forward_to_tag_toggle(tag)) {
+    Gtk::TextIter end = at;
+    end.forward_to_tag_toggle(tag);
+    runs.push_back(buffer->get_text(at, end));
+    at = end;
+  }
+  return runs;
+}
+
+TEST_F(ContactFieldsTest, ThePreviewDimsWhatIsMissingAndTheCopyNamesIt) {
+  window->tfFirstName.set_text("Erika");
+  window->tfLastName.set_text("Mustermann");
+  window->tfStreet.set_text("Musterweg 1");
+  window->tfZIP.set_text("12345");
+  window->tfCity.set_text("Musterstadt");
+  window->tfCountry.set_text("Deutschland");
+  window->tfEmail.set_text("erika@example.de");
+  window->tfConsulting.set_text("Ümit <i>Beratung</i>");  // before a dimmed run: offsets in characters
+  EXPECT_EQ(dimmedRuns(window->taPreview),
+            (std::vector<std::string>{"#COMPANY#", "#PHONENUMBER#", "#HOSTER#"}));
+  const auto tag = window->taPreview.get_buffer()->get_tag_table()->lookup(ui::kPlaceholderTag);
+  EXPECT_EQ(tag->property_style().get_value(), Pango::STYLE_ITALIC);
+  EXPECT_LT(tag->property_foreground_rgba().get_value().get_alpha(), 1.0);
+
+  window->SegmentedControl1.segment(1).clicked();
+  const std::string html = clipboardText();
+  for (const char* left : {"#COMPANY#", "#PHONENUMBER#", "#HOSTER#", "Phone:", "Hosting:"})
+    EXPECT_EQ(html.find(left), std::string::npos) << left << " in " << html;
+  EXPECT_EQ(window->InfoLine.get_text(), "HTML copied; not filled in: Company, Phone, Hosting");
+
+  window->tfCompany.set_text("Muster GmbH");
+  window->tfPhone.set_text("+49 30 1");
+  window->tfHosting.set_text("Hosting AG");
+  EXPECT_TRUE(dimmedRuns(window->taPreview).empty());
+  window->SegmentedControl1.segment(1).clicked();
+  EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
 }
 
 TEST_F(ContactFieldsTest, EscapeSkipsTheCheckOnce) {

@@ -163,7 +163,8 @@ TEST_F(MenusTest, CopyHtmlPutsTheImprintOnTheClipboard) {
   choose("MnuCopyHTML");
   EXPECT_EQ(clipboardText(), window->HTMLString);
   EXPECT_NE(window->HTMLString.find("<br>Acme<br>"), std::string::npos);
-  EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
+  EXPECT_TRUE(std::string(window->InfoLine.get_text()).starts_with("HTML copied; not filled in: "))
+      << window->InfoLine.get_text();
 }
 
 TEST_F(MenusTest, ShortcutsOpenTheAboutAndThePreferencesWindows) {

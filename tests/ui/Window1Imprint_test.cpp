@@ -55,7 +55,9 @@ TEST_F(MainWindowTest, LanguageSwitchCopiesTheHtmlAndTheTimerTickClearsTheMessag
   EXPECT_TRUE(previewText().starts_with("Impressum\n\nAngaben gemäß § 5 DDG\n")) << previewText();
   EXPECT_NE(previewText().find("\nAcme\n"), std::string::npos);
   EXPECT_NE(previewText().find("\nEmail: ab\n"), std::string::npos);
-  EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
+  EXPECT_EQ(window->InfoLine.get_text(),
+            "HTML copied; not filled in: First name, Last name, Street, ZIP, City, Country, "
+            "Phone, Consulting, Hosting");
   EXPECT_TRUE(window->TimerInfoLine.running());
 
   window->TimerInfoLine_Action();
@@ -77,7 +79,7 @@ TEST_F(MainWindowTest, ReturningToTheImprintTabCopiesEachTime) {
     Gtk::Clipboard::get()->set_text("something else");
     window->TabPanel1.set_current_page(0);
     EXPECT_TRUE(clipboardText().starts_with("Imprint<br>")) << round;
-    EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
+    EXPECT_TRUE(std::string(window->InfoLine.get_text()).starts_with("HTML copied;")) << round;
     window->TabPanel1.set_current_page(1);
   }
 }
