@@ -53,8 +53,8 @@ std::string join(const Parts&... parts) {
     "Kopiert den HTML-Code in die Zwischenablage", "Copies the HTML code to the clipboard") \
   X(Language, langHTMLClipboard, "HTML code copied to clipboard", \
     "HTML-Code in die Zwischenablage kopiert") \
-  X(Language, langHTMLCopiedNotFilledIn, "HTML copied; not filled in: ", \
-    "HTML kopiert; nicht ausgefüllt: ") \
+  X(Language, langHTMLCopied, "HTML copied", "HTML kopiert") \
+  X(Language, langNotFilledIn, "not filled in: ", "nicht ausgefüllt: ") \
   X(Language, langBGColor, "Background color", "Hintergrundfarbe") \
   X(Language, langTextColor, "Text color", "Textfarbe") \
   X(Language, langLinkColor, "Color for links", "Farbe für Links") \
@@ -204,6 +204,36 @@ std::string join(const Parts&... parts) {
   X(Language, langPrivacyUrl, "Privacy notice address", "Adresse der Datenschutzerklärung") \
   X(Language, langPrivacyUrlCueText, "e.g. https://example.com/privacy", \
     "z. B. https://example.com/datenschutz") \
+  X(Language, langGroupCompany, "Company and register", "Unternehmen und Register") \
+  X(Language, langGroupProfession, "Regulated profession and insurance", \
+    "Reglementierter Beruf und Versicherung") \
+  X(Language, langGroupDisputes, "Consumer disputes", "Verbraucherstreitigkeiten") \
+  X(Language, langLegalForm, "Legal form", "Rechtsform") \
+  X(Language, langInLiquidation, "In liquidation", "In Liquidation") \
+  X(Language, langRegisterType, "Register", "Register") \
+  X(Language, langShareCapital, "Share capital", "Stamm- oder Grundkapital") \
+  X(Language, langBusinessId, "Business ID (W-IdNr.)", "Wirtschafts-IdNr.") \
+  X(Language, langProfessionTitle, "Professional title", "Berufsbezeichnung") \
+  X(Language, langProfessionState, "Conferred in (state)", "Verliehen in (Staat)") \
+  X(Language, langChamber, "Chamber", "Kammer") \
+  X(Language, langProfessionRules, "Professional rules", "Berufsrechtliche Regelungen") \
+  X(Language, langProfessionRulesUrl, "Where the rules can be read", \
+    "Regelungen einsehbar unter") \
+  X(Language, langInsurer, "Professional liability insurer", "Berufshaftpflichtversicherer") \
+  X(Language, langInsuranceScope, "Territorial scope of the insurance", \
+    "Räumlicher Geltungsbereich der Versicherung") \
+  X(Language, langDisputes, "Consumer dispute resolution", "Verbraucherstreitbeilegung") \
+  X(Language, langDisputeBoard, "Arbitration board: name, address, website", \
+    "Schlichtungsstelle: Name, Anschrift, Website") \
+  X(Language, langNotStated, "Not stated", "Keine Angabe") \
+  X(Language, langDisputesNone, "Neither obliged nor willing", "Weder verpflichtet noch bereit") \
+  X(Language, langDisputesBoard, "Takes part before an arbitration board", \
+    "Nimmt vor einer Schlichtungsstelle teil") \
+  X(Language, langStillMissingFor, "still missing for {}: ", "für {} fehlt noch: ") \
+  X(Language, langBusinessIdUnusual, \
+    "This business ID looks unusual (e.g. DE123456789-00001); it is kept as typed.", \
+    "Diese Wirtschafts-IdNr. sieht ungewöhnlich aus (z. B. DE123456789-00001); " \
+    "sie bleibt wie eingegeben.") \
   X(Language, langVatIdUnusual, \
     "This VAT ID looks unusual (e.g. DE and nine digits); it is kept as typed.", \
     "Diese USt-IdNr. sieht ungewöhnlich aus (z. B. DE und neun Ziffern); " \

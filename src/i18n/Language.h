@@ -27,7 +27,10 @@ std::string langPreview(std::string_view code = {});
 std::string langEmailCueText(std::string_view code = {});
 std::string langCopyHTMLtoClipboardHT(std::string_view code = {});
 std::string langHTMLClipboard(std::string_view code = {});
-std::string langHTMLCopiedNotFilledIn(std::string_view code = {});
+// After a copy with something left to do: "HTML copied", then "; " and what
+// is not filled in ("not filled in: " and the labels) or still missing.
+std::string langHTMLCopied(std::string_view code = {});
+std::string langNotFilledIn(std::string_view code = {});
 std::string langBGColor(std::string_view code = {});
 std::string langTextColor(std::string_view code = {});
 std::string langLinkColor(std::string_view code = {});
@@ -50,6 +53,29 @@ std::string langResponsible(std::string_view code = {});
 std::string langResponsibleCueText(std::string_view code = {});
 std::string langPrivacyUrl(std::string_view code = {});
 std::string langPrivacyUrlCueText(std::string_view code = {});
+std::string langGroupCompany(std::string_view code = {});
+std::string langGroupProfession(std::string_view code = {});
+std::string langGroupDisputes(std::string_view code = {});
+std::string langLegalForm(std::string_view code = {});
+std::string langInLiquidation(std::string_view code = {});
+std::string langRegisterType(std::string_view code = {});
+std::string langShareCapital(std::string_view code = {});
+std::string langBusinessId(std::string_view code = {});
+std::string langProfessionTitle(std::string_view code = {});
+std::string langProfessionState(std::string_view code = {});
+std::string langChamber(std::string_view code = {});
+std::string langProfessionRules(std::string_view code = {});
+std::string langProfessionRulesUrl(std::string_view code = {});
+std::string langInsurer(std::string_view code = {});
+std::string langInsuranceScope(std::string_view code = {});
+std::string langDisputes(std::string_view code = {});
+std::string langDisputeBoard(std::string_view code = {});
+std::string langNotStated(std::string_view code = {});
+std::string langDisputesNone(std::string_view code = {});
+std::string langDisputesBoard(std::string_view code = {});
+// "still missing for {}: ", the braces standing for the kind of provider.
+std::string langStillMissingFor(std::string_view code = {});
+std::string langBusinessIdUnusual(std::string_view code = {});
 std::string langVatIdUnusual(std::string_view code = {});
 
 // E-mail check messages (there are no numbers 3 and 8).

@@ -1,14 +1,64 @@
 #include "imprint/CompanyDetailLines.h"
 
 #include "i18n/Language.h"
+#include "imprint/ProviderRules.h"
 #include "imprint/Templates.h"
 
 namespace imprint {
 namespace {
 
-// The VAT ID's line names its law; the field's label is shorter.
-constexpr std::string_view kGermanVatId = "Umsatzsteuer-Identifikationsnummer gemäß § 27a UStG";
-constexpr std::string_view kEnglishVatId = "VAT identification number according to § 27a UStG";
+// The imprint's own wording of the lines that name a law or make a
+// statement, in German and English; the other lines carry their field's label.
+struct Wording {
+  std::string_view vatId;
+  std::string_view shareCapital;  // English only: the German name depends on the legal form
+  std::string_view businessId;
+  std::string_view professionTitle;
+  std::string_view conferredIn;
+  std::string_view chamber;
+  std::string_view rules;
+  std::string_view rulesAt;      // after the rules' names
+  std::string_view rulesAtAlone;  // when only the address is given
+  std::string_view insurer;
+  std::string_view insuranceScope;
+  std::string_view noDisputes;
+  std::string_view disputeBoard;
+};
+
+constexpr Wording kGerman{
+    "Umsatzsteuer-Identifikationsnummer gemäß § 27a UStG",
+    {},
+    "Wirtschafts-Identifikationsnummer gemäß § 139c AO",
+    "Berufsbezeichnung",
+    "verliehen in",
+    "Zuständige Kammer",
+    "Berufsrechtliche Regelungen",
+    "einsehbar unter",
+    "Berufsrechtliche Regelungen einsehbar unter",
+    "Berufshaftpflichtversicherung",
+    "Räumlicher Geltungsbereich der Versicherung",
+    "Wir sind nicht bereit und nicht verpflichtet, an Streitbeilegungsverfahren vor einer "
+    "Verbraucherschlichtungsstelle teilzunehmen.",
+    "Wir nehmen an Streitbeilegungsverfahren vor folgender Verbraucherschlichtungsstelle teil",
+};
+
+constexpr Wording kEnglish{
+    "VAT identification number according to § 27a UStG",
+    "Share capital",
+    "Business identification number according to § 139c AO",
+    "Professional title",
+    "conferred in",
+    "Competent chamber",
+    "Professional rules",
+    "available at",
+    "Professional rules available at",
+    "Professional liability insurance",
+    "Territorial scope of the insurance",
+    "We are neither willing nor obliged to take part in dispute resolution proceedings before a "
+    "consumer arbitration board.",
+    "We take part in dispute resolution proceedings before the following consumer arbitration "
+    "board",
+};
 
 // Court and number share a line.
 constexpr std::string_view kRegisterSeparator = " · ";
@@ -18,26 +68,89 @@ void addLine(std::string& lines, std::string_view label, const std::string& text
   lines.append("\n").append(label).append(": ").append(text);
 }
 
+// "Handelsregister: Amtsgericht Musterstadt, HRB 12345" when the register is
+// named; without it, as before registers could be named: court and number,
+// each with its label.
+void addRegisterLine(std::string& lines, const CompanyDetailTexts& details, bool german,
+                     std::string_view code) {
+  const std::string& court = details[RegisterCourt];
+  const std::string& number = details[RegisterNumber];
+  if (court.empty() && number.empty()) return;
+  if (!details[RegisterType].empty()) {
+    const std::string_view type = details[RegisterType];
+    lines.append("\n").append(german ? type : englishRegisterName(type)).append(": ");
+    lines.append(court).append(!court.empty() && !number.empty() ? ", " : "").append(number);
+    return;
+  }
+  addLine(lines, Language::langRegisterCourt(code), court);
+  if (number.empty()) return;
+  lines += court.empty() ? std::string_view("\n") : kRegisterSeparator;
+  lines.append(Language::langRegisterNumber(code)).append(": ").append(number);
+}
+
+void addProfessionLines(std::string& lines, const CompanyDetailTexts& details,
+                        const Wording& words) {
+  const std::string& title = details[ProfessionTitle];
+  const std::string& state = details[ProfessionState];
+  if (!title.empty() || !state.empty()) {
+    lines.append("\n").append(words.professionTitle).append(": ").append(title);
+    if (!state.empty())
+      lines.append(title.empty() ? "" : " (").append(words.conferredIn).append(": ").append(state)
+          .append(title.empty() ? "" : ")");
+  }
+  addLine(lines, words.chamber, details[Chamber]);
+  const std::string& rules = details[ProfessionRules];
+  const std::string& address = details[ProfessionRulesUrl];
+  if (!rules.empty()) {
+    lines.append("\n").append(words.rules).append(": ").append(rules);
+    if (!address.empty()) lines.append(", ").append(words.rulesAt).append(": ").append(address);
+  } else {
+    addLine(lines, words.rulesAtAlone, address);
+  }
+}
+
+void addDisputesLine(std::string& lines, const CompanyDetailTexts& details, const Wording& words) {
+  if (details[Disputes] == kDisputesNone)
+    lines.append("\n").append(words.noDisputes);
+  else if (details[Disputes] == kDisputesBoard)
+    addLine(lines, words.disputeBoard, details[DisputeBoard]);
+}
+
 }  // namespace
 
 std::string companyDetailLines(const CompanyDetailTexts& details, std::string_view templ) {
   // The lines carry the fields' labels in the imprint's language.
   const bool german = templ == germanTemplate();
   const std::string_view code = german ? "de" : "en";
+  const Wording& words = german ? kGerman : kEnglish;
   std::string lines;
   addLine(lines, Language::langRepresentatives(code), details[Representatives]);
-  addLine(lines, Language::langRegisterCourt(code), details[RegisterCourt]);
-  if (!details[RegisterNumber].empty()) {
-    if (details[RegisterCourt].empty())
-      lines += '\n';
-    else
-      lines += kRegisterSeparator;
-    lines.append(Language::langRegisterNumber(code)).append(": ").append(details[RegisterNumber]);
-  }
-  addLine(lines, german ? kGermanVatId : kEnglishVatId, details[VatId]);
+  addRegisterLine(lines, details, german, code);
+  addLine(lines, words.vatId, details[VatId]);
   addLine(lines, Language::langSupervisoryAuthority(code), details[SupervisoryAuthority]);
   addLine(lines, Language::langResponsible(code), details[Responsible]);
+  addLine(lines, german ? germanCapitalName(details[LegalForm]) : words.shareCapital,
+          details[ShareCapital]);
+  addLine(lines, words.businessId, details[BusinessId]);
+  addProfessionLines(lines, details, words);
+  addLine(lines, words.insurer, details[Insurer]);
+  addLine(lines, words.insuranceScope, details[InsuranceScope]);
+  addDisputesLine(lines, details, words);
   return lines;
+}
+
+std::string companyWithLegalForm(const std::string& company, const CompanyDetailTexts& details,
+                                 std::string_view templ) {
+  if (company.empty()) return company;
+  std::string line = company;
+  const std::string& form = details[LegalForm];
+  // A name that already ends in its legal form keeps it once.
+  if (!form.empty() && !(line.ends_with(form) && (line.size() == form.size() ||
+                                                 line[line.size() - form.size() - 1] == ' ')))
+    line.append(" ").append(form);
+  if (details[InLiquidation] == kTicked)
+    line.append(" ").append(liquidationSuffix(form, templ == germanTemplate()));
+  return line;
 }
 
 }  // namespace imprint

@@ -9,10 +9,19 @@
 namespace imprint {
 
 // One line for each non-empty detail, each preceded by a line feed, in this
-// order: representatives; register court and number (one line, either alone
-// when only one is given); VAT ID; supervisory authority; the person
-// responsible for the content. Empty when all six are empty. German wording
-// for the German template, English for every other template.
+// order: representatives; the register line (the register named with court
+// and number, or court and number alone); VAT ID; supervisory authority; the
+// person responsible for the content; share capital; business ID; the
+// professional title with the conferring state; chamber; professional rules
+// and where to read them; insurer; its territorial scope; the consumer
+// disputes statement. Empty when all are empty. German wording for the
+// German template, English for every other template.
 std::string companyDetailLines(const CompanyDetailTexts& details, std::string_view templ);
+
+// The company line: the company's name, then its legal form (unless the
+// name already ends in it) and, while it is wound up, "in Liquidation"
+// ("in Abwicklung" for an AG). An empty name stays empty.
+std::string companyWithLegalForm(const std::string& company, const CompanyDetailTexts& details,
+                                 std::string_view templ);
 
 }  // namespace imprint

@@ -1,7 +1,8 @@
-// The details the law asks of a company, kept beside the imprint record:
-// optional single-line texts that the imprint shows, each non-empty one on a
-// line of its own after the hosting line, except the privacy notice's
-// address, which the privacy paragraph names.
+// The details the law asks of a provider, kept beside the imprint record:
+// optional single-line texts that the imprint shows after the hosting line
+// (imprint/CompanyDetailLines). The legal form and liquidation join the
+// company line instead, the register type the register line, and the privacy
+// notice's address completes the privacy paragraph.
 #pragma once
 
 #include <array>
@@ -19,15 +20,39 @@ enum CompanyDetail : std::size_t {
   SupervisoryAuthority,  // where the business needs a licence
   Responsible,           // responsible for editorial content: name and address in one line
   PrivacyUrl,            // where the full privacy notice is
+  LegalForm,             // as chosen or typed: "GmbH", "e. K."
+  InLiquidation,         // "1" while the company is being wound up, else empty
+  RegisterType,          // the register's German name: "Handelsregister"
+  ShareCapital,          // as the company states it, contributions outstanding included
+  BusinessId,            // the Wirtschafts-Identifikationsnummer
+  ProfessionTitle,       // a regulated profession's title: "Rechtsanwalt"
+  ProfessionState,       // the state that conferred the title
+  Chamber,               // the professional chamber the provider belongs to
+  ProfessionRules,       // the names of the professional rules
+  ProfessionRulesUrl,    // where the rules can be read
+  Insurer,               // professional liability insurer: name and address
+  InsuranceScope,        // the insurance's territorial scope
+  Disputes,              // consumer disputes: empty, "none" or "board"
+  DisputeBoard,          // the board taken part before: name, address, website
 };
-inline constexpr std::size_t kCompanyDetailCount = 7;
+inline constexpr std::size_t kCompanyDetailCount = 21;
+
+// The values of the consumer-disputes choice.
+inline constexpr std::string_view kDisputesNone = "none";    // neither obliged nor willing
+inline constexpr std::string_view kDisputesBoard = "board";  // takes part before a board
+// The value of the liquidation check box when it is ticked.
+inline constexpr std::string_view kTicked = "1";
 
 // The record names in the settings file, in the order of saving (after the
 // twelve older records).
 inline constexpr std::array<std::string_view, kCompanyDetailCount> kCompanyDetailPrefKeys{
     "impRepresentatives", "impRegisterCourt",        "impRegisterNumber",
     "impVatId",           "impSupervisoryAuthority", "impResponsible",
-    "impPrivacyUrl",
+    "impPrivacyUrl",      "impLegalForm",            "impInLiquidation",
+    "impRegisterType",    "impShareCapital",         "impBusinessId",
+    "impProfessionTitle", "impProfessionState",      "impChamber",
+    "impProfessionRules", "impProfessionRulesUrl",   "impInsurer",
+    "impInsuranceScope",  "impDisputes",             "impDisputeBoard",
 };
 
 using CompanyDetailTexts = std::array<std::string, kCompanyDetailCount>;

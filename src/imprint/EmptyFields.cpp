@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "i18n/Language.h"
 
 namespace imprint {
 namespace {
@@ -63,28 +62,6 @@ std::vector<Field> emptyFields(const FieldTexts& fields) {
   for (std::size_t i = 0; i < kFieldCount; ++i)
     if (fields[i].empty()) empty.push_back(static_cast<Field>(i));
   return empty;
-}
-
-std::string fieldLabel(Field field, std::string_view code) {
-  using LabelText = std::string (*)(std::string_view);
-  static constexpr LabelText kLabels[kFieldCount] = {
-      Language::langCompany,    Language::langFirstName, Language::langLastName,
-      Language::langStreet,     Language::langZIPcode,   Language::langCity,
-      Language::langCountry,    Language::langPhone,     Language::langContactEmail,
-      Language::langConsulting, Language::langHosting,
-  };
-  return kLabels[field](code);
-}
-
-std::string copiedMessage(const FieldTexts& fields, std::string_view code) {
-  const auto empty = emptyFields(fields);
-  if (empty.empty()) return Language::langHTMLClipboard(code);
-  std::string message = Language::langHTMLCopiedNotFilledIn(code);
-  for (std::size_t i = 0; i < empty.size(); ++i) {
-    if (i > 0) message += ", ";
-    message += fieldLabel(empty[i], code);
-  }
-  return message;
 }
 
 std::vector<TextSpan> placeholderSpans(std::string_view text, const FieldTexts& fields) {

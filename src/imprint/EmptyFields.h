@@ -1,6 +1,6 @@
 // What the imprint does with contact fields left empty: the published HTML
 // leaves them out, the preview shows their placeholders so the user sees
-// what is missing, and the copy message names them.
+// what is missing, and the copy message names them (imprint/CopyMessage).
 #pragma once
 
 #include <cstddef>
@@ -24,14 +24,6 @@ std::string templateWithoutEmptyFields(std::string_view templ, const FieldTexts&
 
 // The empty fields, in the record's order.
 std::vector<Field> emptyFields(const FieldTexts& fields);
-
-// The field's label in the language of `code` ("Phone", "Telefon").
-std::string fieldLabel(Field field, std::string_view code = {});
-
-// The info line's message after a copy: the plain confirmation when every
-// field is filled, otherwise "HTML copied; not filled in: " and the labels
-// of the empty fields.
-std::string copiedMessage(const FieldTexts& fields, std::string_view code = {});
 
 // A run of bytes in a text.
 struct TextSpan {

@@ -87,8 +87,10 @@ std::string renderImprint(std::string_view templ, const FieldTexts& fields,
   std::string result = mode == RenderMode::Copy
                            ? templateWithoutEmptyFields(templ, fields, &detailsAt)
                            : std::string(templ);
+  FieldTexts shown = fields;
+  shown[Company] = companyWithLegalForm(fields[Company], details, templ);
   for (std::size_t i = 0; i < kFieldCount; ++i) {
-    const std::string& text = fields[i];
+    const std::string& text = shown[i];
     const std::string_view placeholder = kFields[i].placeholder;
     if (i == Email) {
       if (mode == RenderMode::Preview)

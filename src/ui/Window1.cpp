@@ -4,6 +4,7 @@
 
 #include "i18n/Language.h"
 #include "i18n/UpdateLanguage.h"
+#include "imprint/CopyMessage.h"
 #include "imprint/EmptyFields.h"
 #include "imprint/Module1.h"
 #include "imprint/PreviewText.h"
@@ -249,7 +250,7 @@ void Window1::ReplaceHTML(bool copy) {
   }
   HTMLString = std::move(result);
   Gtk::Clipboard::get()->set_text(HTMLString);
-  Module1::ShowInfoLine(imprint::copiedMessage(fields));
+  Module1::ShowInfoLine(imprint::copiedMessage(fields, companyDetailTexts()));
 }
 
 void Window1::tfZIP_TextChange() {

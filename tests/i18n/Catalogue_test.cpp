@@ -30,11 +30,11 @@ TEST(Catalogue, HoldsEachConstantOnce) {
     EXPECT_EQ(i18n::findCatalogueEntry(entry.qualifiedName), &entry);
   }
   // Every constant in the one table: the 98 of the program's first release
-  // (langImprint included), the twelve of the company details, the copy
-  // message that names empty fields, and what screen readers say for
+  // (langImprint included), the thirty-four of the company details, the two of
+  // the copy message that names what is left to do, and what screen readers say for
   // controls without a text of their own (AccessibleText).
   const std::map<std::string, int> expected = {
-      {"Language", 87}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 11}};
+      {"Language", 110}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 11}};
   EXPECT_EQ(perModule, expected);
   ASSERT_NE(i18n::findCatalogueEntry("Language.langImprint"), nullptr);
 }

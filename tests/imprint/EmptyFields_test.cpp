@@ -1,5 +1,6 @@
 // Empty contact fields: left out of the published HTML, shown as
 // placeholders in the preview, named after a copy.
+#include "imprint/CopyMessage.h"
 #include "imprint/EmptyFields.h"
 
 #include <gtest/gtest.h>
@@ -127,12 +128,14 @@ TEST(EmptyFields, ThePreviewShowsEachPlaceholderAndMarksItForDimming) {
 }
 
 TEST(EmptyFields, TheCopyMessageNamesThemInTheProgramLanguage) {
-  EXPECT_EQ(imprint::copiedMessage(typicalRecord(), "en"), "HTML code copied to clipboard");
+  const imprint::CompanyDetailTexts none;
+  EXPECT_EQ(imprint::copiedMessage(typicalRecord(), none, "en"), "HTML code copied to clipboard");
   FieldTexts missing = typicalRecord();
   missing[imprint::Phone].clear();
   missing[imprint::Hosting].clear();
-  EXPECT_EQ(imprint::copiedMessage(missing, "en"), "HTML copied; not filled in: Phone, Hosting");
-  EXPECT_EQ(imprint::copiedMessage(missing, "de"),
+  EXPECT_EQ(imprint::copiedMessage(missing, none, "en"),
+            "HTML copied; not filled in: Phone, Hosting");
+  EXPECT_EQ(imprint::copiedMessage(missing, none, "de"),
             "HTML kopiert; nicht ausgefüllt: Telefon, Hosting");
 }
 

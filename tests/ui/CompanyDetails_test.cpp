@@ -127,7 +127,7 @@ TEST_F(CompanyDetailsTest, LanguageSwitchAndTabReturnCopyThemAlong) {
             std::string::npos)
       << html;
   EXPECT_TRUE(std::string(window->InfoLine.get_text()).starts_with(
-      Language::langHTMLCopiedNotFilledIn()));
+      "HTML copied; not filled in: "));
 }
 
 TEST_F(CompanyDetailsTest, AnUnusualVatIdIsSaidInTheInfoLineAndKeptAsTyped) {

@@ -1,0 +1,56 @@
+// What the imprint must state for each kind of provider: one table, a row
+// per legal form and a row for each detail that brings duties of its own
+// (a regulated profession, an insurance, a consumer arbitration board).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "imprint/CompanyDetails.h"
+#include "imprint/ImprintRecord.h"
+
+namespace imprint {
+
+// The legal forms the Company details tab offers, as they are stored and
+// written after the company name.
+const std::vector<std::string_view>& legalFormNames();
+
+// The registers a provider can be entered in, by their German names (which
+// is how they are stored), with the English name the English imprint uses.
+struct RegisterName {
+  std::string_view german;
+  std::string_view english;
+};
+const std::vector<RegisterName>& registerNames();
+
+// The English name of a register stored by its German name; an unknown name
+// comes back as it is.
+std::string_view englishRegisterName(std::string_view germanName);
+
+// How a capital company's capital is called in German: "Stammkapital" for
+// a GmbH or UG, "Grundkapital" for an AG, "Kapital" for any other form.
+std::string_view germanCapitalName(std::string_view legalForm);
+
+// What liquidation adds to the company line: "in Abwicklung" for an AG,
+// "in Liquidation" for every other form; "in liquidation" in English.
+std::string_view liquidationSuffix(std::string_view legalForm, bool german);
+
+// A kind of provider whose duties are not yet met, and the labels (in the
+// program's language) of what it still lacks.
+struct MissingItems {
+  std::string provider;  // "a GmbH", "eine GmbH"
+  std::vector<std::string> labels;
+};
+
+// For the legal form and the details given: each applying row with the
+// mandatory items still empty, in the table's order. `code` is the
+// program's language ("de", "en"; empty means the desktop language).
+std::vector<MissingItems> missingItems(const FieldTexts& fields, const CompanyDetailTexts& details,
+                                       std::string_view code = {});
+
+// "still missing for a GmbH: Register, Register number; still missing for …";
+// empty when nothing is missing.
+std::string missingSentence(const std::vector<MissingItems>& missing, std::string_view code = {});
+
+}  // namespace imprint

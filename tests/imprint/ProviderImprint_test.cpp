@@ -1,0 +1,205 @@
+// The imprint of each kind of provider: the company line with legal form and
+// liquidation, the register line, and the lines of capital, business ID,
+// regulated profession, insurance and consumer disputes, in both languages.
+#include <gtest/gtest.h>
+
+#include "imprint/CompanyDetailLines.h"
+#include "imprint/Rendering.h"
+#include "imprint/Templates.h"
+#include "imprint/TypicalRecord.h"
+
+using imprint::CompanyDetailTexts;
+using imprint::RenderMode;
+using testing_imprint::typicalRecord;
+
+namespace {
+
+CompanyDetailTexts with(
+    std::initializer_list<std::pair<imprint::CompanyDetail, std::string>> values) {
+  CompanyDetailTexts details;
+  for (const auto& [detail, text] : values) details[detail] = text;
+  return details;
+}
+
+struct ProviderCase {
+  const char* name;
+  std::string company;  // the company field
+  CompanyDetailTexts details;
+  std::string germanCompanyLine, englishCompanyLine;
+  std::string germanLines, englishLines;  // what follows the hosting line
+};
+
+const ProviderCase kProviders[] = {
+    {"sole trader", "", {}, "", "", "", ""},
+    {"GmbH",
+     "Muster",
+     with({{imprint::LegalForm, "GmbH"},
+           {imprint::Representatives, "Erika Mustermann (Geschäftsführerin)"},
+           {imprint::RegisterType, "Handelsregister"},
+           {imprint::RegisterCourt, "Amtsgericht Musterstadt"},
+           {imprint::RegisterNumber, "HRB 12345"},
+           {imprint::VatId, "DE123456789"},
+           {imprint::BusinessId, "DE123456789-00001"}}),
+     "Muster GmbH",
+     "Muster GmbH",
+     "\nVertreten durch: Erika Mustermann (Geschäftsführerin)"
+     "\nHandelsregister: Amtsgericht Musterstadt, HRB 12345"
+     "\nUmsatzsteuer-Identifikationsnummer gemäß § 27a UStG: DE123456789"
+     "\nWirtschafts-Identifikationsnummer gemäß § 139c AO: DE123456789-00001",
+     "\nRepresented by: Erika Mustermann (Geschäftsführerin)"
+     "\nCommercial register: Amtsgericht Musterstadt, HRB 12345"
+     "\nVAT identification number according to § 27a UStG: DE123456789"
+     "\nBusiness identification number according to § 139c AO: DE123456789-00001"},
+    {"GmbH in liquidation with capital",
+     "Muster GmbH",  // the name already ends in its form
+     with({{imprint::LegalForm, "GmbH"},
+           {imprint::InLiquidation, "1"},
+           {imprint::ShareCapital, "25.000 EUR"},
+           {imprint::Representatives, "Max Muster (Liquidator)"},
+           {imprint::RegisterType, "Handelsregister"},
+           {imprint::RegisterNumber, "HRB 12345"}}),
+     "Muster GmbH in Liquidation",
+     "Muster GmbH in liquidation",
+     "\nVertreten durch: Max Muster (Liquidator)\nHandelsregister: HRB 12345"
+     "\nStammkapital: 25.000 EUR",
+     "\nRepresented by: Max Muster (Liquidator)\nCommercial register: HRB 12345"
+     "\nShare capital: 25.000 EUR"},
+    {"AG being wound up",
+     "Muster",
+     with({{imprint::LegalForm, "AG"}, {imprint::InLiquidation, "1"},
+           {imprint::ShareCapital, "50.000 EUR"}}),
+     "Muster AG in Abwicklung",
+     "Muster AG in liquidation",
+     "\nGrundkapital: 50.000 EUR",
+     "\nShare capital: 50.000 EUR"},
+    {"eG",
+     "Muster",
+     with({{imprint::LegalForm, "eG"},
+           {imprint::Representatives, "Vorstand: A, B"},
+           {imprint::RegisterType, "Genossenschaftsregister"},
+           {imprint::RegisterCourt, "Amtsgericht Musterstadt"},
+           {imprint::RegisterNumber, "GnR 7"}}),
+     "Muster eG",
+     "Muster eG",
+     "\nVertreten durch: Vorstand: A, B\nGenossenschaftsregister: Amtsgericht Musterstadt, GnR 7",
+     "\nRepresented by: Vorstand: A, B\nRegister of cooperatives: Amtsgericht Musterstadt, GnR 7"},
+    {"lawyer",
+     "Kanzlei Muster",
+     with({{imprint::ProfessionTitle, "Rechtsanwältin"},
+           {imprint::ProfessionState, "Deutschland"},
+           {imprint::Chamber, "Rechtsanwaltskammer Berlin, Littenstraße 9, 10179 Berlin"},
+           {imprint::ProfessionRules, "BRAO, BORA, FAO, RVG"},
+           {imprint::ProfessionRulesUrl, "https://www.brak.de"},
+           {imprint::Insurer, "Muster Versicherung AG, Weg 1, 12345 Musterstadt"},
+           {imprint::InsuranceScope, "Deutschland"}}),
+     "Kanzlei Muster",
+     "Kanzlei Muster",
+     "\nBerufsbezeichnung: Rechtsanwältin (verliehen in: Deutschland)"
+     "\nZuständige Kammer: Rechtsanwaltskammer Berlin, Littenstraße 9, 10179 Berlin"
+     "\nBerufsrechtliche Regelungen: BRAO, BORA, FAO, RVG, einsehbar unter: https://www.brak.de"
+     "\nBerufshaftpflichtversicherung: Muster Versicherung AG, Weg 1, 12345 Musterstadt"
+     "\nRäumlicher Geltungsbereich der Versicherung: Deutschland",
+     "\nProfessional title: Rechtsanwältin (conferred in: Deutschland)"
+     "\nCompetent chamber: Rechtsanwaltskammer Berlin, Littenstraße 9, 10179 Berlin"
+     "\nProfessional rules: BRAO, BORA, FAO, RVG, available at: https://www.brak.de"
+     "\nProfessional liability insurance: Muster Versicherung AG, Weg 1, 12345 Musterstadt"
+     "\nTerritorial scope of the insurance: Deutschland"},
+    {"architect, rules by address only",
+     "",
+     with({{imprint::ProfessionTitle, "Architekt"},
+           {imprint::Chamber, "Architektenkammer Berlin"},
+           {imprint::ProfessionRulesUrl, "https://www.ak-berlin.de"}}),
+     "",
+     "",
+     "\nBerufsbezeichnung: Architekt\nZuständige Kammer: Architektenkammer Berlin"
+     "\nBerufsrechtliche Regelungen einsehbar unter: https://www.ak-berlin.de",
+     "\nProfessional title: Architekt\nCompetent chamber: Architektenkammer Berlin"
+     "\nProfessional rules available at: https://www.ak-berlin.de"},
+    {"shop with a dispute board",
+     "Muster Shop",
+     with({{imprint::LegalForm, "e. K."},
+           {imprint::Disputes, "board"},
+           {imprint::DisputeBoard, "Universalschlichtungsstelle des Bundes, Kehl, "
+                                   "https://www.universalschlichtungsstelle.de"}}),
+     "Muster Shop e. K.",
+     "Muster Shop e. K.",
+     "\nWir nehmen an Streitbeilegungsverfahren vor folgender Verbraucherschlichtungsstelle "
+     "teil: Universalschlichtungsstelle des Bundes, Kehl, "
+     "https://www.universalschlichtungsstelle.de",
+     "\nWe take part in dispute resolution proceedings before the following consumer "
+     "arbitration board: Universalschlichtungsstelle des Bundes, Kehl, "
+     "https://www.universalschlichtungsstelle.de"},
+    {"shop neither obliged nor willing",
+     "",
+     with({{imprint::Disputes, "none"}}),
+     "",
+     "",
+     "\nWir sind nicht bereit und nicht verpflichtet, an Streitbeilegungsverfahren vor einer "
+     "Verbraucherschlichtungsstelle teilzunehmen.",
+     "\nWe are neither willing nor obliged to take part in dispute resolution proceedings before "
+     "a consumer arbitration board."},
+    {"board chosen but not named: no half statement",
+     "",
+     with({{imprint::Disputes, "board"}}),
+     "",
+     "",
+     "",
+     ""},
+    {"journalistic blog",
+     "",
+     with({{imprint::Responsible, "Erika Mustermann, Musterweg 1, 12345 Musterstadt"}}),
+     "",
+     "",
+     "\nVerantwortlich für den Inhalt nach § 18 Abs. 2 MStV: Erika Mustermann, Musterweg 1, "
+     "12345 Musterstadt",
+     "\nResponsible for content under § 18 (2) MStV: Erika Mustermann, Musterweg 1, "
+     "12345 Musterstadt"},
+};
+
+TEST(ProviderImprint, EachKindOfProviderGetsItsLinesInOrder) {
+  for (const auto& c : kProviders) {
+    for (const bool german : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (german ? ", German" : ", English"));
+      const std::string& templ = german ? imprint::germanTemplate() : imprint::englishTemplate();
+      EXPECT_EQ(imprint::companyDetailLines(c.details, templ),
+                german ? c.germanLines : c.englishLines);
+      EXPECT_EQ(imprint::companyWithLegalForm(c.company, c.details, templ),
+                german ? c.germanCompanyLine : c.englishCompanyLine);
+      // In the rendered imprint, the company line stands where the company
+      // placeholder was, and the details follow the hosting line.
+      imprint::FieldTexts fields = typicalRecord();
+      fields[imprint::Company] = c.company;
+      const std::string text = imprint::renderImprint(templ, fields, c.details, RenderMode::Preview);
+      const std::string& line = german ? c.germanCompanyLine : c.englishCompanyLine;
+      EXPECT_NE(text.find(":\n\n" + (line.empty() ? "#COMPANY#" : line) + "\nErika Mustermann\n"),
+                std::string::npos)
+          << text;
+      EXPECT_NE(text.find("Hosting: Hosting AG" + (german ? c.germanLines : c.englishLines) +
+                          "\n\n\n"),
+                std::string::npos)
+          << text;
+    }
+  }
+}
+
+TEST(ProviderImprint, WithEveryNewDetailEmptyTheImprintIsAsBefore) {
+  // The details that existed before the legal form, filled; the rest empty.
+  const CompanyDetailTexts older = with({{imprint::Representatives, "A"},
+                                         {imprint::RegisterCourt, "B"},
+                                         {imprint::RegisterNumber, "C"},
+                                         {imprint::VatId, "D"}});
+  EXPECT_EQ(imprint::companyDetailLines(older, imprint::germanTemplate()),
+            "\nVertreten durch: A\nRegistergericht: B · Registernummer: C"
+            "\nUmsatzsteuer-Identifikationsnummer gemäß § 27a UStG: D");
+  EXPECT_EQ(imprint::companyWithLegalForm("Muster GmbH", older, imprint::germanTemplate()),
+            "Muster GmbH");
+  // A legal form typed into the name's end is not written twice, but a form
+  // that only ends a longer word is.
+  const auto gmbh = with({{imprint::LegalForm, "AG"}});
+  EXPECT_EQ(imprint::companyWithLegalForm("Muster AG", gmbh, imprint::englishTemplate()),
+            "Muster AG");
+  EXPECT_EQ(imprint::companyWithLegalForm("MusterAG", gmbh, imprint::englishTemplate()),
+            "MusterAG AG");
+}
+
+}  // namespace
