@@ -230,6 +230,7 @@ std::string join(const Parts&... parts) {
   X(Language, langDisputesBoard, "Takes part before an arbitration board", \
     "Nimmt vor einer Schlichtungsstelle teil") \
   X(Language, langStillMissingFor, "still missing for {}: ", "für {} fehlt noch: ") \
+  X(Language, langAlsoMissingFor, "for {}: ", "für {}: ") \
   X(Language, langBusinessIdUnusual, \
     "This business ID looks unusual (e.g. DE123456789-00001); it is kept as typed.", \
     "Diese Wirtschafts-IdNr. sieht ungewöhnlich aus (z. B. DE123456789-00001); " \

@@ -75,6 +75,8 @@ std::string langDisputesNone(std::string_view code = {});
 std::string langDisputesBoard(std::string_view code = {});
 // "still missing for {}: ", the braces standing for the kind of provider.
 std::string langStillMissingFor(std::string_view code = {});
+// The same for each further kind after the first.
+std::string langAlsoMissingFor(std::string_view code = {});
 std::string langBusinessIdUnusual(std::string_view code = {});
 std::string langVatIdUnusual(std::string_view code = {});
 

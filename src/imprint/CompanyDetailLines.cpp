@@ -17,7 +17,7 @@ struct Wording {
   std::string_view conferredIn;
   std::string_view chamber;
   std::string_view rules;
-  std::string_view rulesAt;      // after the rules' names
+  std::string_view rulesAt;       // after the rules' names
   std::string_view rulesAtAlone;  // when only the address is given
   std::string_view insurer;
   std::string_view insuranceScope;
@@ -92,11 +92,13 @@ void addProfessionLines(std::string& lines, const CompanyDetailTexts& details,
                         const Wording& words) {
   const std::string& title = details[ProfessionTitle];
   const std::string& state = details[ProfessionState];
-  if (!title.empty() || !state.empty()) {
+  if (!title.empty()) {
     lines.append("\n").append(words.professionTitle).append(": ").append(title);
     if (!state.empty())
-      lines.append(title.empty() ? "" : " (").append(words.conferredIn).append(": ").append(state)
-          .append(title.empty() ? "" : ")");
+      lines.append(" (").append(words.conferredIn).append(": ").append(state) += ')';
+  } else if (!state.empty()) {
+    lines.append("\n").append(words.professionTitle).append(" ").append(words.conferredIn);
+    lines.append(": ").append(state);
   }
   addLine(lines, words.chamber, details[Chamber]);
   const std::string& rules = details[ProfessionRules];
@@ -146,7 +148,7 @@ std::string companyWithLegalForm(const std::string& company, const CompanyDetail
   const std::string& form = details[LegalForm];
   // A name that already ends in its legal form keeps it once.
   if (!form.empty() && !(line.ends_with(form) && (line.size() == form.size() ||
-                                                 line[line.size() - form.size() - 1] == ' ')))
+                                                  line[line.size() - form.size() - 1] == ' ')))
     line.append(" ").append(form);
   if (details[InLiquidation] == kTicked)
     line.append(" ").append(liquidationSuffix(form, templ == germanTemplate()));

@@ -46,13 +46,12 @@ inline constexpr std::string_view kTicked = "1";
 // The record names in the settings file, in the order of saving (after the
 // twelve older records).
 inline constexpr std::array<std::string_view, kCompanyDetailCount> kCompanyDetailPrefKeys{
-    "impRepresentatives", "impRegisterCourt",        "impRegisterNumber",
-    "impVatId",           "impSupervisoryAuthority", "impResponsible",
-    "impPrivacyUrl",      "impLegalForm",            "impInLiquidation",
-    "impRegisterType",    "impShareCapital",         "impBusinessId",
-    "impProfessionTitle", "impProfessionState",      "impChamber",
-    "impProfessionRules", "impProfessionRulesUrl",   "impInsurer",
-    "impInsuranceScope",  "impDisputes",             "impDisputeBoard",
+    "impRepresentatives",      "impRegisterCourt",   "impRegisterNumber", "impVatId",
+    "impSupervisoryAuthority", "impResponsible",     "impPrivacyUrl",     "impLegalForm",
+    "impInLiquidation",        "impRegisterType",    "impShareCapital",   "impBusinessId",
+    "impProfessionTitle",      "impProfessionState", "impChamber",        "impProfessionRules",
+    "impProfessionRulesUrl",   "impInsurer",         "impInsuranceScope", "impDisputes",
+    "impDisputeBoard",
 };
 
 using CompanyDetailTexts = std::array<std::string, kCompanyDetailCount>;

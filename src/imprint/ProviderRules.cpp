@@ -39,30 +39,60 @@ constexpr std::initializer_list<CompanyDetail> kRegisteredOwner = {RegisterType,
 // § 36 VSBG for consumer arbitration.
 const ProviderRow kRows[] = {
     {Trigger::LegalForm, "GmbH", "eine GmbH", "a GmbH", {{Company}, kRegistered}},
-    {Trigger::LegalForm, "UG (haftungsbeschränkt)", "eine UG (haftungsbeschränkt)",
-     "a UG (haftungsbeschränkt)", {{Company}, kRegistered}},
+    {Trigger::LegalForm,
+     "UG (haftungsbeschränkt)",
+     "eine UG (haftungsbeschränkt)",
+     "a UG (haftungsbeschränkt)",
+     {{Company}, kRegistered}},
     {Trigger::LegalForm, "AG", "eine AG", "an AG", {{Company}, kRegistered}},
-    {Trigger::LegalForm, "GmbH & Co. KG", "eine GmbH & Co. KG", "a GmbH & Co. KG",
+    {Trigger::LegalForm,
+     "GmbH & Co. KG",
+     "eine GmbH & Co. KG",
+     "a GmbH & Co. KG",
      {{Company}, kRegistered}},
     {Trigger::LegalForm, "KG", "eine KG", "a KG", {{Company}, kRegistered}},
     {Trigger::LegalForm, "OHG", "eine OHG", "an OHG", {{Company}, kRegistered}},
-    {Trigger::LegalForm, "e. K.", "einen eingetragenen Kaufmann", "a registered merchant",
+    {Trigger::LegalForm,
+     "e. K.",
+     "einen eingetragenen Kaufmann",
+     "a registered merchant",
      {{Company, FirstName, LastName}, kRegisteredOwner}},
     {Trigger::LegalForm, "eG", "eine eG", "a registered cooperative", {{Company}, kRegistered}},
-    {Trigger::LegalForm, "e. V.", "einen eingetragenen Verein", "a registered association",
+    {Trigger::LegalForm,
+     "e. V.",
+     "einen eingetragenen Verein",
+     "a registered association",
      {{Company}, kRegistered}},
-    {Trigger::LegalForm, "PartG", "eine Partnerschaftsgesellschaft", "a partnership company",
+    {Trigger::LegalForm,
+     "PartG",
+     "eine Partnerschaftsgesellschaft",
+     "a partnership company",
      {{Company}, kRegistered}},
     {Trigger::LegalForm, "PartG mbB", "eine PartG mbB", "a PartG mbB", {{Company}, kRegistered}},
-    {Trigger::LegalForm, "eGbR", "eine eGbR", "a registered civil-law partnership",
+    {Trigger::LegalForm,
+     "eGbR",
+     "eine eGbR",
+     "a registered civil-law partnership",
      {{Company}, kRegistered}},
-    {Trigger::LegalForm, "GbR", "eine GbR", "a civil-law partnership",
+    {Trigger::LegalForm,
+     "GbR",
+     "eine GbR",
+     "a civil-law partnership",
      {{Company}, {Representatives}}},
-    {Trigger::Profession, {}, "einen reglementierten Beruf", "a regulated profession",
+    {Trigger::Profession,
+     {},
+     "einen reglementierten Beruf",
+     "a regulated profession",
      {{}, {ProfessionState, Chamber, ProfessionRules, ProfessionRulesUrl}}},
-    {Trigger::Insurance, {}, "die Berufshaftpflichtversicherung", "the liability insurance",
+    {Trigger::Insurance,
+     {},
+     "die Berufshaftpflichtversicherung",
+     "the liability insurance",
      {{}, {InsuranceScope}}},
-    {Trigger::DisputeBoard, {}, "die Verbraucherschlichtung", "consumer arbitration",
+    {Trigger::DisputeBoard,
+     {},
+     "die Verbraucherschlichtung",
+     "consumer arbitration",
      {{}, {DisputeBoard}}},
 };
 
@@ -143,11 +173,12 @@ std::vector<MissingItems> missingItems(const FieldTexts& fields, const CompanyDe
 }
 
 std::string missingSentence(const std::vector<MissingItems>& missing, std::string_view code) {
-  const std::string pattern = Language::langStillMissingFor(code);
-  const auto braces = pattern.find("{}");
   std::string sentence;
   for (const auto& items : missing) {
     if (!sentence.empty()) sentence += "; ";
+    const std::string pattern = sentence.empty() ? Language::langStillMissingFor(code)
+                                                 : Language::langAlsoMissingFor(code);
+    const auto braces = pattern.find("{}");
     sentence += braces == std::string::npos
                     ? pattern + items.provider + ": "
                     : pattern.substr(0, braces) + items.provider + pattern.substr(braces + 2);

@@ -49,8 +49,8 @@ struct MissingItems {
 std::vector<MissingItems> missingItems(const FieldTexts& fields, const CompanyDetailTexts& details,
                                        std::string_view code = {});
 
-// "still missing for a GmbH: Register, Register number; still missing for …";
-// empty when nothing is missing.
+// "still missing for a GmbH: Register, Register number; for a regulated
+// profession: Chamber"; empty when nothing is missing.
 std::string missingSentence(const std::vector<MissingItems>& missing, std::string_view code = {});
 
 }  // namespace imprint

@@ -34,8 +34,7 @@ void readPrefs() {
   Window1& window = Window1::instance();
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
     window.contactField(i).set_text(*recordGlobal(i));
-  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
-    window.companyDetailField(i).set_text(companyDetails[i]);
+  window.setCompanyDetailTexts(companyDetails);
 }
 
 void writePrefs() {
@@ -45,8 +44,7 @@ void writePrefs() {
   if (Window1* window = Window1::existing()) {
     for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
       *recordGlobal(i) = window->contactField(i).get_text();
-    for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
-      companyDetails[i] = window->companyDetailField(i).get_text();
+    companyDetails = window->companyDetailTexts();
   }
   if (prefs::writeSettings(currentGlobals())) {
     failureShown = false;

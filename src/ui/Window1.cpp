@@ -246,6 +246,7 @@ void Window1::ReplaceHTML(bool copy) {
   if (!copy) {
     const std::string shown = imprint::shortenLongLines(result);
     ui::showWithDimmedPlaceholders(taPreview, shown, imprint::placeholderSpans(shown, fields));
+    showMissingDetails();  // it follows every edit, of a contact field too
     return;
   }
   HTMLString = std::move(result);

@@ -179,27 +179,48 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   bool tilePointer(Gtk::DrawingArea& tile, bool entering);
 
  public:
-  // ---- Company details tab (Window1Company.cpp) ----
-  // The company-detail fields in the order of imprint::CompanyDetail.
-  Gtk::Entry& companyDetailField(std::size_t detail) { return *companyDetailFields_.at(detail); }
+  // ---- Company details tab (Window1Company.cpp, Window1CompanyValues.cpp) ----
+  // The text field of a detail typed as text (the legal form's is its combo
+  // box's entry); the three choices (liquidation, register, consumer
+  // disputes) have none.
+  Gtk::Entry& companyDetailField(imprint::CompanyDetail detail);
+  // The control a detail's label names.
+  Gtk::Widget& companyDetailControl(imprint::CompanyDetail detail);
+  // Every detail as it is stored: choices as their stored values.
   imprint::CompanyDetailTexts companyDetailTexts() const;
+  void setCompanyDetailTexts(const imprint::CompanyDetailTexts& texts);
   void buildCompanyTab();
-  // A VAT ID that does not look like one is said in the info line; the text stays as typed.
-  void tfVatId_LostFocus();
+  // The mandatory items the legal form and the details given still lack.
+  void showMissingDetails();
 
-  Gtk::Label lbCompanyDetailsHint;
+  Gtk::Label lbCompanyDetailsHint, lbMissingDetails;
+  Gtk::Frame gbCompany, gbProfession, gbDisputes;
   Gtk::Label lbRepresentatives, lbRegisterCourt, lbRegisterNumber, lbVatId, lbSupervisoryAuthority,
-      lbResponsible, lbPrivacyUrl;
+      lbResponsible, lbPrivacyUrl, lbLegalForm, lbRegisterType, lbShareCapital, lbBusinessId,
+      lbProfessionTitle, lbProfessionState, lbChamber, lbProfessionRules, lbProfessionRulesUrl,
+      lbInsurer, lbInsuranceScope, lbDisputes, lbDisputeBoard;
   Gtk::Entry tfRepresentatives, tfRegisterCourt, tfRegisterNumber, tfVatId, tfSupervisoryAuthority,
-      tfResponsible, tfPrivacyUrl;
+      tfResponsible, tfPrivacyUrl, tfShareCapital, tfBusinessId, tfProfessionTitle,
+      tfProfessionState, tfChamber, tfProfessionRules, tfProfessionRulesUrl, tfInsurer,
+      tfInsuranceScope, tfDisputeBoard;
+  Gtk::ComboBoxText cbLegalForm{true};  // the usual forms, or one typed
+  Gtk::ComboBoxText cbRegisterType, cbDisputes;
+  Gtk::CheckButton cbInLiquidation;
 
  private:
+  void placeCompanyDetails();
+  void fillCompanyChoices();
   void connectCompanyHandlers();
+  void companyDetailChanged(bool save);
+  // A VAT ID or business ID that does not look like one is said in the info
+  // line when its field is left; the text stays as typed.
+  void showIdHintOnLeaving(Gtk::Entry& field, bool (*looksRight)(std::string_view),
+                           std::string (*hint)(std::string_view));
+  bool fillingCompanyDetails_ = false;
   Gtk::Box companyTab_;
   ui::AnchoredLayout companyPage_{kDesignWindow};
-  std::array<Gtk::Entry*, imprint::kCompanyDetailCount> companyDetailFields_{
-      &tfRepresentatives, &tfRegisterCourt,        &tfRegisterNumber,
-      &tfVatId,           &tfSupervisoryAuthority, &tfResponsible, &tfPrivacyUrl};
+  // The text fields in the order of imprint::CompanyDetail; none for a choice.
+  std::array<Gtk::Entry*, imprint::kCompanyDetailCount> companyDetailFields_{};
 
  public:
   // ---- Menus and appearance (Window1Menus.cpp) ----

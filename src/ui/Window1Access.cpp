@@ -5,6 +5,7 @@
 
 #include "i18n/AccessKeys.h"
 #include "i18n/AccessibleText.h"
+#include "imprint/Labels.h"
 #include "ui/AccessKeyLabels.h"
 #include "ui/Window1.h"
 
@@ -60,13 +61,36 @@ void Window1::tieLabels() {
                                  {lbConsulting, tfConsulting},
                                  {lbHosting, tfHosting}});
 
-  ui::tieWithAccessKeys(beside, {{lbRepresentatives, tfRepresentatives},
-                                 {lbRegisterCourt, tfRegisterCourt},
-                                 {lbRegisterNumber, tfRegisterNumber},
-                                 {lbVatId, tfVatId},
-                                 {lbSupervisoryAuthority, tfSupervisoryAuthority},
-                                 {lbResponsible, tfResponsible},
-                                 {lbPrivacyUrl, tfPrivacyUrl}});
+  std::vector<LabelTie> companyTies;
+  const std::pair<Gtk::Label*, imprint::CompanyDetail> companyLabels[] = {
+      {&lbLegalForm, imprint::LegalForm},
+      {&lbRepresentatives, imprint::Representatives},
+      {&lbShareCapital, imprint::ShareCapital},
+      {&lbRegisterType, imprint::RegisterType},
+      {&lbRegisterCourt, imprint::RegisterCourt},
+      {&lbRegisterNumber, imprint::RegisterNumber},
+      {&lbVatId, imprint::VatId},
+      {&lbBusinessId, imprint::BusinessId},
+      {&lbSupervisoryAuthority, imprint::SupervisoryAuthority},
+      {&lbResponsible, imprint::Responsible},
+      {&lbPrivacyUrl, imprint::PrivacyUrl},
+      {&lbProfessionTitle, imprint::ProfessionTitle},
+      {&lbProfessionState, imprint::ProfessionState},
+      {&lbChamber, imprint::Chamber},
+      {&lbProfessionRules, imprint::ProfessionRules},
+      {&lbProfessionRulesUrl, imprint::ProfessionRulesUrl},
+      {&lbInsurer, imprint::Insurer},
+      {&lbInsuranceScope, imprint::InsuranceScope},
+      {&lbDisputes, imprint::Disputes},
+      {&lbDisputeBoard, imprint::DisputeBoard},
+  };
+  // The legal form is named on its text, where the focus goes.
+  for (const auto& [label, detail] : companyLabels)
+    companyTies.push_back({*label, detail == imprint::LegalForm ? *cbLegalForm.get_entry()
+                                                                : companyDetailControl(detail)});
+  companyTies.push_back(ui::captionOf(cbInLiquidation));
+  ui::tieWithAccessKeys(beside, companyTies);
+  nameFor(cbLegalForm, imprint::detailLabel(imprint::LegalForm));  // the box round its text
 
   std::vector<LabelTie> disclaimerTies = {{lbColorBG, raColor1},     {lbColorText, raColor2},
                                           {lbColorLink, raColor3},   {lbColorVisited, raColor4},

@@ -119,5 +119,5 @@ void Window1::saveFieldBeingEdited() {
   for (Gtk::Entry* field : contactFields_)
     if (field == focused && field != &tfEmail) Module1::writePrefs();
   for (Gtk::Entry* field : companyDetailFields_)
-    if (field == focused) Module1::writePrefs();
+    if (field && field == focused) Module1::writePrefs();
 }

@@ -9,24 +9,13 @@ set -euo pipefail
 
 settings="$e2e_home/.Kalvento"
 
-# copy_german_imprint: clicks segment "DE" of the language switch and sets $html.
-copy_german_imprint() {
-  e2e_click "$window" 59 $((menu + 817))
-  html=$(e2e_clipboard) || fail "$case: nothing on the clipboard"
-  case "$html" in
-    "Impressum<br><br>Angaben gemäß § 5 DDG<br>"*) ;;
-    *) fail "$case: not the German imprint HTML: ${html:0:80}" ;;
-  esac
-  [[ "$html" != *$'\n'* ]] || fail "$case: line breaks left in the HTML"
-}
-
 case="company typed"
 e2e_start "$1"
 e2e_main_window
 e2e_click "$window" 200 $((menu + 75))   # the company field
 xdotool type --delay 20 "Acme & Söhne"
 sleep 0.3
-copy_german_imprint
+e2e_copy_german_imprint
 [[ "$html" == *"<br>Acme & Söhne<br>"* ]] || fail "the typed company is missing: $html"
 grep -qx "impCompany=Acme & Söhne" "$settings" || fail "company not saved: $(cat "$settings")"
 [ "$(wc -l < "$settings")" -eq "$e2e_records" ] || fail "not $e2e_records records"
@@ -48,7 +37,7 @@ impHosting=
 RECORDS
 e2e_start "$1"
 e2e_main_window
-copy_german_imprint
+e2e_copy_german_imprint
 [[ "$html" == *":<br><br>Erika Mustermann<br>Musterweg 1"* ]] ||
   fail "the name does not follow the provider line: $html"
 [[ "$html" != *"#"[A-Z]*"#"* ]] || fail "a placeholder was published: $html"

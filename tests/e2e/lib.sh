@@ -6,7 +6,7 @@ e2e_pid=""
 
 # How many records a whole settings file holds: the eleven contact fields,
 # the stored link and the company details.
-e2e_records=19
+e2e_records=33
 
 # e2e_stop: ends the program started last, with whatever it started (a
 # wrapper such as unshare runs it as a child), and waits until it is gone so
@@ -76,6 +76,19 @@ e2e_click() {
 
 # e2e_clipboard: the clipboard's text, read while the program runs.
 e2e_clipboard() { timeout 5 xclip -o -selection clipboard; }
+
+# e2e_copy_german_imprint: clicks segment "DE" of the main window's language
+# switch and sets $html to the German imprint HTML it copied, on one line.
+# Failures name $case.
+e2e_copy_german_imprint() {
+  e2e_click "$window" 59 $((menu + 817))
+  html=$(e2e_clipboard) || fail "$case: nothing on the clipboard"
+  case "$html" in
+    "Impressum<br><br>Angaben gemäß § 5 DDG<br>"*) ;;
+    *) fail "$case: not the German imprint HTML: ${html:0:80}" ;;
+  esac
+  [[ "$html" != *$'\n'* ]] || fail "$case: line breaks left in the HTML"
+}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -31,8 +31,7 @@ struct ProviderCase {
 
 const ProviderCase kProviders[] = {
     {"sole trader", "", {}, "", "", "", ""},
-    {"GmbH",
-     "Muster",
+    {"GmbH", "Muster",
      with({{imprint::LegalForm, "GmbH"},
            {imprint::Representatives, "Erika Mustermann (Geschäftsführerin)"},
            {imprint::RegisterType, "Handelsregister"},
@@ -40,8 +39,7 @@ const ProviderCase kProviders[] = {
            {imprint::RegisterNumber, "HRB 12345"},
            {imprint::VatId, "DE123456789"},
            {imprint::BusinessId, "DE123456789-00001"}}),
-     "Muster GmbH",
-     "Muster GmbH",
+     "Muster GmbH", "Muster GmbH",
      "\nVertreten durch: Erika Mustermann (Geschäftsführerin)"
      "\nHandelsregister: Amtsgericht Musterstadt, HRB 12345"
      "\nUmsatzsteuer-Identifikationsnummer gemäß § 27a UStG: DE123456789"
@@ -58,33 +56,27 @@ const ProviderCase kProviders[] = {
            {imprint::Representatives, "Max Muster (Liquidator)"},
            {imprint::RegisterType, "Handelsregister"},
            {imprint::RegisterNumber, "HRB 12345"}}),
-     "Muster GmbH in Liquidation",
-     "Muster GmbH in liquidation",
+     "Muster GmbH in Liquidation", "Muster GmbH in liquidation",
      "\nVertreten durch: Max Muster (Liquidator)\nHandelsregister: HRB 12345"
      "\nStammkapital: 25.000 EUR",
      "\nRepresented by: Max Muster (Liquidator)\nCommercial register: HRB 12345"
      "\nShare capital: 25.000 EUR"},
-    {"AG being wound up",
-     "Muster",
-     with({{imprint::LegalForm, "AG"}, {imprint::InLiquidation, "1"},
+    {"AG being wound up", "Muster",
+     with({{imprint::LegalForm, "AG"},
+           {imprint::InLiquidation, "1"},
            {imprint::ShareCapital, "50.000 EUR"}}),
-     "Muster AG in Abwicklung",
-     "Muster AG in liquidation",
-     "\nGrundkapital: 50.000 EUR",
+     "Muster AG in Abwicklung", "Muster AG in liquidation", "\nGrundkapital: 50.000 EUR",
      "\nShare capital: 50.000 EUR"},
-    {"eG",
-     "Muster",
+    {"eG", "Muster",
      with({{imprint::LegalForm, "eG"},
            {imprint::Representatives, "Vorstand: A, B"},
            {imprint::RegisterType, "Genossenschaftsregister"},
            {imprint::RegisterCourt, "Amtsgericht Musterstadt"},
            {imprint::RegisterNumber, "GnR 7"}}),
-     "Muster eG",
-     "Muster eG",
+     "Muster eG", "Muster eG",
      "\nVertreten durch: Vorstand: A, B\nGenossenschaftsregister: Amtsgericht Musterstadt, GnR 7",
      "\nRepresented by: Vorstand: A, B\nRegister of cooperatives: Amtsgericht Musterstadt, GnR 7"},
-    {"lawyer",
-     "Kanzlei Muster",
+    {"lawyer", "Kanzlei Muster",
      with({{imprint::ProfessionTitle, "Rechtsanwältin"},
            {imprint::ProfessionState, "Deutschland"},
            {imprint::Chamber, "Rechtsanwaltskammer Berlin, Littenstraße 9, 10179 Berlin"},
@@ -92,8 +84,7 @@ const ProviderCase kProviders[] = {
            {imprint::ProfessionRulesUrl, "https://www.brak.de"},
            {imprint::Insurer, "Muster Versicherung AG, Weg 1, 12345 Musterstadt"},
            {imprint::InsuranceScope, "Deutschland"}}),
-     "Kanzlei Muster",
-     "Kanzlei Muster",
+     "Kanzlei Muster", "Kanzlei Muster",
      "\nBerufsbezeichnung: Rechtsanwältin (verliehen in: Deutschland)"
      "\nZuständige Kammer: Rechtsanwaltskammer Berlin, Littenstraße 9, 10179 Berlin"
      "\nBerufsrechtliche Regelungen: BRAO, BORA, FAO, RVG, einsehbar unter: https://www.brak.de"
@@ -104,52 +95,40 @@ const ProviderCase kProviders[] = {
      "\nProfessional rules: BRAO, BORA, FAO, RVG, available at: https://www.brak.de"
      "\nProfessional liability insurance: Muster Versicherung AG, Weg 1, 12345 Musterstadt"
      "\nTerritorial scope of the insurance: Deutschland"},
-    {"architect, rules by address only",
-     "",
+    {"state without title", "", with({{imprint::ProfessionState, "Österreich"}}), "", "",
+     "\nBerufsbezeichnung verliehen in: Österreich",
+     "\nProfessional title conferred in: Österreich"},
+    {"architect, rules by address only", "",
      with({{imprint::ProfessionTitle, "Architekt"},
            {imprint::Chamber, "Architektenkammer Berlin"},
            {imprint::ProfessionRulesUrl, "https://www.ak-berlin.de"}}),
-     "",
-     "",
+     "", "",
      "\nBerufsbezeichnung: Architekt\nZuständige Kammer: Architektenkammer Berlin"
      "\nBerufsrechtliche Regelungen einsehbar unter: https://www.ak-berlin.de",
      "\nProfessional title: Architekt\nCompetent chamber: Architektenkammer Berlin"
      "\nProfessional rules available at: https://www.ak-berlin.de"},
-    {"shop with a dispute board",
-     "Muster Shop",
+    {"shop with a dispute board", "Muster Shop",
      with({{imprint::LegalForm, "e. K."},
            {imprint::Disputes, "board"},
-           {imprint::DisputeBoard, "Universalschlichtungsstelle des Bundes, Kehl, "
-                                   "https://www.universalschlichtungsstelle.de"}}),
-     "Muster Shop e. K.",
-     "Muster Shop e. K.",
+           {imprint::DisputeBoard,
+            "Universalschlichtungsstelle des Bundes, Kehl, "
+            "https://www.universalschlichtungsstelle.de"}}),
+     "Muster Shop e. K.", "Muster Shop e. K.",
      "\nWir nehmen an Streitbeilegungsverfahren vor folgender Verbraucherschlichtungsstelle "
      "teil: Universalschlichtungsstelle des Bundes, Kehl, "
      "https://www.universalschlichtungsstelle.de",
      "\nWe take part in dispute resolution proceedings before the following consumer "
      "arbitration board: Universalschlichtungsstelle des Bundes, Kehl, "
      "https://www.universalschlichtungsstelle.de"},
-    {"shop neither obliged nor willing",
-     "",
-     with({{imprint::Disputes, "none"}}),
-     "",
-     "",
+    {"shop neither obliged nor willing", "", with({{imprint::Disputes, "none"}}), "", "",
      "\nWir sind nicht bereit und nicht verpflichtet, an Streitbeilegungsverfahren vor einer "
      "Verbraucherschlichtungsstelle teilzunehmen.",
      "\nWe are neither willing nor obliged to take part in dispute resolution proceedings before "
      "a consumer arbitration board."},
-    {"board chosen but not named: no half statement",
-     "",
-     with({{imprint::Disputes, "board"}}),
-     "",
-     "",
-     "",
-     ""},
-    {"journalistic blog",
-     "",
-     with({{imprint::Responsible, "Erika Mustermann, Musterweg 1, 12345 Musterstadt"}}),
-     "",
-     "",
+    {"board chosen but not named: no half statement", "", with({{imprint::Disputes, "board"}}), "",
+     "", "", ""},
+    {"journalistic blog", "",
+     with({{imprint::Responsible, "Erika Mustermann, Musterweg 1, 12345 Musterstadt"}}), "", "",
      "\nVerantwortlich für den Inhalt nach § 18 Abs. 2 MStV: Erika Mustermann, Musterweg 1, "
      "12345 Musterstadt",
      "\nResponsible for content under § 18 (2) MStV: Erika Mustermann, Musterweg 1, "
@@ -169,14 +148,15 @@ TEST(ProviderImprint, EachKindOfProviderGetsItsLinesInOrder) {
       // placeholder was, and the details follow the hosting line.
       imprint::FieldTexts fields = typicalRecord();
       fields[imprint::Company] = c.company;
-      const std::string text = imprint::renderImprint(templ, fields, c.details, RenderMode::Preview);
+      const std::string text =
+          imprint::renderImprint(templ, fields, c.details, RenderMode::Preview);
       const std::string& line = german ? c.germanCompanyLine : c.englishCompanyLine;
       EXPECT_NE(text.find(":\n\n" + (line.empty() ? "#COMPANY#" : line) + "\nErika Mustermann\n"),
                 std::string::npos)
           << text;
-      EXPECT_NE(text.find("Hosting: Hosting AG" + (german ? c.germanLines : c.englishLines) +
-                          "\n\n\n"),
-                std::string::npos)
+      EXPECT_NE(
+          text.find("Hosting: Hosting AG" + (german ? c.germanLines : c.englishLines) + "\n\n\n"),
+          std::string::npos)
           << text;
     }
   }

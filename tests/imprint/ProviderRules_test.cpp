@@ -1,10 +1,11 @@
 // What each kind of provider must still fill in: every legal form with
 // nothing given, with everything, and with each mandatory item left out.
+#include "imprint/ProviderRules.h"
+
 #include <gtest/gtest.h>
 
 #include "imprint/BusinessId.h"
 #include "imprint/Labels.h"
-#include "imprint/ProviderRules.h"
 
 using imprint::CompanyDetailTexts;
 using imprint::FieldTexts;
@@ -12,8 +13,8 @@ using imprint::FieldTexts;
 namespace {
 
 struct RuleCase {
-  std::string provider;                 // as the missing list names it
-  CompanyDetailTexts given;             // what makes the row apply
+  std::string provider;                // as the missing list names it
+  CompanyDetailTexts given;            // what makes the row apply
   std::vector<std::string> mandatory;  // the labels missing when nothing else is given
 };
 
@@ -96,9 +97,9 @@ TEST(ProviderRules, EachRowListsItsMandatoryItemsUntilTheyAreGiven) {
     if (rule.given[imprint::LegalForm].size()) forms.push_back(rule.given[imprint::LegalForm]);
   }
   // The tab offers exactly the forms the table knows.
-  EXPECT_EQ(std::vector<std::string>(imprint::legalFormNames().begin(),
-                                     imprint::legalFormNames().end()),
-            forms);
+  EXPECT_EQ(
+      std::vector<std::string>(imprint::legalFormNames().begin(), imprint::legalFormNames().end()),
+      forms);
 }
 
 TEST(ProviderRules, AFreeTextFormAndNoFormAskNothingOfTheTab) {
@@ -119,18 +120,18 @@ TEST(ProviderRules, TheMissingSentenceNamesEachProviderInTheProgramLanguage) {
   details[imprint::Chamber] = "C";
   details[imprint::ProfessionRules] = "D";
   EXPECT_EQ(imprint::missingSentence(imprint::missingItems(fields, details, "en"), "en"),
-            "still missing for a GmbH: Register number; still missing for a regulated "
-            "profession: Where the rules can be read");
+            "still missing for a GmbH: Register number; for a regulated profession: Where the "
+            "rules can be read");
   EXPECT_EQ(imprint::missingSentence(imprint::missingItems(fields, details, "de"), "de"),
-            "für eine GmbH fehlt noch: Registernummer; für einen reglementierten Beruf fehlt "
-            "noch: Regelungen einsehbar unter");
+            "für eine GmbH fehlt noch: Registernummer; für einen reglementierten Beruf: "
+            "Regelungen einsehbar unter");
   EXPECT_EQ(imprint::missingSentence({}, "en"), "");
 }
 
 TEST(ProviderRules, BusinessIdsLookLikeDENineDigitsHyphenFiveDigits) {
   const std::pair<const char*, bool> cases[] = {
-      {"DE123456789-00001", true}, {"de123456789-00001", true}, {"DE123456789 - 00001", true},
-      {"DE123456789", false},      {"DE12345678-00001", false}, {"DE123456789-0001", false},
+      {"DE123456789-00001", true},  {"de123456789-00001", true},  {"DE123456789 - 00001", true},
+      {"DE123456789", false},       {"DE12345678-00001", false},  {"DE123456789-0001", false},
       {"AT123456789-00001", false}, {"DE123456789_00001", false}, {"", false},
       {"DE12345678X-00001", false},
   };

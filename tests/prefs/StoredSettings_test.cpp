@@ -63,7 +63,11 @@ TEST_F(StoredSettingsTest, FirstStartGivesDefaultsAndFirstSaveWritesAllRecordsIn
             "impCountry=\nimpPhone=\nimpEmail=\nimpConsulting=\nimpHosting=\nDisclaimerLink=" +
                 kDefaultLink +
                 "\nimpRepresentatives=\nimpRegisterCourt=\nimpRegisterNumber=\nimpVatId=\n"
-                "impSupervisoryAuthority=\nimpResponsible=\nimpPrivacyUrl=\n");
+                "impSupervisoryAuthority=\nimpResponsible=\nimpPrivacyUrl=\nimpLegalForm=\n"
+                "impInLiquidation=\nimpRegisterType=\nimpShareCapital=\nimpBusinessId=\n"
+                "impProfessionTitle=\nimpProfessionState=\nimpChamber=\nimpProfessionRules=\n"
+                "impProfessionRulesUrl=\nimpInsurer=\nimpInsuranceScope=\nimpDisputes=\n"
+                "impDisputeBoard=\n");
 }
 
 TEST_F(StoredSettingsTest, SavedValuesComeBackUnchanged) {

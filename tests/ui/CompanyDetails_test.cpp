@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "i18n/Language.h"
+#include "imprint/Labels.h"
 #include "imprint/Module1.h"
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
@@ -48,7 +49,13 @@ std::string labelledBy(Gtk::Widget& field) {
   return name;
 }
 
-TEST_F(CompanyDetailsTest, IsTheThirdTabWithItsFieldsNamedByTheirLabels) {
+// The accessible name a screen reader speaks for a control named by its own caption.
+std::string ownName(Gtk::Widget& control) {
+  const char* name = atk_object_get_name(gtk_widget_get_accessible(control.gobj()));
+  return name ? name : "";
+}
+
+TEST_F(CompanyDetailsTest, IsTheThirdTabWithItsControlsNamedByTheirLabels) {
   Gtk::Notebook& tabs = window->TabPanel1;
   ASSERT_EQ(tabs.get_n_pages(), 3);
   EXPECT_EQ(tabs.get_tab_label_text(*tabs.get_nth_page(0)), "Imprint");
@@ -59,53 +66,125 @@ TEST_F(CompanyDetailsTest, IsTheThirdTabWithItsFieldsNamedByTheirLabels) {
             "Fields left empty do not appear in the imprint.");
   EXPECT_TRUE(window->lbCompanyDetailsHint.get_mapped());
 
-  const std::string names[] = {
-      "Represented by", "Register court",        "Register number",
-      "VAT ID",         "Supervisory authority", "Responsible for content under § 18 (2) MStV",
-      "Privacy notice address"};
-  int previousBottom = 0;
+  std::vector<ui::Rect> placed;
   for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i) {
-    Gtk::Entry& entry = window->companyDetailField(i);
-    SCOPED_TRACE(names[i]);
-    EXPECT_EQ(labelledBy(entry), names[i]);
-    EXPECT_TRUE(entry.get_mapped());
-    EXPECT_TRUE(entry.get_can_focus());
-    // Down the tab in their order, none covering the next one's label.
-    const ui::Rect rect = window->rectOf(entry);
-    EXPECT_GT(rect.y, previousBottom);
-    previousBottom = rect.bottom();
+    const auto detail = imprint::CompanyDetail(i);
+    Gtk::Widget& control = window->companyDetailControl(detail);
+    SCOPED_TRACE(imprint::detailLabel(detail));
+    if (detail == imprint::InLiquidation)
+      EXPECT_EQ(ownName(control), "In liquidation");
+    else if (detail == imprint::LegalForm)
+      EXPECT_EQ(labelledBy(*window->cbLegalForm.get_entry()), "Legal form");
+    else
+      EXPECT_EQ(labelledBy(control), imprint::detailLabel(detail));
+    EXPECT_TRUE(control.get_mapped());
+    EXPECT_TRUE(control.get_can_focus() || dynamic_cast<Gtk::ComboBox*>(&control));
+    // Side by side or one below the other, never on each other, and above the info line.
+    const ui::Rect rect = window->rectOf(control);
+    for (const ui::Rect& other : placed)
+      EXPECT_TRUE(rect.bottom() <= other.y || other.bottom() <= rect.y || rect.right() <= other.x ||
+                  other.right() <= rect.x);
+    EXPECT_LE(rect.bottom(), window->rectOf(window->InfoLine).y);
+    placed.push_back(rect);
   }
-  EXPECT_LE(previousBottom, window->rectOf(window->InfoLine).y);
 }
 
 TEST_F(CompanyDetailsTest, TypingRendersThePreviewAndLeavingEachFieldSaves) {
-  const std::string values[] = {"Erika Mustermann", "Amtsgericht Berlin", "HRB 12345",
-                                "DE123456789",      "Landratsamt",        "Max Muster, Weg 1",
-                                "https://muster.de/datenschutz"};
-  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i) {
-    SCOPED_TRACE(i);
-    Gtk::Entry& entry = window->companyDetailField(i);
+  window->tfCompany.set_text("Muster");
+  window->cbDisputes.set_active_id("board");  // so that the board's line shows
+  std::vector<imprint::CompanyDetail> typed;
+  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
+    if (i != imprint::InLiquidation && i != imprint::RegisterType && i != imprint::Disputes)
+      typed.push_back(imprint::CompanyDetail(i));
+  for (std::size_t n = 0; n < typed.size(); ++n) {
+    const imprint::CompanyDetail detail = typed[n];
+    const std::string value = "Wert " + std::to_string(n) + " äß";
+    SCOPED_TRACE(imprint::detailLabel(detail));
+    Gtk::Entry& entry = field(detail);
     moveFocusTo(entry);
-    entry.set_text(values[i]);
-    EXPECT_NE(previewText().find(values[i]), std::string::npos) << "the preview follows at once";
-    moveFocusTo(window->companyDetailField((i + 1) % imprint::kCompanyDetailCount));
-    EXPECT_NE(settingsFile().find("\n" + std::string(imprint::kCompanyDetailPrefKeys[i]) + "=" +
-                                  values[i] + "\n"),
+    entry.set_text(value);
+    EXPECT_NE(previewText().find(value), std::string::npos) << "the preview follows at once";
+    moveFocusTo(field(typed[(n + 1) % typed.size()]));
+    EXPECT_NE(settingsFile().find("\n" + std::string(imprint::kCompanyDetailPrefKeys[detail]) +
+                                  "=" + value + "\n"),
               std::string::npos)
         << settingsFile();
-    EXPECT_EQ(Module1::companyDetails[i], values[i]);
+    EXPECT_EQ(Module1::companyDetails[detail], value);
   }
-  EXPECT_NE(previewText().find("\nHosting: #HOSTER#\nRepresented by: Erika Mustermann\n"
-                               "Register court: Amtsgericht Berlin · Register number: HRB 12345\n"),
+  EXPECT_NE(previewText().find("\nHosting: #HOSTER#\nRepresented by: Wert 0 äß\n"
+                               "Register court: Wert 1 äß · Register number: Wert 2 äß\n"),
             std::string::npos)
       << previewText();
-  EXPECT_TRUE(previewText().ends_with(
-      "Full details are given in our privacy notice: https://muster.de/datenschutz "))
+  EXPECT_NE(previewText().find("\nMuster Wert 7 äß\n"), std::string::npos) << "the legal form";
+  EXPECT_TRUE(previewText().ends_with("Full details are given in our privacy notice: Wert 6 äß "))
       << previewText();
   // The details follow the twelve older records.
   const std::string file = settingsFile();
   EXPECT_LT(file.find("\nDisclaimerLink="), file.find("\nimpRepresentatives="));
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CompanyDetailsTest, AChoiceIsRenderedAndSavedAtOnce) {
+  window->tfCompany.set_text("Muster");
+  field(imprint::RegisterNumber).set_text("HRB 12345");
+  window->cbLegalForm.set_active(0);  // GmbH, picked from the list
+  window->cbInLiquidation.set_active(true);
+  window->cbRegisterType.set_active_id("Handelsregister");
+  window->cbDisputes.set_active_id("none");
+  const std::string file = settingsFile();
+  for (const char* record : {"\nimpLegalForm=GmbH\n", "\nimpInLiquidation=1\n",
+                             "\nimpRegisterType=Handelsregister\n", "\nimpDisputes=none\n"})
+    EXPECT_NE(file.find(record), std::string::npos) << record << " in " << file;
+  const std::string preview = previewText();
+  EXPECT_NE(preview.find("\nMuster GmbH in liquidation\n"), std::string::npos) << preview;
+  EXPECT_NE(preview.find("\nCommercial register: HRB 12345\n"), std::string::npos) << preview;
+  EXPECT_NE(preview.find("\nWe are neither willing nor obliged"), std::string::npos) << preview;
+  EXPECT_FALSE(field(imprint::DisputeBoard).get_sensitive()) << "no board to name";
+  window->cbDisputes.set_active_id("board");
+  EXPECT_TRUE(field(imprint::DisputeBoard).get_sensitive());
+}
+
+TEST_F(CompanyDetailsTest, TheMissingListFollowsTypingAndTheCopyRepeatsIt) {
+  EXPECT_EQ(window->lbMissingDetails.get_text(), "");
+  window->cbLegalForm.get_entry()->set_text("GmbH");
+  EXPECT_EQ(window->lbMissingDetails.get_text(),
+            "Still missing for a GmbH: Company, Represented by, Register, Register court, "
+            "Register number");
+  window->tfCompany.set_text("Muster");
+  field(imprint::Representatives).set_text("Erika Mustermann");
+  window->cbRegisterType.set_active_id("Handelsregister");
+  field(imprint::RegisterCourt).set_text("Amtsgericht Berlin");
+  EXPECT_EQ(window->lbMissingDetails.get_text(), "Still missing for a GmbH: Register number");
+
+  window->TabPanel1.set_current_page(0);
+  EXPECT_TRUE(std::string(window->InfoLine.get_text())
+                  .ends_with("; still missing for a GmbH: Register number"))
+      << window->InfoLine.get_text();
+  window->TabPanel1.set_current_page(kCompanyTab);
+
+  field(imprint::RegisterNumber).set_text("HRB 12345");
+  EXPECT_EQ(window->lbMissingDetails.get_text(), "");
+  // A regulated profession brings its own duties.
+  field(imprint::ProfessionTitle).set_text("Steuerberater");
+  EXPECT_TRUE(std::string(window->lbMissingDetails.get_text())
+                  .starts_with("Still missing for a regulated profession: "))
+      << window->lbMissingDetails.get_text();
+}
+
+TEST_F(CompanyDetailsTest, AnUnusualBusinessIdIsSaidAndKeptAsTyped) {
+  Gtk::Entry& businessId = field(imprint::BusinessId);
+  moveFocusTo(businessId);
+  businessId.set_text("DE123");
+  moveFocusTo(field(imprint::SupervisoryAuthority));
+  EXPECT_TRUE(waitUntil(
+      [this] { return window->InfoLine.get_text() == Language::langBusinessIdUnusual(); }));
+  EXPECT_NE(settingsFile().find("\nimpBusinessId=DE123\n"), std::string::npos);
+  window->InfoLine.set_text("");
+  moveFocusTo(businessId);
+  businessId.set_text("DE123456789-00001");
+  moveFocusTo(field(imprint::SupervisoryAuthority));
+  pumpFor(100);
+  EXPECT_EQ(window->InfoLine.get_text(), "");
 }
 
 TEST_F(CompanyDetailsTest, LanguageSwitchAndTabReturnCopyThemAlong) {
@@ -126,8 +205,7 @@ TEST_F(CompanyDetailsTest, LanguageSwitchAndTabReturnCopyThemAlong) {
   EXPECT_NE(html.find("<br>Vertreten durch: <b>Erika</b> Mustermann<br><br><br>Datenschutz"),
             std::string::npos)
       << html;
-  EXPECT_TRUE(std::string(window->InfoLine.get_text()).starts_with(
-      "HTML copied; not filled in: "));
+  EXPECT_TRUE(std::string(window->InfoLine.get_text()).starts_with("HTML copied; not filled in: "));
 }
 
 TEST_F(CompanyDetailsTest, AnUnusualVatIdIsSaidInTheInfoLineAndKeptAsTyped) {
@@ -162,13 +240,23 @@ TEST_F(CompanyDetailsTest, AnUnusualVatIdIsSaidInTheInfoLineAndKeptAsTyped) {
 TEST_F(CompanyDetailsTest, StoredDetailsFillTheFields) {
   testing_env::writeFile(settingsPath(),
                          "impCompany=Muster GmbH\nDisclaimerLink=x\nimpVatId=DE123456789\n"
-                         "impResponsible= Erika, Weg 1\n");
+                         "impResponsible= Erika, Weg 1\nimpLegalForm=Stiftung\n"
+                         "impInLiquidation=1\nimpRegisterType=Stiftungsregister\n"
+                         "impDisputes=board\n");
   Module1::readPrefs();
   EXPECT_EQ(field(imprint::VatId).get_text(), "DE123456789");
   EXPECT_EQ(field(imprint::Responsible).get_text(), " Erika, Weg 1");
   EXPECT_EQ(field(imprint::Representatives).get_text(), "");
-
+  EXPECT_EQ(window->cbLegalForm.get_entry()->get_text(), "Stiftung");
+  EXPECT_TRUE(window->cbInLiquidation.get_active());
+  EXPECT_EQ(window->cbDisputes.get_active_id(), "board");
   EXPECT_EQ(window->tfCompany.get_text(), "Muster GmbH");
+
+  // A register this version does not offer is kept, shown and saved back.
+  EXPECT_EQ(window->cbRegisterType.get_active_id(), "Stiftungsregister");
+  Module1::writePrefs();
+  EXPECT_NE(settingsFile().find("\nimpRegisterType=Stiftungsregister\n"), std::string::npos);
+  EXPECT_NE(settingsFile().find("\nimpLegalForm=Stiftung\n"), std::string::npos);
 }
 
 TEST_F(CompanyDetailsTest, ClosingTheWindowSavesTheDetailBeingEdited) {

@@ -63,7 +63,11 @@ TEST_F(ContactFieldsTest, LeavingAFieldWritesAllRecordsInOrder) {
       "DisclaimerLink=" +
       Module1::DisclaimerLink +
       "\nimpRepresentatives=\nimpRegisterCourt=\nimpRegisterNumber=\nimpVatId=\n"
-      "impSupervisoryAuthority=\nimpResponsible=\nimpPrivacyUrl=\n";
+      "impSupervisoryAuthority=\nimpResponsible=\nimpPrivacyUrl=\nimpLegalForm=\n"
+      "impInLiquidation=\nimpRegisterType=\nimpShareCapital=\nimpBusinessId=\n"
+      "impProfessionTitle=\nimpProfessionState=\nimpChamber=\nimpProfessionRules=\n"
+      "impProfessionRulesUrl=\nimpInsurer=\nimpInsuranceScope=\nimpDisputes=\n"
+      "impDisputeBoard=\n";
   EXPECT_EQ(settingsFile(), expected);
   EXPECT_EQ(Module1::impCompany, " Acme ");
   struct stat info {};
