@@ -28,7 +28,7 @@ std::string join(const Parts&... parts) {
 // Every constant as X(module, name, default text, German value), and where
 // the default is not English, the English value after them. The English
 // defaults are the program's own texts, typos included ("leaf", "paretemers",
-// "ULR", "cc.plit").
+// "cc.plit"); only "URL" is spelt right, where an error message names the address.
 // clang-format off
 #define KALVENTO_LOCALIZED_TEXTS(X) \
   X(Language, langImpressum, "Imprint", "Impressum") \
@@ -161,7 +161,7 @@ std::string join(const Parts&... parts) {
   X(UpdateLanguage, langError, "Error:", "Fehler:") \
   X(UpdateLanguage, langVersionsCheck1, " Not enough paretemers for function CheckVersion()", \
     " Nicht genügend Parameter für die Funktion CheckVersion()") \
-  X(UpdateLanguage, langVersionsCheck2, " CheckVersion(): incorrect ULR or server not available", \
+  X(UpdateLanguage, langVersionsCheck2, " CheckVersion(): incorrect URL or server not available", \
     " CheckVersion(): falsche URL oder Server nicht erreichbar") \
   X(UpdateLanguage, langVersionsCheck3, \
     " CheckUpdate(): incorrect XML format in cc.plist or file not available", \
