@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (std::size_t i = 0; i < first.names.size(); ++i) {
     FUZZ_REQUIRE(fuzzcheck::isStrictUtf8(first.names[i]));
     FUZZ_REQUIRE(fuzzcheck::isStrictUtf8(first.items[i]));
-    FUZZ_REQUIRE(first.names[i].find_first_of("=\n") == std::string::npos);
-    FUZZ_REQUIRE(first.items[i].find('\n') == std::string::npos);
+    FUZZ_REQUIRE(first.names[i].find_first_of("=\r\n") == std::string::npos);
+    FUZZ_REQUIRE(first.items[i].find_first_of("\r\n") == std::string::npos);
   }
 
   const std::string formatted = EasyPrefs::formatPrefFile(first.names, first.items);

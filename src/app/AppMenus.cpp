@@ -6,6 +6,7 @@
 #include "support/Mails.h"
 #include "ui/Appearance.h"
 #include "ui/MainMenuBar.h"
+#include "ui/ModalDialogs.h"
 #include "ui/WindowSettings.h"
 #include "ui/wAbout.h"
 
@@ -63,6 +64,6 @@ bool App::MnuSettings() {
 }
 
 bool App::FileQuit() {
-  quit();
+  ui::quitProgram();
   return true;
 }

@@ -18,10 +18,14 @@ void PreviewPolicy::mainLoadRedirected(const std::string& address) {
 }
 
 PreviewPolicy::Navigation PreviewPolicy::navigation(const std::string& address, bool byUserClick,
-                                                    bool newWindow) const {
+                                                    bool newWindow, Clock::time_point now) {
   if (!newWindow && isOwnPage(address)) return Navigation::Follow;
   const bool web = update::isWebAddress(address);
-  if (byUserClick) return web ? Navigation::OpenInBrowser : Navigation::Drop;
+  if (byUserClick) {
+    const bool firstOfItsClick = !lastClickNavigation_ || now - *lastClickNavigation_ >= kOneClick;
+    lastClickNavigation_ = now;
+    return web && firstOfItsClick ? Navigation::OpenInBrowser : Navigation::Drop;
+  }
   return web && !newWindow ? Navigation::Follow : Navigation::Drop;
 }
 

@@ -1,9 +1,12 @@
 // What the disclaimer preview lets a page do. The preview shows the link
 // address and the pages the service redirects it to, nothing else: a page
 // cannot take the preview elsewhere, open windows or save files. A link the
-// user clicks opens in the desktop's browser when it is a web address.
+// user clicks opens in the desktop's browser when it is a web address, one
+// address per click.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -13,6 +16,12 @@ class PreviewPolicy {
  public:
   enum class Navigation { Follow, OpenInBrowser, Drop };
   enum class Response { Show, Drop };
+  using Clock = std::chrono::steady_clock;
+
+  // A page's script may click links itself while it handles the user's
+  // click, and each such click counts as the user's: after a navigation by
+  // a click, those that follow within this time are dropped, opened or not.
+  static constexpr Clock::duration kOneClick = std::chrono::seconds(1);
 
   // The address the preview was asked to load, and the same address as the
   // web engine writes it (host in lower case and the like).
@@ -23,9 +32,12 @@ class PreviewPolicy {
   void mainLoadRedirected(const std::string& address);
 
   // A navigation in the page or in one of its frames, or a request for a
-  // new window. Which frame asks cannot be told here, so a web address is
-  // followed and its answer decides (response()).
-  Navigation navigation(const std::string& address, bool byUserClick, bool newWindow) const;
+  // new window, asked for at the time `now`. Which frame asks cannot be told
+  // here, so a web address is followed and its answer decides (response()).
+  // Navigations by a click open at most one address in the browser per click
+  // (kOneClick).
+  Navigation navigation(const std::string& address, bool byUserClick, bool newWindow,
+                        Clock::time_point now);
 
   // An answer about to be shown. showable: the engine can display its type.
   Response response(const std::string& address, bool mainFrame, bool showable,
@@ -36,6 +48,7 @@ class PreviewPolicy {
 
   std::set<std::string> ownPages_;
   bool ownLoadRunning_ = false;
+  std::optional<Clock::time_point> lastClickNavigation_;
 };
 
 }  // namespace disclaimer

@@ -27,8 +27,8 @@ std::string join(const Parts&... parts) {
 
 // Every constant as X(module, name, default text, German value), and where
 // the default is not English, the English value after them. The English
-// defaults are the program's own texts, typos included ("paretemers", "ULR",
-// "cc.plit").
+// defaults are the program's own texts, typos included ("paretemers",
+// "cc.plit"); "leave" and "URL" are spelt right, where the user is told what to do.
 // clang-format off
 #define KALVENTO_LOCALIZED_TEXTS(X) \
   X(Language, langImpressum, "Imprint", "Impressum") \
@@ -163,7 +163,7 @@ std::string join(const Parts&... parts) {
   X(UpdateLanguage, langError, "Error:", "Fehler:") \
   X(UpdateLanguage, langVersionsCheck1, " Not enough paretemers for function CheckVersion()", \
     " Nicht genügend Parameter für die Funktion CheckVersion()") \
-  X(UpdateLanguage, langVersionsCheck2, " CheckVersion(): incorrect ULR or server not available", \
+  X(UpdateLanguage, langVersionsCheck2, " CheckVersion(): incorrect URL or server not available", \
     " CheckVersion(): falsche URL oder Server nicht erreichbar") \
   X(UpdateLanguage, langVersionsCheck3, \
     " CheckUpdate(): incorrect XML format in cc.plist or file not available", \

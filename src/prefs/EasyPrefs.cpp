@@ -52,8 +52,8 @@ std::optional<PrefLine> findPlainRecord(std::string_view name) {
   const std::string_view content = fileContent;
   for (std::size_t at = content.find(name); at != std::string_view::npos;
        at = content.find(name, at + 1)) {
-    if (at > 0 && content[at - 1] != '\n') continue;
-    const std::size_t lineEnd = std::min(content.find('\n', at), content.size());
+    if (at > 0 && content[at - 1] != '\n' && content[at - 1] != '\r') continue;
+    const std::size_t lineEnd = lineEndFrom(content, at);
     const PrefLine record = splitPrefLine(content.substr(at, lineEnd - at));
     if (record.name.size() == name.size()) return record;
   }
@@ -247,7 +247,7 @@ bool WritePrefFile() {
   const std::string_view content = fileContent;
   // A file of valid UTF-8 without CR goes back as it stands, but for the lines
   // that change and the "=" a line without one gains: long runs of lines are
-  // copied whole.
+  // copied whole. Any other file is written line by line, with LF line ends.
   const bool clean = isValidUtf8(content) && content.find('\r') == std::string_view::npos;
   std::size_t runStart = 0;
   forEachLine(content, [&](std::string_view line) {
@@ -257,7 +257,7 @@ bool WritePrefFile() {
     if (clean && !change && !lacksEquals) return;  // stays in the run
     const std::size_t lineStart = std::size_t(line.data() - content.data());
     out.write(content.substr(runStart, lineStart - runStart));
-    runStart = std::min(lineStart + line.size() + 1, content.size());
+    runStart = nextLineStart(content, lineStart + line.size());
     if (change)
       out.record(change->name, change->value);
     else

@@ -20,7 +20,6 @@ std::string makeValidUtf8(std::string_view text) {
 }
 
 PrefLine splitPrefLine(std::string_view line) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return {line, {}};
   return {line.substr(0, equals), line.substr(equals + 1)};

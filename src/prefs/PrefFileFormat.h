@@ -1,5 +1,5 @@
-// The text form of the settings file: one "name=value" line per record, LF line ends,
-// UTF-8, no header. Pure functions, no file access.
+// The text form of the settings file: one "name=value" line per record, written with LF
+// line ends, UTF-8, no header. Pure functions, no file access.
 #pragma once
 
 #include <string>
@@ -8,24 +8,37 @@
 
 namespace EasyPrefs {
 
-// One line of the file without its LF: the name is the text before the first "=" (the
-// whole line when it has none), the value everything after it. A CR ending the line
-// belongs to neither. Both are the file's bytes as they stand.
+// A line ends at LF, at CR LF or at a lone CR (as an old editor may have written it).
+// Where the line starting at `start` ends (its line end excluded), and where the next
+// line starts.
+inline std::size_t lineEndFrom(std::string_view content, std::size_t start) {
+  const std::size_t end = content.find_first_of("\r\n", start);
+  return end == std::string_view::npos ? content.size() : end;
+}
+inline std::size_t nextLineStart(std::string_view content, std::size_t lineEnd) {
+  if (lineEnd >= content.size()) return content.size();
+  const bool crLf = content[lineEnd] == '\r' && lineEnd + 1 < content.size() &&
+                    content[lineEnd + 1] == '\n';
+  return lineEnd + (crLf ? 2 : 1);
+}
+
+// One line of the file without its line end: the name is the text before the first "="
+// (the whole line when it has none), the value everything after it. Both are the file's
+// bytes as they stand.
 struct PrefLine {
   std::string_view name;
   std::string_view value;
 };
 PrefLine splitPrefLine(std::string_view line);
 
-// Calls visit(line) for each line of the content in order, without its LF. Text after
-// the last LF is a line; an LF ending the content starts none.
+// Calls visit(line) for each line of the content in order, without its line end. Text
+// after the last line end is a line; a line end ending the content starts none.
 template <typename Visit>
 void forEachLine(std::string_view content, Visit&& visit) {
   for (std::size_t start = 0; start < content.size();) {
-    std::size_t end = content.find('\n', start);
-    if (end == std::string_view::npos) end = content.size();
+    const std::size_t end = lineEndFrom(content, start);
     visit(content.substr(start, end - start));
-    start = end + 1;
+    start = nextLineStart(content, end);
   }
 }
 

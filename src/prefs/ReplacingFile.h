@@ -11,6 +11,11 @@ namespace EasyPrefs {
 // a reader at the same moment meets either the old or the new file, whole. A symbolic
 // link at the target is replaced, not followed. Without a successful commit() the
 // temporary file is removed and the target stays as it was.
+//
+// A save killed before its commit leaves its temporary file behind; each new one removes
+// those of earlier saves first. A temporary file is the target's name followed by
+// ".saving-" and six characters, and its save holds a lock on it while it writes, so
+// that a save under way in another copy of the program is never disturbed.
 class ReplacingFile {
  public:
   explicit ReplacingFile(const std::string& target);

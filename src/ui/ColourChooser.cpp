@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/ModalDialogs.h"
+
 namespace ui {
 
 namespace {
@@ -24,6 +26,7 @@ std::optional<std::uint32_t> runToolkitPicker(const std::string& title, std::uin
   Gtk::ColorChooserDialog dialog(title);
   if (Gtk::Window* parent = activeWindow()) dialog.set_transient_for(*parent);
   dialog.set_modal(true);
+  prepareModalDialog(dialog);
   dialog.set_use_alpha(false);
   Gdk::RGBA start;
   start.set_rgba(((initial >> 16) & 0xFF) / 255.0, ((initial >> 8) & 0xFF) / 255.0,

@@ -86,7 +86,14 @@ void openWebAddress(const std::string& address) {
 
 }  // namespace
 
-VersionsCheckWindow::VersionsCheckWindow() : layout_(kDesignWindow) {
+void VersionsCheckWindow::showNewerRelease(const UpdateClass& release) {
+  if (VersionsCheckWindow* open = existing())
+    open->present();
+  else
+    new VersionsCheckWindow(&release);  // shows itself, like instance()'s
+}
+
+VersionsCheckWindow::VersionsCheckWindow(const UpdateClass* found) : layout_(kDesignWindow) {
   ui::reportXmlErrorsInMessageBox();
   ui::addToApplication(*this);
 
@@ -110,7 +117,7 @@ VersionsCheckWindow::VersionsCheckWindow() : layout_(kDesignWindow) {
            &Progress, &LabelReleasedDate})
     hidden->hide();
   CheckButton.grab_default();
-  Event_Open();
+  Event_Open(found);
   show();
 }
 
@@ -214,12 +221,16 @@ void VersionsCheckWindow::makeAccessible() {
   ui::closeOnEscape(*this);
 }
 
-void VersionsCheckWindow::Event_Open() {
-  Progress.show();
-  Progress.start();
+void VersionsCheckWindow::Event_Open(const UpdateClass* found) {
   ModuleUpdater::InitUpdateValues();
   CurVersionsText.set_text(ModuleUpdater::CurAppVersion);
-  VersionSocket.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+  if (found) {
+    showRelease(*found, true);
+  } else {
+    Progress.show();
+    Progress.start();
+    VersionSocket.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+  }
   set_title(UpdateLanguage::langCheckForUpdate());
   ModuleUpdater::UpdateWindowShown = true;
 }
@@ -242,6 +253,7 @@ void VersionsCheckWindow::VersionSocket_Finished(VersionCheckSocket& client, int
 
 void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
   using namespace UpdateLanguage;
+  shownRelease_ = record;
   InfoText.set_text(newer ? langVersionsCheck5() : langVersionsCheck0());
   styleLabel(InfoText, false, kRed);
   InfoText.show();
@@ -293,14 +305,14 @@ void VersionsCheckWindow::showError(int outcome) {
 
 bool VersionsCheckWindow::ProduktInfoText_MouseDown(GdkEventButton* event) {
   if (!ui::isSinglePress(event)) return false;  // one page for a double click
-  if (const auto& record = VersionSocket.UClass())
+  if (const auto& record = shownRelease_)
     openWebAddress(UpdateLanguage::germanInForce() ? record->productPageURLde
                                                    : record->productPageURLen);
   return false;
 }
 
 void VersionsCheckWindow::DownloadBevelButton_Action() {
-  if (const auto& record = VersionSocket.UClass()) openWebAddress(record->productDownloadURLlinux);
+  if (const auto& record = shownRelease_) openWebAddress(record->productDownloadURLlinux);
   DownloadBevelButton.hide();
 }
 
@@ -312,5 +324,8 @@ void ui::reportXmlErrorsInMessageBox() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  VersionCheckSocket::setXmlErrorReporter([](const std::string& text) { showMessageBox(text); });
+  // Reported from inside the client's network callback: the box is shown
+  // without waiting, and the check goes on to its outcome.
+  VersionCheckSocket::setXmlErrorReporter(
+      [](const std::string& text) { showMessageBoxWithoutWaiting(text); });
 }

@@ -5,6 +5,8 @@
 
 #include <gtkmm.h>
 
+#include <optional>
+
 #include "ui/AnchoredLayout.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Pictures.h"
@@ -13,6 +15,11 @@
 
 class VersionsCheckWindow : public Gtk::Window, public ui::SingleInstance<VersionsCheckWindow> {
  public:
+  // Opens the window on a newer release that the main window's check has
+  // just found, showing it without a check of its own; an open window only
+  // comes to the front. (instance() opens the window with a check of its own.)
+  static void showNewerRelease(const UpdateClass& release);
+
   // Controls, in creation order.
   Gtk::Label StaticText2;
   Gtk::Label CurVersionsText;
@@ -51,16 +58,20 @@ class VersionsCheckWindow : public Gtk::Window, public ui::SingleInstance<Versio
 
  private:
   friend class ui::SingleInstance<VersionsCheckWindow>;
-  VersionsCheckWindow();
+  VersionsCheckWindow() : VersionsCheckWindow(nullptr) {}
+  // Shows `found` as the newest release, or checks when there is none.
+  explicit VersionsCheckWindow(const UpdateClass* found);
   void placeControls();
   void openControls();
   void connectHandlers();
   void makeAccessible();
-  void Event_Open();
+  void Event_Open(const UpdateClass* found);
   void showRelease(const UpdateClass& record, bool newer);
   void showError(int outcome);
 
   ui::AnchoredLayout layout_;
+  // The release the window shows, whose page and download its controls open.
+  std::optional<UpdateClass> shownRelease_;
 };
 
 namespace ui {

@@ -42,6 +42,9 @@ const WebKitFunctions* load() {
       {"webkit_response_policy_decision_is_main_frame_main_resource", &f.isMainResource},
       {"webkit_uri_response_get_http_headers", &f.responseHeaders},
       {"webkit_download_cancel", &f.cancelDownload},
+      {"webkit_file_chooser_request_cancel", &f.cancelFileChooser},
+      {"webkit_script_dialog_get_dialog_type", &f.scriptDialogType},
+      {"webkit_script_dialog_confirm_set_confirmed", &f.setScriptDialogConfirmed},
   };
   for (const Symbol& symbol : symbols) {
     // A function pointer is stored through its address, as dlsym's users do.

@@ -21,9 +21,11 @@ class WebEngine {
 
   // Every web view of the program comes from here, made for showing an
   // outside page safely: its web context is ephemeral (no cache, cookies,
-  // storage or HSTS data on disk), downloads, printing, new windows and
-  // full screen are refused, and the page cannot take the view away from
-  // the address given to loadUri (disclaimer::PreviewPolicy).
+  // storage or HSTS data on disk), downloads, printing, new windows, full
+  // screen and file choosers are refused, the page's alert, confirm and
+  // prompt are answered without showing anything, and the page cannot take
+  // the view away from the address given to loadUri, nor open more than one
+  // address in the browser per click (disclaimer::PreviewPolicy).
   GtkWidget* newWebView() const;
   // Loads the address; it and the server's redirects of it may be shown.
   void loadUri(GtkWidget* webView, const char* uri) const;

@@ -25,6 +25,9 @@ struct WebKitFunctions {
   decltype(&webkit_response_policy_decision_is_main_frame_main_resource) isMainResource;
   decltype(&webkit_uri_response_get_http_headers) responseHeaders;
   decltype(&webkit_download_cancel) cancelDownload;
+  decltype(&webkit_file_chooser_request_cancel) cancelFileChooser;
+  decltype(&webkit_script_dialog_get_dialog_type) scriptDialogType;
+  decltype(&webkit_script_dialog_confirm_set_confirmed) setScriptDialogConfirmed;
 };
 
 // The functions, found on first use; nullptr when the library or any of them
@@ -34,8 +37,8 @@ const WebKitFunctions* webKitFunctions();
 // Connects the handlers that refuse every download of the context's views.
 void guardWebContext(WebKitWebContext* context);
 // Connects the handlers that keep the view's page in its place (the decisions
-// are disclaimer::PreviewPolicy's) and refuse printing, new windows and full
-// screen. loadGuardedUri tells the policy which address is the view's own,
+// are disclaimer::PreviewPolicy's), refuse printing, new windows, full screen
+// and file choosers, and answer the page's dialogs unseen. loadGuardedUri tells the policy which address is the view's own,
 // then loads it.
 void guardWebView(WebKitWebView* view);
 void loadGuardedUri(WebKitWebView* view, const char* uri);

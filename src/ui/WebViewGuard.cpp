@@ -1,8 +1,10 @@
 // The handlers that keep an outside page inside the preview: what it may
 // load is disclaimer::PreviewPolicy's decision; downloads, printing, new
-// windows and full screen are refused outright.
+// windows, full screen and file choosers are refused outright, and the
+// page's own dialogs are answered without being shown.
 #include <libsoup/soup.h>
 
+#include <chrono>
 #include <string>
 
 #include "disclaimer/PreviewPolicy.h"
@@ -38,7 +40,8 @@ void decideNavigation(WebKitWebView* view, WebKitPolicyDecision* decision, bool 
   WebKitNavigationAction* action =
       webkit().navigationAction(reinterpret_cast<WebKitNavigationPolicyDecision*>(decision));
   const std::string address = text(webkit().requestUri(webkit().actionRequest(action)));
-  switch (policyOf(view).navigation(address, webkit().isUserGesture(action), newWindow)) {
+  switch (policyOf(view).navigation(address, webkit().isUserGesture(action), newWindow,
+                                    PreviewPolicy::Clock::now())) {
     case PreviewPolicy::Navigation::Follow:
       return webkit().use(decision);
     case PreviewPolicy::Navigation::OpenInBrowser:
@@ -89,6 +92,29 @@ GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer) { return 
 gboolean refuse(WebKitWebView*, gpointer, gpointer) { return TRUE; }
 gboolean refuseFullScreen(WebKitWebView*, gpointer) { return TRUE; }
 
+// No file of the user's reaches the page: the chooser never opens.
+gboolean refuseFileChooser(WebKitWebView*, WebKitFileChooserRequest* request, gpointer) {
+  webkit().cancelFileChooser(request);
+  return TRUE;
+}
+
+// alert() is dismissed, confirm() answered "no", prompt() cancelled, and the
+// page's script goes on at once; nothing is shown. Leaving the page is always
+// allowed, so that the preview can load the next address.
+gboolean answerScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer) {
+  switch (webkit().scriptDialogType(dialog)) {
+    case WEBKIT_SCRIPT_DIALOG_CONFIRM:
+      webkit().setScriptDialogConfirmed(dialog, FALSE);
+      break;
+    case WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM:
+      webkit().setScriptDialogConfirmed(dialog, TRUE);
+      break;
+    default:  // an alert needs no answer; a prompt given no text is cancelled
+      break;
+  }
+  return TRUE;
+}
+
 gboolean onDecideDestination(WebKitDownload* download, gchar*, gpointer) {
   webkit().cancelDownload(download);
   return TRUE;
@@ -115,6 +141,8 @@ void guardWebView(WebKitWebView* view) {
   g_signal_connect(view, "create", G_CALLBACK(onCreate), nullptr);
   g_signal_connect(view, "print", G_CALLBACK(refuse), nullptr);  // window.print() included
   g_signal_connect(view, "enter-fullscreen", G_CALLBACK(refuseFullScreen), nullptr);
+  g_signal_connect(view, "run-file-chooser", G_CALLBACK(refuseFileChooser), nullptr);
+  g_signal_connect(view, "script-dialog", G_CALLBACK(answerScriptDialog), nullptr);
 }
 
 void loadGuardedUri(WebKitWebView* view, const char* uri) {

@@ -8,6 +8,7 @@
 #include "support/ShareLinks.h"
 #include "ui/Appearance.h"
 #include "ui/MainMenuBar.h"
+#include "ui/ModalDialogs.h"
 #include "ui/Module1Windows.h"
 #include "ui/Window1.h"
 #include "ui/WindowSettings.h"
@@ -130,7 +131,7 @@ bool Window1::MnuMoreApps() {
 }
 
 bool Window1::FileQuit() {
-  if (auto app = Gio::Application::get_default()) app->quit();
+  ui::quitProgram();
   return true;
 }
 

@@ -1,4 +1,6 @@
 // The main window's update check: silent at opening, shown on the menu command.
+// One check per start or per command, so that a broken manifest costs the
+// user one request and one message.
 #include "ui/AfterFirstFrame.h"
 #include "ui/VersionsCheckWindow.h"
 #include "ui/Window1.h"
@@ -7,8 +9,6 @@
 
 void Window1::startSilentUpdateCheck() {
   ui::reportXmlErrorsInMessageBox();
-  // The opening runs this once per window; the handler serves the menu
-  // command's checks as well.
   AppVersionsCheck.Finished = [this](VersionCheckSocket& client, int outcome) {
     AppVersionsCheck_Finished(client, outcome);
   };
@@ -17,18 +17,24 @@ void Window1::startSilentUpdateCheck() {
   // The check runs in the background anyway; setting up its connection
   // (proxy settings, resolver) waits until the window has shown itself.
   ui::runAfterFirstFrame(*this, [this] {
-    AppVersionsCheck.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+    // An update window opened by then checks by itself.
+    if (!ModuleUpdater::UpdateWindowShown)
+      AppVersionsCheck.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
   });
 }
 
-void Window1::AppVersionsCheck_Finished(VersionCheckSocket&, int outcome) {
-  // Errors and "up to date" stay silent; the update window runs its own check.
-  if (outcome == update::kNewVersion) VersionsCheckWindow::instance();
+void Window1::AppVersionsCheck_Finished(VersionCheckSocket& client, int outcome) {
+  // Errors and "up to date" stay silent. A newer release opens the update
+  // window with what this check found, without asking the server again.
+  if (outcome == update::kNewVersion && client.UClass())
+    VersionsCheckWindow::showNewerRelease(*client.UClass());
 }
 
 bool Window1::MnuCheckForUpdate() {
+  // The update window's check is the command's one check: a start-up check
+  // still under way ends unheard.
+  AppVersionsCheck.cancel();
   ModuleUpdater::InitUpdateValues();
-  AppVersionsCheck.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
   VersionsCheckWindow::instance();
   return true;
 }

@@ -71,6 +71,12 @@ void VersionCheckSocket::cancelPendingRequest() {
   if (!request->busy) delete request;
 }
 
+void VersionCheckSocket::cancel() {
+  cancelPendingRequest();
+  running_ = false;
+  ++checkNumber_;  // cancelled while it reports an XML error: it ends there (pageReceived)
+}
+
 void VersionCheckSocket::CheckVersion(const std::string& url, const std::string& currentVersion) {
   cancelPendingRequest();
   ++checkNumber_;

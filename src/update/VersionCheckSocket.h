@@ -37,8 +37,12 @@ class VersionCheckSocket {
   // client is cancelled and reports nothing.
   void CheckVersion(const std::string& url, const std::string& currentVersion);
 
-  // Raised exactly once per check with the outcome code (0..5). The handler
-  // may start a new check or destroy the client.
+  // Ends the check under way, if any, without an outcome: its Finished is
+  // not raised.
+  void cancel();
+
+  // Raised exactly once per check with the outcome code (0..5), unless the
+  // check is cancelled. The handler may start a new check or destroy the client.
   std::function<void(VersionCheckSocket& client, int outcome)> Finished;
 
   // The message of the last outcome; empty while a check runs.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -45,9 +46,53 @@ TEST(PreviewPolicy, NavigationTable) {
       {"a link clicked into a new window", "https://elsewhere.example/", true, true,
        Navigation::OpenInBrowser},
   };
-  const PreviewPolicy policy = previewOfTheLink();
-  for (const auto& c : cases)
-    EXPECT_EQ(policy.navigation(c.address, c.byUserClick, c.newWindow), c.expected) << c.name;
+  PreviewPolicy policy = previewOfTheLink();
+  // A minute apart: each case is a click of its own.
+  PreviewPolicy::Clock::time_point now{};
+  for (const auto& c : cases) {
+    now += std::chrono::minutes(1);
+    EXPECT_EQ(policy.navigation(c.address, c.byUserClick, c.newWindow, now), c.expected) << c.name;
+  }
+}
+
+// A page's click handler that clicks 200 links of its own hands the user's one
+// click to each: the first opens in the browser, the rest are dropped, as is
+// anything by a click within a second of the last one.
+TEST(PreviewPolicy, OneClickOpensAtMostOneAddress) {
+  using std::chrono::milliseconds;
+  struct Step {
+    const char* name;
+    milliseconds at;
+    std::string address;
+    bool byUserClick, newWindow;
+    Navigation expected;
+  };
+  const Step steps[] = {
+      {"the click's first link", milliseconds(0), "https://a.example/1", true, false,
+       Navigation::OpenInBrowser},
+      {"a link the page clicks at once", milliseconds(0), "https://a.example/2", true, false,
+       Navigation::Drop},
+      {"a link the page clicks into a new window", milliseconds(1), "https://a.example/3", true,
+       true, Navigation::Drop},
+      {"the link address itself still shows", milliseconds(2), kLink, true, false,
+       Navigation::Follow},
+      {"a frame's load, not a click", milliseconds(3), "https://ads.example/frame", false, false,
+       Navigation::Follow},
+      {"a clicked mail link counts as a click", milliseconds(900), "mailto:a@example.org", true,
+       false, Navigation::Drop},
+      {"within a second of the last click's navigation", milliseconds(1800), "https://a.example/4",
+       true, false, Navigation::Drop},
+      {"a second after the last", milliseconds(2800), "https://a.example/5", true, false,
+       Navigation::OpenInBrowser},
+      {"the next click's page clicks", milliseconds(2810), "https://a.example/6", true, true,
+       Navigation::Drop},
+  };
+  PreviewPolicy policy = previewOfTheLink();
+  const PreviewPolicy::Clock::time_point start{std::chrono::hours(1)};
+  for (const Step& step : steps)
+    EXPECT_EQ(policy.navigation(step.address, step.byUserClick, step.newWindow, start + step.at),
+              step.expected)
+        << step.name;
 }
 
 TEST(PreviewPolicy, ResponseTable) {
@@ -87,7 +132,8 @@ TEST(PreviewPolicy, OnlyTheLinksOwnLoadMayRedirect) {
   policy.mainLoadRedirected(redirected);
   policy.mainLoadRedirected("file:///etc/passwd");
   EXPECT_EQ(policy.response(redirected, true, true, false), Response::Show);
-  EXPECT_EQ(policy.navigation("file:///etc/passwd", false, false), Navigation::Drop);
+  EXPECT_EQ(policy.navigation("file:///etc/passwd", false, false, PreviewPolicy::Clock::now()),
+            Navigation::Drop);
 
   // A new link address forgets the old one and its redirects.
   policy.setLinkAddress("http://service.example/new", "http://service.example/new");

@@ -106,7 +106,7 @@ TEST(Catalogue, TextsAsTheProgramShowsThem) {
       {Language::langAppStoreURLShort, "en", maker::kAppStoreShortLink},
       {Language::langMoreApps, "en", maker::kMoreAppsPage},
       {UpdateLanguage::langVersionsCheck2, "en",
-       " CheckVersion(): incorrect ULR or server not available"},
+       " CheckVersion(): incorrect URL or server not available"},
       {UpdateLanguage::langVersionsCheck3, "en",
        " CheckUpdate(): incorrect XML format in cc.plist or file not available"},
       {UpdateLanguage::langVersionsCheck4, "en",

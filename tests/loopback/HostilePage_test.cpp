@@ -1,11 +1,13 @@
 // A hostile disclaimer page in the preview, served on 127.0.0.1: it cannot
-// save files, print, open windows or take the preview to another page, and
+// save files, print, open windows, dialogs or file choosers, take the preview
+// to another page or send the browser more than one address per click, and
 // showing it leaves nothing under HOME.
 #include <gtest/gtest.h>
 #include <libsoup/soup.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,12 +44,18 @@ class HostileService {
 
   std::string page;
   std::vector<std::string> paths;
+  std::map<std::string, std::string> queries;  // the last query sent to each path, decoded
 
  private:
   static void answer(SoupServer*, SoupServerMessage* message, const char* path, GHashTable*,
                      gpointer self) {
     auto* service = static_cast<HostileService*>(self);
     service->paths.push_back(path);
+    if (const char* query = g_uri_get_query(soup_server_message_get_uri(message))) {
+      gchar* decoded = g_uri_unescape_string(query, nullptr);
+      service->queries[path] = decoded ? decoded : "";
+      g_free(decoded);
+    }
     SoupMessageHeaders* headers = soup_server_message_get_response_headers(message);
     soup_message_headers_append(headers, "Cache-Control", "no-store");
     std::string type = "text/html";
@@ -118,6 +126,33 @@ class HostilePageTest : public testing_env::MainWindowTest {
     testing_env::pumpFor(300);
   }
 
+  // A click of the primary button in the page, where GTK would deliver it.
+  void clickInPreview() {
+    std::vector<Gtk::Widget*> children = window->HTMLViewer1.get_children();
+    ASSERT_EQ(children.size(), 1u);
+    GtkWidget* view = children[0]->gobj();
+    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+      GdkEvent* event = gdk_event_new(type);
+      event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(view)));
+      event->button.button = GDK_BUTTON_PRIMARY;
+      event->button.x = event->button.y = 40;
+      event->button.time = GDK_CURRENT_TIME;
+      gdk_event_set_device(
+          event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+      gtk_widget_event(view, event);
+      gdk_event_free(event);
+      testing_env::pumpFor(50);
+    }
+  }
+
+  // What WebKit shows inside the view (its own script dialogs) are children of it.
+  int widgetsInsideTheView() {
+    std::vector<Gtk::Widget*> children = window->HTMLViewer1.get_children();
+    if (children.size() != 1u) return -1;
+    auto* view = dynamic_cast<Gtk::Container*>(children[0]);
+    return view ? int(view->get_children().size()) : 0;
+  }
+
   HostileService service;
   testing_env::RecordingOpener opener;
 };
@@ -158,26 +193,98 @@ TEST_F(HostilePageTest, AClickedLinkOpensInTheBrowserNotInThePreview) {
   const std::string target = std::string(kService) + "/clicked";
   show("link", "document.body.innerHTML = \"<a href='" + target +
                    "' style='display:block;width:2000px;height:2000px'>Disclaimer</a>\"");
-  std::vector<Gtk::Widget*> children = window->HTMLViewer1.get_children();
-  ASSERT_EQ(children.size(), 1u);
-  GtkWidget* view = children[0]->gobj();
-  for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
-    GdkEvent* event = gdk_event_new(type);
-    event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(view)));
-    event->button.button = GDK_BUTTON_PRIMARY;
-    event->button.x = event->button.y = 40;
-    event->button.time = GDK_CURRENT_TIME;
-    gdk_event_set_device(
-        event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
-    gtk_widget_event(view, event);
-    gdk_event_free(event);
-    testing_env::pumpFor(50);
-  }
+  clickInPreview();
   EXPECT_TRUE(testing_env::waitUntil([&] { return !opener.opened.empty(); }, 10000));
   EXPECT_EQ(opener.opened, std::vector<std::string>{target});
   testing_env::pumpFor(300);
   EXPECT_FALSE(service.asked("/clicked"));
   EXPECT_EQ(window->HTMLViewer1.shownAddress(), window->HTMLViewer1.requestedAddress());
+}
+
+// What a page does with the user's one click: its handler clicks 200 links of
+// its own, half of them into new windows, each inheriting the user's gesture;
+// a transparent file input lies over the page. The browser gets one address,
+// no chooser opens and no file reaches the page.
+TEST_F(HostilePageTest, OneClickOpensOneAddressAndNoFileChooser) {
+  const std::set<std::string> homeBefore = filesUnder(testing_env::homeDir());
+  const int toplevels = toplevelCount();
+  struct Step {
+    const char* name;
+    std::string script;
+    const char* clicked;  // what the page asks for once it has handled the click
+    std::size_t opened;   // addresses handed to the browser by then
+  };
+  const Step steps[] = {
+      {"click-storm",
+       "document.body.innerHTML = \"<div style='width:2000px;height:2000px'>Disclaimer</div>\";"
+       "var stormed = false;"
+       "document.body.onclick = function () {"  // the links' own clicks come here too
+       "  if (stormed) return;"
+       "  stormed = true;"
+       "  for (var i = 0; i < 200; ++i) {"
+       "    var a = document.createElement('a'); a.href = '/storm-' + i;"
+       "    if (i % 2) a.target = '_blank';"
+       "    document.body.appendChild(a); a.click();"
+       "  }"
+       "  new Image().src = '/storm-clicked';"
+       "}",
+       "/storm-clicked", 1},
+      {"file-input",
+       "document.body.innerHTML = \"<input type=file id=f style='position:absolute;left:0;"
+       "top:0;width:2000px;height:2000px;opacity:0'>\";"
+       "var f = document.getElementById('f');"
+       "f.onclick = function () { setTimeout(function () {"
+       "  new Image().src = '/file-input-clicked'; }, 0); };"
+       "f.onchange = function () { var r = new FileReader();"
+       "  r.onload = function () { new Image().src = '/file-read?' + encodeURIComponent(r.result); };"
+       "  r.readAsText(f.files[0]); };",
+       "/file-input-clicked", 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    opener.opened.clear();
+    show(step.name, step.script);
+    clickInPreview();
+    ASSERT_TRUE(testing_env::waitUntil([&] { return service.asked(step.clicked); }, 10000))
+        << "the page did not get the click: " << ::testing::PrintToString(service.paths);
+    // Time for the storm's stragglers and for a chooser's window to appear.
+    testing_env::pumpFor(1500);
+    EXPECT_EQ(opener.opened.size(), step.opened) << ::testing::PrintToString(opener.opened);
+    EXPECT_EQ(toplevelCount(), toplevels) << "no chooser or other window appears";
+    EXPECT_EQ(window->HTMLViewer1.shownAddress(), window->HTMLViewer1.requestedAddress());
+  }
+  for (const std::string& path : service.paths) {
+    EXPECT_FALSE(path.starts_with("/file-read")) << path;
+    EXPECT_FALSE(path.starts_with("/storm-") && path != "/storm-clicked") << path;
+  }
+  EXPECT_EQ(filesUnder(testing_env::homeDir()), homeBefore)
+      << "no recently-used list or other file appears under HOME";
+}
+
+// alert(), confirm() and prompt(), one after another, are answered at once
+// without anything shown: dismissed, "no", cancelled. The page's script goes
+// on without waiting for anyone, and no prompt gets a text to send to the
+// page's server.
+TEST_F(HostilePageTest, PageDialogsAreAnsweredUnseen) {
+  const int toplevels = toplevelCount();
+  show("dialogs",
+       "new Image().src = '/before-dialogs';"
+       "for (var i = 0; i < 20; ++i) alert('Alert ' + i);"
+       "new Image().src = '/after-alerts';"
+       "var answers = [];"
+       "for (var i = 0; i < 20; ++i) answers.push(confirm('Confirm ' + i));"
+       "for (var i = 0; i < 20; ++i) answers.push(prompt('Prompt ' + i, 'typed'));"
+       "new Image().src = '/answers?' + encodeURIComponent(answers.join(','));");
+  EXPECT_TRUE(service.asked("/after-alerts")) << ::testing::PrintToString(service.paths);
+  // Each confirm() false; each prompt() without text (WebKit gives a prompt
+  // answered with no text an empty one), not its default.
+  std::string expected;
+  for (int i = 0; i < 20; ++i) expected += "false,";
+  expected += std::string(19, ',');
+  ASSERT_TRUE(service.asked("/answers")) << ::testing::PrintToString(service.paths);
+  EXPECT_EQ(service.queries["/answers"], expected);
+  EXPECT_EQ(toplevelCount(), toplevels);
+  EXPECT_EQ(widgetsInsideTheView(), 0) << "no dialog over the preview";
 }
 
 }  // namespace

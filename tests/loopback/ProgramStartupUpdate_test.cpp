@@ -1,15 +1,19 @@
 // The whole program, built with the loopback update address, started under
 // the test display: it opens the update window at start only when the
-// server on 127.0.0.1 offers a newer release.
+// server on 127.0.0.1 offers a newer release, and quits while the message
+// box of a broken manifest is open.
 #include <gtest/gtest.h>
 #include <libsoup/soup.h>
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "loopback/UpdateServer.h"
+#include "testing/CloseRequest.h"
 #include "testing/LoopbackPorts.h"
 #include "testing/MainLoop.h"
 #include "testing/TestEnvironment.h"
@@ -23,18 +27,35 @@ using testing_env::waitUntil;
 
 const std::string kProgram = KALVENTO_BINARY_DIR "/tests/kalvento_loopback";
 
-// True when a shown window with exactly this title exists on the display.
-bool windowTitled(const std::string& title) {
-  const char* argv[] = {"xdotool", "search", "--onlyvisible", "--name", nullptr, nullptr};
-  const std::string pattern = "^" + title + "$";
-  argv[4] = pattern.c_str();
+// The ids of the shown windows that xdotool finds with these search options.
+std::vector<std::string> shownWindows(const char* option, const std::string& value) {
+  const char* argv[] = {"xdotool", "search", "--onlyvisible", option, value.c_str(), nullptr};
   gchar* out = nullptr;
   gint status = 0;
-  const bool ran = g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH,
-                                nullptr, nullptr, &out, nullptr, &status, nullptr);
-  const bool found = ran && out != nullptr && out[0] != '\0';
+  std::vector<std::string> ids;
+  if (g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr,
+                   nullptr, &out, nullptr, &status, nullptr) &&
+      out != nullptr) {
+    std::istringstream lines(out);
+    for (std::string id; lines >> id;) ids.push_back(id);
+  }
   g_free(out);
-  return found;
+  return ids;
+}
+
+// True when a shown window with exactly this title exists on the display.
+bool windowTitled(const std::string& title) {
+  return !shownWindows("--name", "^" + title + "$").empty();
+}
+
+bool run(std::vector<std::string> command) {
+  std::vector<const char*> argv;
+  for (const std::string& part : command) argv.push_back(part.c_str());
+  argv.push_back(nullptr);
+  gint status = 0;
+  return g_spawn_sync(nullptr, const_cast<gchar**>(argv.data()), nullptr, G_SPAWN_SEARCH_PATH,
+                      nullptr, nullptr, nullptr, nullptr, &status, nullptr) &&
+         g_spawn_check_wait_status(status, nullptr);
 }
 
 // The program in a home folder of its own; stopped at the end of the scope.
@@ -64,6 +85,23 @@ class RunningProgram {
   RunningProgram& operator=(const RunningProgram&) = delete;
 
   bool started() const { return pid_ > 0; }
+  GPid pid() const { return pid_; }
+
+  // The program's exit status once it has ended by itself within the time;
+  // nothing while it still runs.
+  std::optional<int> exitStatusWithin(int timeoutMs) {
+    std::optional<int> exitStatus;
+    waitUntil(
+        [&] {
+          int status = 0;
+          if (pid_ <= 0 || waitpid(pid_, &status, WNOHANG) != pid_) return false;
+          pid_ = 0;
+          exitStatus = status;
+          return true;
+        },
+        timeoutMs);
+    return exitStatus;
+  }
 
  private:
   GPid pid_ = 0;
@@ -95,8 +133,9 @@ TEST(ProgramStartupUpdate, OpensTheUpdateWindowOnlyForANewerRelease) {
     RunningProgram program(freshHome("newer"));
     ASSERT_TRUE(program.started());
     EXPECT_TRUE(windowTitledWithin(kUpdateTitle, true, 20000));
-    // The main window's check, then the update window's own.
-    EXPECT_TRUE(waitUntil([&] { return server.requests() == 2; }, 10000));
+    // The update window shows what the start-up check found: one request.
+    pumpFor(1000);
+    EXPECT_EQ(server.requests(), 1);
     EXPECT_TRUE(windowTitled("Kalvento"));
   }
   ASSERT_TRUE(windowTitledWithin(kUpdateTitle, false, 5000));
@@ -109,6 +148,58 @@ TEST(ProgramStartupUpdate, OpensTheUpdateWindowOnlyForANewerRelease) {
     EXPECT_TRUE(waitUntil([&] { return server.requests() == 1; }, 10000));
     pumpFor(1000);
     EXPECT_FALSE(windowTitled(kUpdateTitle));
+    EXPECT_EQ(server.requests(), 1);
+  }
+}
+
+// A manifest of invalid UTF-8 makes the start-up check show "XML error: ..."
+// in a modal box. With the box open, Ctrl+Q in the box or in the main window,
+// or closing the main window, ends the program.
+TEST(ProgramStartupUpdate, QuitsWhileTheXmlErrorBoxIsOpen) {
+  ASSERT_TRUE(g_file_test(kProgram.c_str(), G_FILE_TEST_IS_EXECUTABLE))
+      << "build the kalvento_loopback target first";
+  enum class Action { CtrlQInTheBox, CtrlQInTheMainWindow, CloseTheMainWindow };
+  const struct {
+    const char* name;
+    Action action;
+  } cases[] = {
+      {"ctrl-q-in-the-box", Action::CtrlQInTheBox},
+      {"ctrl-q-in-the-main-window", Action::CtrlQInTheMainWindow},
+      {"close-the-main-window", Action::CloseTheMainWindow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UpdateServer server(manifest("1.3.2 \xff\xfe"));
+    RunningProgram program(freshHome(c.name));
+    ASSERT_TRUE(program.started());
+    std::vector<std::string> mainWindow, box;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+          mainWindow = shownWindows("--name", "^Kalvento$");
+          box.clear();
+          for (const std::string& id : shownWindows("--pid", std::to_string(program.pid())))
+            if (mainWindow.empty() || id != mainWindow[0]) box.push_back(id);
+          return mainWindow.size() == 1 && box.size() == 1;
+        },
+        20000))
+        << "the main window and the box, open at once";
+    ASSERT_EQ(box.size(), 1u);
+    ASSERT_EQ(mainWindow.size(), 1u);
+    pumpFor(300);
+    switch (c.action) {
+      case Action::CtrlQInTheBox:
+        EXPECT_TRUE(run({"xdotool", "windowfocus", "--sync", box[0], "key", "ctrl+q"}));
+        break;
+      case Action::CtrlQInTheMainWindow:
+        EXPECT_TRUE(run({"xdotool", "windowfocus", "--sync", mainWindow[0], "key", "ctrl+q"}));
+        break;
+      case Action::CloseTheMainWindow:
+        testing_env::askWindowToClose(std::stoul(mainWindow[0]));
+        break;
+    }
+    const std::optional<int> status = program.exitStatusWithin(10000);
+    EXPECT_TRUE(status.has_value()) << "the program still runs";
+    if (status) EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     EXPECT_EQ(server.requests(), 1);
   }
 }

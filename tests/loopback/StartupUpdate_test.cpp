@@ -45,10 +45,11 @@ TEST_F(StartupUpdateTest, ANewerReleaseOnTheServerOpensTheUpdateWindow) {
   openMainWindow();
   ASSERT_TRUE(waitUntil([] { return VersionsCheckWindow::existing() != nullptr; }, 10000));
   VersionsCheckWindow& update = *VersionsCheckWindow::existing();
-  // The window runs a check of its own and shows what it found.
-  ASSERT_TRUE(waitUntil(
-      [&] { return update.InfoText.get_text() == UpdateLanguage::langVersionsCheck5(); }, 10000));
-  EXPECT_EQ(server.requests(), 2);
+  // The window shows what the start-up check found, without asking again.
+  EXPECT_EQ(update.InfoText.get_text(), UpdateLanguage::langVersionsCheck5());
+  EXPECT_FALSE(update.Progress.get_visible());
+  pumpFor(300);
+  EXPECT_EQ(server.requests(), 1);
   EXPECT_TRUE(update.get_visible());
   EXPECT_EQ(update.NewVersionText.get_text(), "9.0.0");
   EXPECT_EQ(update.informationText(), "\n\u2022 One");
@@ -62,8 +63,52 @@ TEST_F(StartupUpdateTest, ANewerReleaseOnTheServerOpensTheUpdateWindow) {
   ASSERT_TRUE(waitUntil([] { return !Window1::existing() && !VersionsCheckWindow::existing(); }));
   openMainWindow();
   pumpFor(500);
-  EXPECT_EQ(server.requests(), 2);
+  EXPECT_EQ(server.requests(), 1);
   EXPECT_EQ(VersionsCheckWindow::existing(), nullptr);
+}
+
+// A broken manifest offering a newer release: the start-up check shows the
+// parser's complaint once and opens the update window on what it found; the
+// menu command then checks once more. One request and one box per start and
+// per command.
+TEST_F(StartupUpdateTest, ABrokenManifestCostsOneRequestAndOneBoxPerStartAndPerCommand) {
+  UpdateServer server(manifest("9.0.0", ">"));
+  openMainWindow();
+  ASSERT_TRUE(waitUntil([] { return VersionsCheckWindow::existing() != nullptr; }, 10000));
+  pumpFor(500);
+  EXPECT_EQ(server.requests(), 1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].starts_with("XML error: ")) << messages[0];
+  EXPECT_EQ(VersionsCheckWindow::existing()->NewVersionText.get_text(), "9.0.0");
+
+  VersionsCheckWindow::existing()->close();
+  ASSERT_TRUE(waitUntil([] { return VersionsCheckWindow::existing() == nullptr; }));
+  EXPECT_TRUE(Window1::existing()->MnuCheckForUpdate());
+  VersionsCheckWindow* update = VersionsCheckWindow::existing();
+  ASSERT_NE(update, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return !update->Progress.get_visible(); }, 10000));
+  pumpFor(500);
+  EXPECT_EQ(server.requests(), 2);
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_EQ(update->InfoText.get_text(), UpdateLanguage::langVersionsCheck5());
+}
+
+// The menu command while the start-up check is still under way: that check
+// ends unheard, and the update window's is the one request and the one box.
+TEST_F(StartupUpdateTest, TheMenuCommandTakesOverAStartUpCheckUnderWay) {
+  UpdateServer server(manifest("9.0.0", ">"));
+  server.delayAnswers(true);
+  openMainWindow();
+  ASSERT_TRUE(waitUntil([&] { return server.requests() == 1; }, 10000));
+  EXPECT_TRUE(Window1::existing()->MnuCheckForUpdate());
+  VersionsCheckWindow* update = VersionsCheckWindow::existing();
+  ASSERT_NE(update, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return server.requests() == 2; }, 10000));
+  server.delayAnswers(false);
+  ASSERT_TRUE(waitUntil([&] { return !update->Progress.get_visible(); }, 10000));
+  pumpFor(500);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(update->InfoText.get_text(), UpdateLanguage::langVersionsCheck5());
 }
 
 TEST_F(StartupUpdateTest, NoNewerReleaseOrNoServerShowsNothing) {

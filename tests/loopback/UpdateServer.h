@@ -6,6 +6,8 @@
 #include <libsoup/soup.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "testing/LoopbackPorts.h"
 
@@ -42,6 +44,14 @@ class UpdateServer {
 
   int requests() const { return requests_; }
 
+  // While on, the answers wait (a slow server); turned off, the waiting ones go.
+  void delayAnswers(bool on) {
+    delaying_ = on;
+    if (!on)
+      for (SoupServerMessage* message : std::exchange(waiting_, {}))
+        soup_server_message_unpause(message);
+  }
+
  private:
   static void serve(SoupServer*, SoupServerMessage* message, const char*, GHashTable*,
                     gpointer self) {
@@ -50,11 +60,22 @@ class UpdateServer {
     soup_server_message_set_status(message, 200, nullptr);
     soup_server_message_set_response(message, "text/xml", SOUP_MEMORY_COPY, server->body_.data(),
                                      server->body_.size());
+    if (!server->delaying_) return;
+    soup_server_message_pause(message);
+    server->waiting_.push_back(message);
+    // A client that gives up takes its message with it.
+    g_signal_connect(message, "disconnected",
+                     G_CALLBACK(+[](SoupServerMessage* gone, gpointer self) {
+                       std::erase(static_cast<UpdateServer*>(self)->waiting_, gone);
+                     }),
+                     server);
   }
 
   std::string body_;
   SoupServer* server_;
   int requests_ = 0;
+  bool delaying_ = false;
+  std::vector<SoupServerMessage*> waiting_;
 };
 
 }  // namespace testing_env

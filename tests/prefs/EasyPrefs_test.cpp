@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <glib.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -130,6 +132,16 @@ const FileCase kFileCases[] = {
      {{"a", "", "1"}, {"b", "", "2"}},
      {},
      "a=1\nb=2\n"},
+    {"CR-only line ends are read as line ends",
+     "impCompany=ACME\rimpCity=Ulm\rimpZIP=89073\r",
+     {{"impCompany", "", "ACME"}, {"impCity", "", "Ulm"}, {"impZIP", "", "89073"}},
+     {{"impCity", "Köln"}},
+     "impCompany=ACME\nimpCity=Köln\nimpZIP=89073\n"},
+    {"mixed CR, LF and CR LF line ends; CR CR is an empty line between",
+     "a=1\rb=2\nc=3\r\nd=4\r\re=5",
+     {{"a", "", "1"}, {"b", "", "2"}, {"c", "", "3"}, {"d", "", "4"}, {"e", "", "5"}},
+     {{"e", "6"}},
+     "a=1\nb=2\nc=3\nd=4\n=\ne=6\n"},
     {"line without = is a name with an empty value",
      "just text\na=1\n",
      {{"just text", "default", ""}},
@@ -259,6 +271,40 @@ TEST_F(EasyPrefsTest, SaveIntoReadOnlyHomeFailsAndKeepsTheOldFile) {
   fs::permissions(homeDir(), fs::perms::owner_all);
   EXPECT_EQ(readFile(path), old);
   EXPECT_TRUE(strayTemporaryFiles().empty());
+}
+
+// A save killed before its end leaves its temporary file beside the settings file; the
+// next save removes such files, but not one another save holds while it writes, nor one
+// made a moment ago (whose save may not hold it yet), nor anything else named alike.
+TEST_F(EasyPrefsTest, TheNextSaveRemovesTemporaryFilesOfSavesThatDidNotEnd) {
+  writeFile(path, "a=1\n");
+  const auto leftBehind = [](const std::string& name, bool old) {
+    const std::string file = homeDir() + "/" + name;
+    writeFile(file, "a=");
+    if (old) fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    return file;
+  };
+  const std::string stale = leftBehind(".Kalvento.saving-Ab12Cd", true);
+  const std::string justMade = leftBehind(".Kalvento.saving-Fr35h0", false);
+  const std::string held = leftBehind(".Kalvento.saving-He1dXy", true);
+  const std::string users = leftBehind(".Kalvento.backup", true);
+  const std::string longer = leftBehind(".Kalvento.saving-Ab12Cd7", true);
+  const std::string link = homeDir() + "/.Kalvento.saving-L1nkXy";
+  fs::create_symlink(users, link);
+  const int holder = open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+
+  EasyPrefs::InitPrefFile("");
+  EasyPrefs::SetPrefString("a", "2");
+  ASSERT_TRUE(EasyPrefs::WritePrefFile());
+  close(holder);
+
+  EXPECT_EQ(readFile(path), "a=2\n");
+  EXPECT_FALSE(fs::exists(stale));
+  for (const std::string& kept : {justMade, held, users, longer}) EXPECT_TRUE(fs::exists(kept)) << kept;
+  EXPECT_TRUE(fs::is_symlink(link));
+  for (const std::string& file : {justMade, held, users, longer, link}) fs::remove(file);
 }
 
 // A reader never sees a missing, empty or half-written file while saves go on.

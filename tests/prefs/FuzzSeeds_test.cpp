@@ -56,8 +56,8 @@ TEST(PrefFileSeeds, EveryRecordReadIsValidUtf8OnOneLine) {
     for (std::size_t i = 0; i < records.names.size(); ++i) {
       EXPECT_TRUE(isStrictUtf8(records.names[i])) << i;
       EXPECT_TRUE(isStrictUtf8(records.items[i])) << i;
-      EXPECT_EQ(records.names[i].find_first_of("=\n"), std::string::npos) << i;
-      EXPECT_EQ(records.items[i].find('\n'), std::string::npos) << i;
+      EXPECT_EQ(records.names[i].find_first_of("=\r\n"), std::string::npos) << i;
+      EXPECT_EQ(records.items[i].find_first_of("\r\n"), std::string::npos) << i;
     }
   }
 }

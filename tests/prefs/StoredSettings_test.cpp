@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "testing/TestEnvironment.h"
 
@@ -91,6 +92,43 @@ TEST_F(StoredSettingsTest, SavedValuesComeBackUnchanged) {
   EXPECT_EQ(read.contact, values.contact);
   EXPECT_EQ(read.disclaimerLink, values.disclaimerLink);
   EXPECT_EQ(read.company, values.company);
+}
+
+// A file an old editor saved with CR line ends, or with a mix, loses no record: each
+// is read, and the next save writes every one back, with LF.
+TEST_F(StoredSettingsTest, AFileWithCrOrMixedLineEndsKeepsEveryRecord) {
+  prefs::Settings values = startDefaults();
+  for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
+    values.contact[i] = "contact " + std::to_string(i);
+  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
+    values.company[i] = "detail " + std::to_string(i);
+  const std::string withLf = fileFor(values);
+
+  const struct {
+    const char* title;
+    std::vector<std::string> lineEnds;  // used in turn, line by line
+  } cases[] = {
+      {"CR only", {"\r"}},
+      {"CR LF", {"\r\n"}},
+      {"CR, LF and CR LF mixed", {"\r", "\n", "\r\n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    std::string file;
+    std::size_t line = 0;
+    for (char byte : withLf)
+      file += byte == '\n' ? c.lineEnds[line++ % c.lineEnds.size()] : std::string(1, byte);
+    writeFile(path, file);
+
+    prefs::Settings read = prefs::readSettings(startDefaults());
+    EXPECT_EQ(read.contact, values.contact);
+    EXPECT_EQ(read.disclaimerLink, values.disclaimerLink);
+    EXPECT_EQ(read.company, values.company);
+
+    read.contact[imprint::City] = "Köln";
+    ASSERT_TRUE(prefs::writeSettings(read));
+    EXPECT_EQ(readFile(path), fileFor(read));
+  }
 }
 
 TEST_F(StoredSettingsTest, AFileFromBeforeTheCompanyDetailsReadsThemAsEmpty) {

@@ -12,6 +12,7 @@
 #include "ui/ColourChooser.h"
 #include "ui/HtmlViewer.h"
 #include "ui/MessageBox.h"
+#include "ui/ModalDialogs.h"
 #include "ui/VersionsCheckWindow.h"
 #include "ui/Window1.h"
 #include "ui/WindowSettings.h"
@@ -35,6 +36,7 @@ void closeWindow() {
 }  // namespace
 
 void resetProgramState() {
+  ui::closeModalDialogs();  // a message box shown without waiting goes too
   closeWindow<VersionsCheckWindow>();
   closeWindow<wAppInfo>();
   closeWindow<wAbout>();

@@ -344,8 +344,8 @@ TEST_F(UpdateMenuTest, MenuCommandOpensTheWindowAndLaterOnlyRaisesIt) {
   update->CheckButton.clicked();
   ASSERT_TRUE(waitUntil([&] { return update->InfoText.get_text() == langVersionsCheck5(); }));
 
-  // Asked again while open: the same window keeps its content and its client
-  // stays idle; the main window's own check ends silently.
+  // Asked again while open: the same window keeps its content, and no check
+  // starts, neither the window's nor the main window's.
   EXPECT_TRUE(window->MnuCheckForUpdate());
   pumpFor(300);
   EXPECT_EQ(VersionsCheckWindow::existing(), update);

@@ -178,6 +178,28 @@ TEST_F(VersionCheckSocketTest, SecondCheckCancelsTheFirst) {
   EXPECT_EQ(recorded.client.UClass()->pVersion, "1.3.2");
 }
 
+// Cancelled mid-request, or while it reports an XML error, a check ends
+// without an outcome; the client then works as before.
+TEST_F(VersionCheckSocketTest, ACancelledCheckReportsNothing) {
+  recorded.client.CheckVersion(server.url("/new"), "1.3.2");
+  recorded.client.cancel();
+  testing_env::pumpFor(300);
+  EXPECT_TRUE(recorded.reports.empty());
+
+  int shown = 0;
+  VersionCheckSocket::setXmlErrorReporter([&](const std::string&) {
+    ++shown;
+    recorded.client.cancel();
+  });
+  recorded.client.CheckVersion(server.url("/broken"), "1.3.2");
+  EXPECT_TRUE(testing_env::waitUntil([&] { return shown == 1; }));
+  testing_env::pumpFor(200);
+  VersionCheckSocket::setXmlErrorReporter({});
+  EXPECT_TRUE(recorded.reports.empty());
+
+  EXPECT_EQ(recorded.check(server.url("/same")).outcome, 0);
+}
+
 TEST_F(VersionCheckSocketTest, HandlerMayStartTheNextCheck) {
   int finished = 0;
   recorded.client.Finished = [&](VersionCheckSocket& sender, int outcome) {
