@@ -11,8 +11,11 @@ all: build
 deps:
 	@bash scripts/install-deps
 
+# Configured once per build folder: the build regenerates itself when a
+# CMakeLists changes, so an unchanged tree rebuilds nothing.
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || \
+	  cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

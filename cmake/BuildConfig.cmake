@@ -1,5 +1,7 @@
 # Values fixed per build: the build moment (SOURCE_DATE_EPOCH when set, which
-# string(TIMESTAMP) honours, otherwise the time of configuring) and the
+# string(TIMESTAMP) honours, otherwise the time of the first configuring: the
+# Makefile configures a build folder once, and CMake again only when a
+# CMakeLists changes) and the
 # addresses packagers may point elsewhere. The GTK version in the build string
 # is the one the program runs with, asked at start-up.
 string(TIMESTAMP KALVENTO_BUILD_YEAR "%Y")
@@ -13,3 +15,4 @@ endforeach()
 set(KALVENTO_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 configure_file("${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in" "${KALVENTO_GENERATED_DIR}/BuildConfig.h" @ONLY)
 configure_file("${CMAKE_SOURCE_DIR}/cmake/BuildSettings.cpp.in" "${KALVENTO_GENERATED_DIR}/BuildSettings.cpp" @ONLY)
+configure_file("${CMAKE_SOURCE_DIR}/cmake/BuildMoment.cpp.in" "${KALVENTO_GENERATED_DIR}/BuildMoment.cpp" @ONLY)

@@ -5,7 +5,7 @@
 
 #include "BuildConfig.h"
 #include "i18n/ModuleErrorTexts.h"
-#include "platform/ShellRunner.h"
+#include "platform/MachineFacts.h"
 #include "support/ScreenSource.h"
 
 namespace ModuleError {
@@ -18,11 +18,6 @@ std::string ToolkitVersion;
 namespace {
 
 constexpr const char* kEol = "\n";
-constexpr int kPlatformTimeoutMs = 10000;
-constexpr const char* kPlatformCommand = "uname -s -r";
-// Asks the hardware profiler for its overview without the machine's identifiers.
-constexpr const char* kHardwareCommand =
-    "system_profiler SPHardwareDataType | grep -v 'Serial Number' | grep -v 'Hardware UUID:'";
 
 std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
@@ -55,8 +50,7 @@ void MakeBuildString(int detail) {
 }
 
 void MakePlatformString() {
-  PlatformString = "Platform: " + withoutLineFeeds(platform::runShellCommand(kPlatformCommand,
-                                                                             kPlatformTimeoutMs));
+  PlatformString = "Platform: " + withoutLineFeeds(platform::systemNameAndRelease());
 }
 
 void GetHWDetails() {
@@ -72,7 +66,10 @@ void GetHWDetails() {
               " Bit" + kEol;
   }
   report += stars + kEol;
-  report += platform::runShellCommand(kHardwareCommand, 0) + kEol + stars + kEol;
+  // The overview ends in a line feed of its own, as a command's output would.
+  std::string overview = platform::hardwareOverview();
+  if (overview.ends_with('\n')) overview.pop_back();
+  report += overview + kEol + stars + kEol;
   ReportString = std::move(report);
 }
 

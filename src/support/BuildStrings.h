@@ -20,10 +20,11 @@ extern std::string ToolkitVersion;
 // long form with build date, time and ToolkitVersion.
 void MakeBuildString(int detail);
 
-// "Platform: " and the output of "uname -s -r" without its line feeds.
+// "Platform: " and the kernel's name and release ("Linux 6.1.0-18-amd64").
 void MakePlatformString();
 
-// The screens and the hardware profiler's overview, for the problem report.
+// The screens and a short hardware overview (machine, processor, memory;
+// no serial numbers), for the problem report.
 void GetHWDetails();
 
 // The build string for the given version, build moment and toolkit version.

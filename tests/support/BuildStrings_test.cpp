@@ -45,27 +45,24 @@ TEST(BuildString, MakeBuildStringUsesThisBuildAndReplacesTheOldValue) {
                                           std::to_string(build::versionBugfix) + "  64 Bit");
 }
 
-TEST_F(ReportStrings, PlatformStringDropsEveryLineFeed) {
+TEST_F(ReportStrings, PlatformStringNamesTheKernelWithoutLineFeeds) {
   struct Case {
-    const char* output;
+    const char* name;
     const char* expected;
   };
   const Case cases[] = {
-      {"Linux 6.1.0-18-amd64\n", "Platform: Linux 6.1.0-18-amd64"},
+      {"Linux 6.1.0-18-amd64", "Platform: Linux 6.1.0-18-amd64"},
       {"Linux\n6.1.0\n\n", "Platform: Linux6.1.0"},
       {"", "Platform: "},
   };
   for (const Case& c : cases) {
-    unameOutput = c.output;
+    systemName = c.name;
     ModuleError::MakePlatformString();
     EXPECT_EQ(ModuleError::PlatformString, c.expected);
   }
-  ASSERT_FALSE(commands.empty());
-  EXPECT_EQ(commands.back().line, "uname -s -r");
-  EXPECT_EQ(commands.back().timeoutMs, 10000);
 }
 
-TEST_F(ReportStrings, HardwareReportListsEveryScreenAndTheProfilerOutput) {
+TEST_F(ReportStrings, HardwareReportListsEveryScreenAndTheOverview) {
   screens = {{2560, 1440, 30}, {1280, 1024, 24}};
   ModuleError::GetHWDetails();
   const std::string stars(54, '*');
@@ -73,17 +70,13 @@ TEST_F(ReportStrings, HardwareReportListsEveryScreenAndTheProfilerOutput) {
             (std::vector<std::string>{"My Hardware details:", "", "Screen count: 2",
                                       "Screen 1 resolution: 2560x1440 \u2022 30 Bit",
                                       "Screen 2 resolution: 1280x1024 \u2022 24 Bit", stars,
-                                      "Hardware Overview:", "  Model Name: Test Box", stars, ""}));
-  ASSERT_EQ(commands.size(), 1u);
-  EXPECT_EQ(commands[0].line,
-            "system_profiler SPHardwareDataType | grep -v 'Serial Number' | grep -v "
-            "'Hardware UUID:'");
-  EXPECT_EQ(commands[0].timeoutMs, 0);
+                                      "Machine: Muster Computer X1", "Memory: 15.5 GiB", stars,
+                                      ""}));
 }
 
-TEST_F(ReportStrings, HardwareReportWithoutScreensOrProfilerKeepsItsFrame) {
+TEST_F(ReportStrings, HardwareReportWithoutScreensOrOverviewKeepsItsFrame) {
   screens.clear();
-  profilerOutput.clear();
+  overview.clear();
   ModuleError::GetHWDetails();
   const std::string stars(54, '*');
   EXPECT_EQ(ModuleError::ReportString,

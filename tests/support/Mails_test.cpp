@@ -83,8 +83,8 @@ TEST_F(Mails, ProblemReportReadsLineByLine) {
                 "Screen count: 1",
                 "Screen 1 resolution: 1920x1080 \u2022 24 Bit",
                 stars,
-                "Hardware Overview:",
-                "  Model Name: Test Box",
+                "Machine: Muster Computer X1",
+                "Memory: 15.5 GiB",
                 stars,
                 ""}));
 }
@@ -102,7 +102,7 @@ TEST_F(Mails, FeatureRequestEndsAfterTheFeatureLineWithoutHardware) {
           "", "I would like to have this new feature in «Kalvento»", "", ""}));
   EXPECT_TRUE(mail.ends_with("»\n\n"));
   ModuleError::SendFeatureRequest();
-  EXPECT_TRUE(commands.empty());
+  EXPECT_EQ(overviewReads, 0);
 }
 
 TEST_F(Mails, TheApplicationNameIsQuotedAsTheLanguageQuotes) {
@@ -154,12 +154,12 @@ TEST_F(Mails, EachProblemReportCarriesOneFreshHardwareReport) {
   ASSERT_EQ(opener.opened.size(), 2u);
   for (const std::string& address : opener.opened) {
     const std::string body = decodeMailto(address).body;
-    EXPECT_TRUE(body.ends_with("Test Box\n" + std::string(54, '*') + "\n")) << body;
+    EXPECT_TRUE(body.ends_with("Memory: 15.5 GiB\n" + std::string(54, '*') + "\n")) << body;
     const std::size_t heading = body.find("My Hardware details:");
     ASSERT_NE(heading, std::string::npos);
     EXPECT_EQ(body.find("My Hardware details:", heading + 1), std::string::npos);
   }
-  EXPECT_EQ(commands.size(), 2u);
+  EXPECT_EQ(overviewReads, 2);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Puts fixed answers behind the shell and screen seams for one test and
-// restores the real ones afterwards; records the shell commands asked for.
+// Puts fixed answers behind the machine-facts and screen seams for one test
+// and restores the real ones afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ShellRunner.h"
+#include "platform/MachineFacts.h"
 #include "support/ScreenSource.h"
 
 namespace support_testing {
@@ -15,24 +15,21 @@ namespace support_testing {
 class SupportSeams : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::setShellHandler([this](const std::string& command, int timeoutMs) {
-      commands.push_back({command, timeoutMs});
-      return command == "uname -s -r" ? unameOutput : profilerOutput;
-    });
+    platform::setMachineFacts([this] { return systemName; },
+                              [this] {
+                                ++overviewReads;
+                                return overview;
+                              });
     support::setScreenSource([this] { return screens; });
   }
   void TearDown() override {
-    platform::setShellHandler({});
+    platform::setMachineFacts({}, {});
     support::setScreenSource({});
   }
 
-  struct Command {
-    std::string line;
-    int timeoutMs;
-  };
-  std::vector<Command> commands;
-  std::string unameOutput = "Linux 6.1.0-18-amd64\n";
-  std::string profilerOutput = "Hardware Overview:\n  Model Name: Test Box";
+  std::string systemName = "Linux 6.1.0-18-amd64";
+  std::string overview = "Machine: Muster Computer X1\nMemory: 15.5 GiB\n";
+  int overviewReads = 0;
   std::vector<support::ScreenInfo> screens = {{1920, 1080, 24}};
 };
 
