@@ -10,7 +10,6 @@ class App : public Gtk::Application {
 
   void Event_Open();
   void Event_Activate();
-  void Event_NewDocument() { Event_Activate(); }
   void Event_AppearanceChanged() { AppearanceChanged(); }
 
   // Menu handlers of the application, asked when the active window has none

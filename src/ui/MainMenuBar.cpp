@@ -16,7 +16,7 @@ MainMenuBar::MainMenuBar() : accels_(Gtk::AccelGroup::create()) { build(); }
 
 void MainMenuBar::build() {
   for (const menus::MenuEntry& entry : menus::menuBarEntries()) {
-    Item& record = items_.emplace_back(Item{entry.name, entry.parent, nullptr, nullptr, {}});
+    Item& record = items_.emplace_back(Item{entry.name, entry.parent, nullptr, nullptr});
     record.widget = makeItem(entry, record);
     if (entry.parent.empty())
       append(*record.widget);
@@ -113,7 +113,6 @@ void MainMenuBar::setIcon(std::string_view name, const std::string& picture) {
   auto it = std::find_if(items_.begin(), items_.end(),
                          [&](const Item& candidate) { return candidate.name == name; });
   if (it == items_.end() || !it->icon) return;
-  it->iconName = picture;
   const int scale = it->icon->get_scale_factor();
   if (scale >= 2) {
     if (auto pixbuf = ui::picture(picture, scale))
@@ -121,11 +120,6 @@ void MainMenuBar::setIcon(std::string_view name, const std::string& picture) {
   } else {
     it->icon->set(ui::picture(picture));
   }
-}
-
-std::string MainMenuBar::iconOf(std::string_view name) const {
-  const Item* record = find(name);
-  return record ? record->iconName : std::string();
 }
 
 Gtk::Image* MainMenuBar::iconImage(std::string_view name) const {

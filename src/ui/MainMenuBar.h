@@ -26,7 +26,6 @@ class MainMenuBar : public Gtk::MenuBar {
 
   // The 16-pixel picture shown beside an item, by picture name.
   void setIcon(std::string_view name, const std::string& picture);
-  std::string iconOf(std::string_view name) const;
   Gtk::Image* iconImage(std::string_view name) const;
 
   // The application's handlers, bound once at start-up.
@@ -53,7 +52,6 @@ class MainMenuBar : public Gtk::MenuBar {
     std::string parent;
     Gtk::MenuItem* widget;
     Gtk::Image* icon = nullptr;
-    std::string iconName;
   };
 
   MainMenuBar();

@@ -18,12 +18,9 @@ struct CalendarDate {
 }  // namespace update
 
 // One manifest's release data, made anew for every manifest that is parsed.
-// DownloadURLarm is never filled: the manifest's ARM address lands in
-// productDownloadURLarm.
 struct UpdateClass {
   std::string BundleID;
   std::string pCreator;
-  std::string DownloadURLarm;
   std::string productPageURLde;
   std::string pReleaseNotesDE;
   std::string pReleaseNotesEN;

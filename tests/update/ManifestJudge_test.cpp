@@ -37,7 +37,6 @@ TEST(ManifestJudge, ReadsEveryAttributeIntoItsField) {
   EXPECT_EQ(r.productDownloadURLwindows, "http://dl.orvik.example/win");
   EXPECT_EQ(r.productDownloadURLlinux, "http://dl.orvik.example/linux");
   EXPECT_EQ(r.productDownloadURLarm, "http://dl.orvik.example/arm");
-  EXPECT_EQ(r.DownloadURLarm, "");
   EXPECT_EQ(r.pReleaseDateString, "2026-11-30");
   EXPECT_EQ(r.ReleaseDate, (update::CalendarDate{2026, 11, 30}));
   EXPECT_EQ(r.pReleaseNotesDE,
@@ -136,7 +135,7 @@ TEST(ManifestJudge, UnparsableDateLeavesNoDateButTheText) {
 
 bool recordContains(const UpdateClass& r, const std::string& needle) {
   for (const std::string* field :
-       {&r.BundleID, &r.pCreator, &r.DownloadURLarm, &r.productPageURLde, &r.pReleaseNotesDE,
+       {&r.BundleID, &r.pCreator, &r.productPageURLde, &r.pReleaseNotesDE,
         &r.pReleaseNotesEN, &r.pVersion, &r.pReleaseDateString, &r.productPageURLen,
         &r.productDownloadURLlinux, &r.productDownloadURLwindows, &r.productDownloadURLarm})
     if (field->find(needle) != std::string::npos) return true;
