@@ -54,6 +54,20 @@ void HtmlViewer::runEditCommand(const char* command) {
   if (webView_ && command) WebEngine::get()->executeEditingCommand(webView_, command);
 }
 
+void HtmlViewer::setTabNeighbours(Gtk::Widget& previous, Gtk::Widget& next) {
+  tabPrevious_ = &previous;
+  tabNext_ = &next;
+}
+
+bool HtmlViewer::leaveOnTab(const GdkEventKey* key) {
+  const bool tab = key->keyval == GDK_KEY_Tab || key->keyval == GDK_KEY_KP_Tab ||
+                   key->keyval == GDK_KEY_ISO_Left_Tab;
+  if (!tab || !tabNext_) return false;
+  const bool back = key->keyval == GDK_KEY_ISO_Left_Tab || (key->state & GDK_SHIFT_MASK);
+  (back ? tabPrevious_ : tabNext_)->grab_focus();
+  return true;
+}
+
 void HtmlViewer::warmUp() {
   if (!warmUpEnabled || webView_ || warmUpStage_ != Stage::Idle) return;
   warmUpStage_ = Stage::MapLibrary;
@@ -139,6 +153,13 @@ void HtmlViewer::createView() {
   // costs no size requests or drawing.
   webView_ = WebEngine::get()->newWebView();
   g_object_ref_sink(webView_);
+  // Left by one Tab to the window's controls: the page would walk its own
+  // links first, and find its way back out only at times.
+  g_signal_connect(webView_, "key-press-event", G_CALLBACK(+[](GtkWidget*, GdkEventKey* key,
+                                                               gpointer viewer) -> gboolean {
+                     return static_cast<HtmlViewer*>(viewer)->leaveOnTab(key);
+                   }),
+                   this);
 }
 
 void HtmlViewer::attachView() {

@@ -44,6 +44,9 @@ class HtmlViewer : public Gtk::Box {
   // one of WebKit's editing commands (copy, cut, paste, select all, delete).
   bool hasFocus() const;
   void runEditCommand(const char* command);
+  // The viewer is out of the Tab order, but a click puts the focus into the
+  // page: one Tab then goes on to next, Shift+Tab back to previous.
+  void setTabNeighbours(Gtk::Widget& previous, Gtk::Widget& next);
 
  protected:
   void on_map() override;
@@ -56,9 +59,12 @@ class HtmlViewer : public Gtk::Box {
   void scheduleWarmUpStep();
   bool warmUpStep();
   void loadRequested();
+  bool leaveOnTab(const GdkEventKey* key);
 
   GtkWidget* webView_ = nullptr;  // WebKit's view, once started
   std::string requested_;
+  Gtk::Widget* tabPrevious_ = nullptr;
+  Gtk::Widget* tabNext_ = nullptr;
   bool shown_ = false;
   enum class Stage { Idle, MapLibrary, CreateView, StartProcess, Warm };
   Stage warmUpStage_ = Stage::Idle;

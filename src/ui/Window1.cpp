@@ -151,6 +151,8 @@ void Window1::buildImprintTab() {
   tfEmail.set_tooltip_text(Language::langEmailCueText());
   tfEmail.set_placeholder_text(Language::langEmailCueText());
   imprintPage_.place(SegmentedControl1, {40, 805, 77, 24}, L | B);
+  CopyHTMLButton.set_label(Language::langCopyHTML());
+  imprintPage_.place(CopyHTMLButton, {127, 800, 150, 35}, L | B);
   for (const auto& row : rows)
     if (&row.label == &lbEmail) placeLabel(row);
   openImprintTab();
@@ -165,6 +167,7 @@ void Window1::openImprintTab() {
   std::vector<Gtk::Widget*> focusOrder(contactFields_.begin(), contactFields_.end());
   focusOrder.push_back(&taPreviewScroll);
   focusOrder.push_back(&SegmentedControl1);
+  focusOrder.push_back(&CopyHTMLButton);
   imprintPage_.set_focus_chain(focusOrder);
 }
 
@@ -185,6 +188,7 @@ void Window1::connectImprintHandlers() {
     field->signal_changed().connect(sigc::mem_fun(*this, handler));
   SegmentedControl1.signal_action().connect(
       sigc::mem_fun(*this, &Window1::SegmentedControl1_Action));
+  CopyHTMLButton.signal_clicked().connect(sigc::mem_fun(*this, &Window1::CopyHTMLButton_Action));
 }
 
 void Window1::connectWindowLevelHandlers() {
@@ -240,7 +244,9 @@ void Window1::ReplaceHTML(bool copy) {
   std::string result = imprint::renderImprint(ImprintReplace, contactTexts(), companyDetailTexts(),
                                               copy ? RenderMode::Copy : RenderMode::Preview);
   if (!copy) {
-    taPreview.get_buffer()->set_text(imprint::shortenLongLines(result));
+    const auto buffer = taPreview.get_buffer();
+    buffer->set_text(imprint::shortenLongLines(result));
+    buffer->place_cursor(buffer->begin());  // a screen reader reads it from its start
     return;
   }
   HTMLString = std::move(result);
@@ -250,7 +256,20 @@ void Window1::ReplaceHTML(bool copy) {
 
 void Window1::tfZIP_TextChange() {
   ReplaceHTML(false);
-  tfZIP.set_tooltip_text(tfZIP.get_text());
+  showWholeZipWhenCut();
+}
+
+void Window1::showWholeZipWhenCut() {
+  // The ZIP code as tooltip only while the narrow field cannot show it whole:
+  // a screen reader would speak a tooltip that repeats the text after every key.
+  int width = 0, height = 0;
+  tfZIP.get_layout()->get_pixel_size(width, height);
+  GdkRectangle area{};
+  gtk_entry_get_text_area(tfZIP.gobj(), &area);
+  if (width > area.width)
+    tfZIP.set_tooltip_text(tfZIP.get_text());
+  else
+    tfZIP.set_has_tooltip(false);
 }
 
 void Window1::taPreview_Open() { imprintPage_.useLinuxRect(taPreviewScroll); }
@@ -300,6 +319,6 @@ ui::Rect Window1::designRectOf(const Gtk::Widget& control) const {
 void Module1::ShowInfoLine(const std::string& text) {
   Window1* window = Window1::existing();
   if (!window) return;
-  window->InfoLine.set_text(text);
+  window->showInfo(text);
   window->TimerInfoLine.start();
 }

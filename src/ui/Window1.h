@@ -63,6 +63,8 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   Gtk::ScrolledWindow taPreviewScroll;
   Gtk::TextView taPreview;
   ui::SegmentedControl SegmentedControl1;
+  // Beside the language switch: the same as Edit → Copy HTML.
+  Gtk::Button CopyHTMLButton;
 
   // Handlers.
   void tfCompany_TextChange() { ReplaceHTML(false); }
@@ -70,6 +72,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void tfLastName_TextChange() { ReplaceHTML(false); }
   void tfStreet_TextChange() { ReplaceHTML(false); }
   void tfZIP_TextChange();
+  void showWholeZipWhenCut();
   void tfCity_TextChange() { ReplaceHTML(false); }
   void tfCountry_TextChange() { ReplaceHTML(false); }
   void tfPhone_TextChange() { ReplaceHTML(false); }
@@ -80,7 +83,10 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   // Shows the Imprint tab again without counting as the user's tab change.
   void bringImprintTabBack();
   void SegmentedControl1_Action(int segment);
+  void CopyHTMLButton_Action() { MnuCopyHTML(); }
   void InfoLine_Open() { InfoLine.set_text(""); }
+  // Sets the info line's text; a message is presented as a notification.
+  void showInfo(const std::string& text);
   void TimerInfoLine_Action();
 
   // ---- Contact fields: saving and the e-mail check (Window1Contact.cpp) ----
@@ -271,7 +277,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   // given (the focused or the checked one).
   void styleChooserChanged();
   void setDisclaimerFocusChain(Gtk::Widget& styleSample);
-  void announceInfoLine();
+  void describeCompanyPage();
   // The layout (window or tab page) that holds the control.
   ui::AnchoredLayout* layoutOf(const Gtk::Widget& control);
   void contactFieldLeft();

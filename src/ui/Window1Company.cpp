@@ -53,7 +53,7 @@ void Window1::buildCompanyTab() {
     page.place(label, {40, top, 598, kLabelHeight}, L | T | R);
     page.place(field, {40, top + kLabelHeight, 598, kFieldHeight}, L | T | R);
   }
-  tfVatId.set_placeholder_text("DE123456789");
+  tfVatId.set_placeholder_text(Language::langVatIdCueText());
   tfResponsible.set_placeholder_text(Language::langResponsibleCueText());
   page.set_focus_chain(
       std::vector<Gtk::Widget*>(companyDetailFields_.begin(), companyDetailFields_.end()));

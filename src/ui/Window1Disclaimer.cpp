@@ -236,8 +236,10 @@ void Window1::showLink(int style) {
   const std::string address = disclaimer::linkAddress(Farbe);
   tfURL.set_text(address);
   const std::string content = disclaimer::linkContent(style, Language::langDisclaimer());
-  taHTML.get_buffer()->set_text(
+  const auto buffer = taHTML.get_buffer();
+  buffer->set_text(
       disclaimer::snippet(address, content, cbiFrame.get_active(), iFramename.get_text().raw()));
+  buffer->place_cursor(buffer->begin());  // a screen reader reads it from its start
   HTMLViewer1.loadAddress(tfURL.get_text());
 }
 

@@ -30,10 +30,11 @@ TEST(Catalogue, HoldsEachConstantOnce) {
     EXPECT_EQ(i18n::findCatalogueEntry(entry.qualifiedName), &entry);
   }
   // Every constant in the one table: the 98 of the program's first release
-  // (langImprint included), the ten of the company details, and what screen
-  // readers say for controls without a text of their own (AccessibleText).
+  // (langImprint included), the ten of the company details, six texts the
+  // windows gained later, and what screen readers say for controls without
+  // a text of their own (AccessibleText).
   const std::map<std::string, int> expected = {
-      {"Language", 84}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 11}};
+      {"Language", 90}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
   EXPECT_EQ(perModule, expected);
   ASSERT_NE(i18n::findCatalogueEntry("Language.langImprint"), nullptr);
 }

@@ -53,7 +53,7 @@ TEST(MenuTable, CaptionsShortcutsIconsAndKinds) {
       {"EditUndo", "&Undo", "Ctrl+Z", "", ItemKind::Command},
       {"EditClear", "&Delete", "", "", ItemKind::Command},
       {"EditSeparator2", "-", "", "", ItemKind::Separator},
-      {"MnuCopyHTML", "Copy HTML", "", "", ItemKind::Command},
+      {"MnuCopyHTML", "Copy HTML", "Ctrl+Shift+C", "", ItemKind::Command},
       {"Tarnel", "&Help", "", "", ItemKind::Menu},  // Alt+H opens it
       {"MnuCheckForUpdate", "Check for update", "", "", ItemKind::Command},
       {"MnuShareThis", "Share a link to this app on...", "", "", ItemKind::Submenu},
@@ -81,6 +81,9 @@ TEST(MenuTable, TranslatesShortcutsIntoGtkNotation) {
                {"Ctrl+i", "<Primary>i"},
                {"Ctrl+,", "<Primary>comma"},
                {"Ctrl+Q", "<Primary>q"},
+               {"Ctrl+Shift+C", "<Primary><Shift>c"},
+               {"Ctrl+Shift+", ""},
+               {"Ctrl+Shift+CC", ""},
                {"", ""},
                {"Alt+X", ""}};
   for (const Case& c : cases) EXPECT_EQ(menus::acceleratorFor(c.shortcut), c.accelerator);

@@ -102,7 +102,7 @@ TEST_F(MenusTest, ShortcutsAsTheMenuShowsThem) {
       {"EditPaste", GDK_KEY_v, Gdk::CONTROL_MASK},
       {"EditClear", 0, Gdk::ModifierType(0)},
       {"EditSelectAll", GDK_KEY_a, Gdk::CONTROL_MASK},
-      {"MnuCopyHTML", 0, Gdk::ModifierType(0)},
+      {"MnuCopyHTML", GDK_KEY_c, Gdk::CONTROL_MASK | Gdk::SHIFT_MASK},
       {"MnuAbout", GDK_KEY_i, Gdk::CONTROL_MASK},
       {"MnuSettings", GDK_KEY_comma, Gdk::CONTROL_MASK},
       {"FileQuit", GDK_KEY_q, Gdk::CONTROL_MASK},
