@@ -122,10 +122,13 @@ void VersionsCheckWindow::on_hide() {
 }
 
 void VersionsCheckWindow::placeControls() {
-  auto label = [this](Gtk::Label& control, const std::string& text, ui::Rect rect) {
+  // Captions grow to their text (a neighbour makes way); what a manifest or a
+  // message may make long keeps its rectangle, shortened.
+  enum Length { Caption, Open };
+  auto label = [this](Gtk::Label& control, const std::string& text, ui::Rect rect, Length length) {
     control.set_text(text);
     control.set_xalign(0);
-    control.set_ellipsize(Pango::ELLIPSIZE_END);  // long manifest texts keep their rectangle
+    if (length == Open) control.set_ellipsize(Pango::ELLIPSIZE_END);
     styleLabel(control);
     layout_.place(control, rect, L | T);
   };
@@ -138,11 +141,11 @@ void VersionsCheckWindow::placeControls() {
     layout_.place(control, rect, onLinux, anchors);
   };
   using namespace UpdateLanguage;
-  label(StaticText2, langVinfoCurrent(), {141, 36, 77, 20});
-  label(CurVersionsText, "Version", {248, 36, 104, 20});
-  label(AktuelleVersionText, langVinfoNewVersion(), {141, 61, 100, 20});
-  label(NewVersionText, "Version", {248, 60, 148, 20});
-  label(InfoText, "Info:", {141, 85, 277, 20});
+  label(StaticText2, langVinfoCurrent(), {141, 36, 77, 20}, Caption);
+  label(CurVersionsText, "Version", {248, 36, 104, 20}, Open);
+  label(AktuelleVersionText, langVinfoNewVersion(), {141, 61, 100, 20}, Caption);
+  label(NewVersionText, "Version", {248, 60, 148, 20}, Open);
+  label(InfoText, "Info:", {141, 85, 277, 20}, Open);
   button(CheckButton, langAppUpdate(), {430, 36, 174, 20}, {430, 21, 174, 35}, L | T);
   setButtonFont(CheckButton);
 
@@ -153,7 +156,7 @@ void VersionsCheckWindow::placeControls() {
   ProduktInfoText.set_tooltip_text(langVinfoProductInfoHelpTag());
   layout_.place(ProduktInfoText, {141, 109, 277, 20}, L | T);
 
-  label(StaticText4, langVinfoNewVersionsInfo(), {20, 146, 476, 20});
+  label(StaticText4, langVinfoNewVersionsInfo(), {20, 146, 476, 20}, Caption);
   InformationField.set_editable(false);
   InformationField.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
   auto css = Gtk::CssProvider::create();
@@ -174,10 +177,10 @@ void VersionsCheckWindow::placeControls() {
   button(PushButton1, langCloseButton(), {20, 400, 109, 20}, {20, 385, 109, 35}, L | B);
 
   // Ends short of the check button, which is lifted into its row below.
-  label(LabelAppname, "Kalvento", {141, 3, 279, 31});
+  label(LabelAppname, "Kalvento", {141, 3, 279, 31}, Caption);
   styleLabel(LabelAppname, false, std::nullopt, kTitlePixels, true);
-  label(LabelReleased, langReleased(), {430, 61, 175, 20});
-  label(LabelReleasedDate, "Datum", {430, 85, 172, 20});
+  label(LabelReleased, langReleased(), {430, 61, 175, 20}, Caption);
+  label(LabelReleasedDate, "Datum", {430, 85, 172, 20}, Open);
   layout_.place(Canvas1, {9, 9, 120, 120}, L | T);
 }
 

@@ -30,7 +30,6 @@ Window1::Window1()
 
   set_title("Kalvento");
   set_resizable(true);
-  windowLayout_.setSmallestSize({kDesignWindow.width, 680});
   content_.pack_end(windowLayout_, Gtk::PACK_EXPAND_WIDGET);
   add(content_);
 
@@ -42,6 +41,9 @@ Window1::Window1()
   connectContactHandlers();
   makeAccessible();
   const int menuHeight = installMenuBar();
+  // On a small screen at a large text scale the window fits the screen, and
+  // its pages make do with less (PageScroller).
+  windowLayout_.setSmallestSize({kDesignWindow.width, 680}, {0, menuHeight});
   const ui::Size size = ui::scaledWindowSize(kDesignWindow, {0, menuHeight});
   set_default_size(size.width, size.height);
   show_all_children();
@@ -70,8 +72,9 @@ void Window1::buildWindowLevelControls() {
   windowLayout_.place(TabPanel1, {20, 0, 640, 842}, L | T | R | B);
   imprintPage_.setWindowLayout(&windowLayout_);
   disclaimerPage_.setWindowLayout(&windowLayout_);
-  TabPanel1.append_page(imprintPage_, Language::langImpressum());
-  disclaimerTab_.pack_start(disclaimerPage_, Gtk::PACK_EXPAND_WIDGET);
+  imprintTab_.hold(imprintPage_);
+  TabPanel1.append_page(imprintTab_, Language::langImpressum());
+  disclaimerTab_.hold(disclaimerPage_);
   TabPanel1.append_page(disclaimerTab_, Language::langDisclaimer());
   TabPanel1.set_current_page(0);
 

@@ -16,6 +16,7 @@
 #include "ui/ColourSwatch.h"
 #include "ui/HtmlViewer.h"
 #include "ui/InfoLine.h"
+#include "ui/PageScroller.h"
 #include "ui/Pictures.h"
 #include "ui/SegmentedControl.h"
 #include "ui/StyleTile.h"
@@ -201,7 +202,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
 
  private:
   void connectCompanyHandlers();
-  Gtk::Box companyTab_;
+  ui::PageScroller companyTab_;
   ui::AnchoredLayout companyPage_{kDesignWindow};
   std::array<Gtk::Entry*, imprint::kCompanyDetailCount> companyDetailFields_{
       &tfRepresentatives, &tfRegisterCourt,        &tfRegisterNumber,
@@ -258,7 +259,8 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   Gtk::Box content_{Gtk::ORIENTATION_VERTICAL};
   ui::AnchoredLayout windowLayout_;
   ui::AnchoredLayout imprintPage_;
-  Gtk::Box disclaimerTab_;
+  ui::PageScroller imprintTab_;
+  ui::PageScroller disclaimerTab_;
   ui::AnchoredLayout disclaimerPage_;
   std::array<Gtk::Entry*, imprint::kFieldCount> contactFields_;
   int selectedTab_ = 0;

@@ -58,7 +58,7 @@ void Window1::buildCompanyTab() {
   page.set_focus_chain(
       std::vector<Gtk::Widget*>(companyDetailFields_.begin(), companyDetailFields_.end()));
 
-  companyTab_.pack_start(page, Gtk::PACK_EXPAND_WIDGET);
+  companyTab_.hold(page);
   TabPanel1.append_page(companyTab_, Language::langCompanyDetails());
   connectCompanyHandlers();
 }
