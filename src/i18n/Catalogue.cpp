@@ -246,9 +246,9 @@ std::string join(const Parts&... parts) {
     "auch ohne sie; die Vorschau lädt erneut, wenn dieser Tab das nächste Mal gezeigt wird.")
 // clang-format on
 
-#define KALVENTO_ALL_TEXTS(X)                                                                    \
-  KALVENTO_LOCALIZED_TEXTS(X) KALVENTO_COMPANY_DETAIL_TEXTS(X) KALVENTO_ACCESSIBLE_TEXTS(X) \
-  KALVENTO_LATER_WINDOW_TEXTS(X)
+#define KALVENTO_ALL_TEXTS(X) \
+  KALVENTO_LOCALIZED_TEXTS(X) \
+  KALVENTO_COMPANY_DETAIL_TEXTS(X) KALVENTO_ACCESSIBLE_TEXTS(X) KALVENTO_LATER_WINDOW_TEXTS(X)
 
 namespace {
 

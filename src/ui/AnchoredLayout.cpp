@@ -197,8 +197,8 @@ void AnchoredLayout::on_size_allocate(Gtk::Allocation& allocation) {
   int offsetX = 0, offsetY = 0;
   windowOffset(offsetX, offsetY);
   if (windowLayout_) measurePlaceInWindow(offsetY);
-  const Size window = windowLayout_ ? windowSize()
-                                    : Size{allocation.get_width(), allocation.get_height()};
+  const Size window =
+      windowLayout_ ? windowSize() : Size{allocation.get_width(), allocation.get_height()};
   const Size designWindow = scaledDesignWindow();
 
   std::vector<Child*> shown;

@@ -155,8 +155,8 @@ void HtmlViewer::createView() {
   g_object_ref_sink(webView_);
   // Left by one Tab to the window's controls: the page would walk its own
   // links first, and find its way back out only at times.
-  g_signal_connect(webView_, "key-press-event", G_CALLBACK(+[](GtkWidget*, GdkEventKey* key,
-                                                               gpointer viewer) -> gboolean {
+  g_signal_connect(webView_, "key-press-event",
+                   G_CALLBACK(+[](GtkWidget*, GdkEventKey* key, gpointer viewer) -> gboolean {
                      return static_cast<HtmlViewer*>(viewer)->leaveOnTab(key);
                    }),
                    this);

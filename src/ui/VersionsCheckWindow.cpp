@@ -8,6 +8,7 @@
 #include "ui/AccessKeyLabels.h"
 #include "ui/MessageBox.h"
 #include "ui/SinglePress.h"
+#include "ui/StatusColours.h"
 #include "ui/TextScale.h"
 #include "ui/WindowLifetime.h"
 #include "update/ManifestJudge.h"
@@ -37,8 +38,14 @@ constexpr const char* kBullet = "\u2022";
 struct Colour {
   guint16 red, green, blue;
 };
-constexpr Colour kRed{0xFFFF, 0, 0};
-constexpr Colour kBlack{0, 0, 0};
+
+// Red while something is wrong or due; otherwise the theme's own text colour.
+std::optional<Colour> statusColour(bool alert) {
+  if (!alert) return std::nullopt;
+  const std::uint32_t c = ui::alertRed();
+  return Colour{guint16(((c >> 16) & 0xFF) * 257), guint16(((c >> 8) & 0xFF) * 257),
+                guint16((c & 0xFF) * 257)};
+}
 
 // Font size, weight, underline and colour of a label in one attribute list;
 // set_text keeps them.
@@ -117,6 +124,7 @@ VersionsCheckWindow::VersionsCheckWindow() : layout_(kDesignWindow) {
 void VersionsCheckWindow::on_hide() {
   // Closing destroys the window with its client; the next request makes a
   // fresh window, which checks anew.
+  appearanceWatch_.disconnect();
   Gtk::Window::on_hide();
   releaseInstance();
 }
@@ -205,6 +213,8 @@ void VersionsCheckWindow::connectHandlers() {
   VersionSocket.Finished = [this](VersionCheckSocket& client, int outcome) {
     VersionSocket_Finished(client, outcome);
   };
+  appearanceWatch_ = ui::Appearance::instance().signal_changed().connect(
+      sigc::mem_fun(*this, &VersionsCheckWindow::showStatusColours));
 }
 
 void VersionsCheckWindow::makeAccessible() {
@@ -246,7 +256,7 @@ void VersionsCheckWindow::VersionSocket_Finished(VersionCheckSocket& client, int
 void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
   using namespace UpdateLanguage;
   InfoText.set_text(newer ? langVersionsCheck5() : langVersionsCheck0());
-  styleLabel(InfoText, false, kRed);
+  infoAlert_ = newer;
   InfoText.show();
 
   DownloadBevelButton.set_visible(newer);
@@ -263,7 +273,8 @@ void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
 
   NewVersionText.set_text(
       update::shownManifestText(record.pVersion, update::kShownLabelCharacters));
-  styleLabel(NewVersionText, false, newer ? kRed : kBlack);
+  versionAlert_ = newer;
+  showStatusColours();
   NewVersionText.show();
   LabelReleased.show();
   LabelReleasedDate.set_text(
@@ -291,7 +302,14 @@ void VersionsCheckWindow::showError(int outcome) {
       break;
   }
   InfoText.set_text(langError() + message);
+  infoAlert_ = true;
+  showStatusColours();
   InfoText.show();
+}
+
+void VersionsCheckWindow::showStatusColours() {
+  styleLabel(InfoText, false, statusColour(infoAlert_));
+  styleLabel(NewVersionText, false, statusColour(versionAlert_));
 }
 
 bool VersionsCheckWindow::ProduktInfoText_MouseDown(GdkEventButton* event) {

@@ -134,6 +134,9 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   Gtk::CheckButton cbiFrame;
   Gtk::Entry iFramename;
   Gtk::Frame gbLinkStyle;
+  // Inside the group box, behind the samples: the page's background colour
+  // (Color1), so that the samples show as on the website in either appearance.
+  Gtk::DrawingArea cvLinkStyleBackground;
   ui::ClickableLabel lbHaftung;
   ui::StyleTile cvType1, cvType2, cvType3, cvType4;
   cvHighlight cvHighlight0, cvHighlight1, cvHighlight2, cvHighlight3, cvHighlight4;
@@ -156,6 +159,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void PushButton1_Open();
   bool cvClipboard_MouseDown();
   bool Canvas1_Paint(const Cairo::RefPtr<Cairo::Context>& cr);
+  bool cvLinkStyleBackground_Paint(const Cairo::RefPtr<Cairo::Context>& cr);
   bool cvType1_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 1); }
   bool cvType2_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 2); }
   bool cvType3_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 3); }

@@ -162,9 +162,9 @@ void Window1::styleChooserChanged() {
 }
 
 void Window1::setDisclaimerFocusChain(Gtk::Widget& styleSample) {
-  disclaimerPage_.set_focus_chain({&raColor1, &raColor2, &raColor3, &raColor4,
-                                   &taHTMLScroll, &cvClipboard, &cbiFrame, &iFramename,
-                                   &styleSample, &tfURL, &PushButton1});
+  disclaimerPage_.set_focus_chain({&raColor1, &raColor2, &raColor3, &raColor4, &taHTMLScroll,
+                                   &cvClipboard, &cbiFrame, &iFramename, &styleSample, &tfURL,
+                                   &PushButton1});
 }
 
 void Window1::showInfo(const std::string& text) {

@@ -28,7 +28,7 @@ void Window1::buildCompanyTab() {
 
   lbCompanyDetailsHint.set_text(Language::langCompanyDetailsHint());
   lbCompanyDetailsHint.set_xalign(0);
-  lbCompanyDetailsHint.get_style_context()->add_class("dim-label");
+  // In the text colour: dimmed, it would fall short of a readable contrast.
   ui::setFont(lbCompanyDetailsHint, 10);
   page.place(lbCompanyDetailsHint, {40, 38, 598, kLabelHeight}, L | T | R);
 

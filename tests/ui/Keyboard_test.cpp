@@ -156,8 +156,7 @@ TEST_F(KeyboardTest, TheCopyIconCopiesOnReturnAndTheInfoLineAppearsAsANotificati
   // The same message again is heard again; the line's clearing is not.
   EXPECT_TRUE(pressKey(window->cvClipboard, GDK_KEY_Return));
   window->TimerInfoLine_Action();
-  EXPECT_EQ(appeared,
-            std::vector<std::string>(2, Language::langHTMLClipboard()));
+  EXPECT_EQ(appeared, std::vector<std::string>(2, Language::langHTMLClipboard()));
   g_signal_handler_disconnect(info, listener);
 }
 

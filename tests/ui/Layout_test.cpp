@@ -12,6 +12,7 @@
 
 #include "i18n/ScopedDesktopLanguage.h"
 #include "testing/MainLoop.h"
+#include "testing/WidgetRects.h"
 #include "testing/ProgramState.h"
 #include "ui/AnchoredGeometry.h"
 #include "ui/TextScale.h"
@@ -26,7 +27,9 @@
 
 namespace {
 
+using testing_env::inside;
 using testing_env::pumpFor;
+using testing_env::rectIn;
 using testing_env::waitUntil;
 
 // The Large Text setting as the desktop makes it: GTK's Xft DPI.
@@ -42,17 +45,6 @@ class ScopedTextScale {
   GtkSettings* settings_;
   int saved_ = -1;
 };
-
-ui::Rect rectIn(Gtk::Widget& widget, Gtk::Widget& ancestor) {
-  int x = 0, y = 0;
-  widget.translate_coordinates(ancestor, 0, 0, x, y);
-  return {x, y, widget.get_allocated_width(), widget.get_allocated_height()};
-}
-
-bool inside(const ui::Rect& inner, const ui::Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
-         inner.bottom() <= outer.bottom();
-}
 
 bool intersect(const ui::Rect& a, const ui::Rect& b) {
   return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
@@ -180,8 +172,8 @@ void checkUpdateWindow(const std::string& where, const std::string& path) {
   pumpFor(100);
   expectLaidOut(w, w, where);
   // The window's own captions are never shortened.
-  for (Gtk::Label* caption : {&w.StaticText2, &w.AktuelleVersionText, &w.StaticText4,
-                              &w.LabelReleased, &w.LabelAppname})
+  for (Gtk::Label* caption :
+       {&w.StaticText2, &w.AktuelleVersionText, &w.StaticText4, &w.LabelReleased, &w.LabelAppname})
     EXPECT_FALSE(pango_layout_is_ellipsized(caption->get_layout()->gobj()))
         << where << ": \"" << caption->get_text() << "\" is shortened";
   w.close();
@@ -305,10 +297,11 @@ TEST_P(ScreenFitTest, EveryWindowAndEveryControlIsOnTheScreen) {
   w.hide();
 
   const std::pair<const char*, std::function<Gtk::Window&()>> windows[] = {
-      {"preferences", [] () -> Gtk::Window& { return WindowSettings::instance(); }},
-      {"about", [] () -> Gtk::Window& { return wAbout::instance(); }},
-      {"app information", [] () -> Gtk::Window& { return wAppInfo::instance(); }},
-      {"update window", [] () -> Gtk::Window& {
+      {"preferences", []() -> Gtk::Window& { return WindowSettings::instance(); }},
+      {"about", []() -> Gtk::Window& { return wAbout::instance(); }},
+      {"app information", []() -> Gtk::Window& { return wAppInfo::instance(); }},
+      {"update window",
+       []() -> Gtk::Window& {
          ModuleUpdater::UpdateWindowShown = false;
          return VersionsCheckWindow::instance();
        }},
