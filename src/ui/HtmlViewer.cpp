@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "disclaimer/UnreachablePage.h"
+#include "i18n/Language.h"
 #include "ui/WebEngine.h"
 
 namespace ui {
@@ -40,12 +42,40 @@ void HtmlViewer::loadAddress(const std::string& address) {
 
 void HtmlViewer::loadRequested() {
   // The service hears from the program only once its page is on screen.
-  if (webView_ && shown_ && !requested_.empty())
+  if (webView_ && shown_ && !requested_.empty()) {
+    unreachable_ = false;
     WebEngine::get()->loadUri(webView_, requested_.c_str());
+  }
+}
+
+void HtmlViewer::retryIfUnreachable() {
+  if (unreachable_) loadRequested();
+}
+
+// A load that was replaced by the next one, or that the preview's policy
+// stopped, is no failure to show; every other (no connection, no name, no
+// answer) shows a page of the program's own in place of WebKit's English
+// error page.
+bool HtmlViewer::loadFailed(const char* uri, const GError* error) {
+  const std::string_view domain = error ? g_quark_to_string(error->domain) : "";
+  constexpr int kCancelled = 302;  // WEBKIT_NETWORK_ERROR_CANCELLED
+  if (domain == "WebKitPolicyError" ||
+      (domain == "WebKitNetworkError" && error->code == kCancelled))
+    return false;
+  unreachable_ = true;
+  WebEngine::get()->showPageInstead(webView_,
+                                    disclaimer::unreachablePage(Language::langPreviewOfflineTitle(),
+                                                                Language::langPreviewOfflineText()),
+                                    uri);
+  return true;
 }
 
 std::string HtmlViewer::shownAddress() const {
   return webView_ ? WebEngine::get()->shownUri(webView_) : std::string();
+}
+
+std::string HtmlViewer::shownTitle() const {
+  return webView_ ? WebEngine::get()->shownTitle(webView_) : std::string();
 }
 
 bool HtmlViewer::hasFocus() const { return webView_ && gtk_widget_has_focus(webView_); }
@@ -160,6 +190,12 @@ void HtmlViewer::createView() {
                      return static_cast<HtmlViewer*>(viewer)->leaveOnTab(key);
                    }),
                    this);
+  g_signal_connect(
+      webView_, "load-failed",
+      G_CALLBACK(+[](GtkWidget*, int, const char* uri, GError* error, gpointer viewer) -> gboolean {
+        return static_cast<HtmlViewer*>(viewer)->loadFailed(uri, error);
+      }),
+      this);
 }
 
 void HtmlViewer::attachView() {

@@ -24,6 +24,14 @@ class HtmlViewer : public Gtk::Box {
   // The address of the page the viewer shows (as the engine writes it); empty
   // before the engine starts.
   std::string shownAddress() const;
+  // The shown page's title; empty before the engine starts.
+  std::string shownTitle() const;
+  // True while the viewer shows its own page because the address could not
+  // be loaded (no connection, no answer).
+  bool showsUnreachable() const { return unreachable_; }
+  // Loads the address again if it could not be loaded before: the tab that
+  // shows the viewer calls it when it is shown again.
+  void retryIfUnreachable();
 
   // Starts the web engine while the viewer is still hidden, in short steps
   // on the idle main loop (library, view, web process), so that the first
@@ -60,9 +68,11 @@ class HtmlViewer : public Gtk::Box {
   bool warmUpStep();
   void loadRequested();
   bool leaveOnTab(const GdkEventKey* key);
+  bool loadFailed(const char* uri, const GError* error);
 
   GtkWidget* webView_ = nullptr;  // WebKit's view, once started
   std::string requested_;
+  bool unreachable_ = false;
   Gtk::Widget* tabPrevious_ = nullptr;
   Gtk::Widget* tabNext_ = nullptr;
   bool shown_ = false;

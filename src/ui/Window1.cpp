@@ -283,6 +283,7 @@ void Window1::TabPanel1_Change(int page) {
   if (page == selectedTab_) return;
   selectedTab_ = page;
   if (page == 0) ReplaceHTML(true);
+  if (page == 1) HTMLViewer1.retryIfUnreachable();
 }
 
 void Window1::bringImprintTabBack() {

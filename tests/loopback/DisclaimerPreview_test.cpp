@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/ScopedDesktopLanguage.h"
 #include "testing/LoopbackPorts.h"
 #include "testing/WindowFixture.h"
 #include "ui/ColourChooser.h"
@@ -138,6 +139,49 @@ TEST_F(DisclaimerPreviewTest, EveryRebuildLoadsThePageAnew) {
   window->cvType3_MouseDown();
   EXPECT_TRUE(received("/disclaimer.htm?farbe=FFFFFF/000000/0000A0/FF0000", 2))
       << ::testing::PrintToString(service.requests);
+}
+
+}  // namespace
+
+namespace {
+
+// Offline: the preview shows the program's own page in the desktop's
+// language, not the engine's English error; shown again, the tab tries anew.
+TEST(DisclaimerUnreachableTest, ShowsAPageOfItsOwnAndTriesAgainWhenTheTabReturns) {
+  struct Case {
+    const char* language;
+    const char* title;
+  } cases[] = {{"en", "The disclaimer service cannot be reached"},
+               {"de", "Der Haftungsausschluss-Dienst ist nicht erreichbar"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    ScopedDesktopLanguage language(c.language, "");
+    Window1& window = Window1::instance();
+    window.show();
+    ASSERT_TRUE(testing_env::waitUntil([&] { return window.get_mapped(); }));
+    window.TabPanel1.set_current_page(1);  // nothing listens on the service's port
+    ASSERT_TRUE(testing_env::waitUntil([&] { return window.HTMLViewer1.shownTitle() == c.title; },
+                                       kLoadTimeoutMs))
+        << "shows \"" << window.HTMLViewer1.shownTitle() << "\"";
+    EXPECT_TRUE(window.HTMLViewer1.showsUnreachable());
+    EXPECT_EQ(window.HTMLViewer1.shownAddress(), window.HTMLViewer1.requestedAddress());
+    EXPECT_FALSE(window.taHTML.get_buffer()->get_text().empty()) << "the snippet still works";
+
+    RecordingService service;
+    ASSERT_TRUE(service.listening());
+    window.TabPanel1.set_current_page(0);
+    EXPECT_EQ(service.count(kInitialRequest), 0) << "no retry while the tab is hidden";
+    window.TabPanel1.set_current_page(1);
+    EXPECT_TRUE(testing_env::waitUntil([&] { return service.count(kInitialRequest) == 1; },
+                                       kLoadTimeoutMs));
+    EXPECT_TRUE(testing_env::waitUntil(
+        [&] {
+          return !window.HTMLViewer1.showsUnreachable() &&
+                 window.HTMLViewer1.shownTitle() != c.title;
+        },
+        kLoadTimeoutMs));
+    testing_env::resetProgramState();
+  }
 }
 
 }  // namespace

@@ -297,6 +297,7 @@ TEST(PreferencesWindow, ShowsAndSavesTheStoredLinkOnEveryChange) {
   WindowSettings& settings = WindowSettings::instance();
   EXPECT_EQ(settings.tfURL.get_text(), Module1::DisclaimerLink);
   EXPECT_NE(settings.get_title().find(Language::langSettings() + " • "), std::string::npos);
+  EXPECT_EQ(settings.lbServiceHome.get_text(), "Homepage of Haftungsdienst");
   EXPECT_EQ(&WindowSettings::instance(), &settings);
   for (const std::string typed : {"h", "ht", ""}) {
     settings.tfURL.set_text(typed);

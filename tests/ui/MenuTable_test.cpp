@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "i18n/ScopedDesktopLanguage.h"
 #include "ui/EditCommands.h"
 #include "ui/MenuHandlers.h"
 
@@ -70,6 +71,17 @@ TEST(MenuTable, CaptionsShortcutsIconsAndKinds) {
     EXPECT_EQ(entry.icon, c.icon) << c.name;
     EXPECT_EQ(entry.kind, c.kind) << c.name;
   }
+}
+
+// On a German desktop every caption is German, the quit item's too.
+TEST(MenuTable, AGermanDesktopGetsGermanCaptions) {
+  ScopedDesktopLanguage language("de", "");
+  struct Case {
+    const char* name;
+    const char* caption;
+  } cases[] = {
+      {"FileQuit", "&Beenden"}, {"MnuCopyHTML", "HTML kopieren"}, {"EditMenu", "&Bearbeiten"}};
+  for (const Case& c : cases) EXPECT_EQ(entryNamed(c.name).caption, c.caption) << c.name;
 }
 
 TEST(MenuTable, TranslatesShortcutsIntoGtkNotation) {
