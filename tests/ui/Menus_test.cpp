@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "i18n/Language.h"
 #include "i18n/MakerAddresses.h"
 #include "support/ShareLinks.h"
@@ -158,12 +160,21 @@ TEST_F(MenusTest, ReportAndFeatureMailsStartFromTheMenu) {
 }
 
 TEST_F(MenusTest, CopyHtmlPutsTheImprintOnTheClipboard) {
-  window->tfCompany.set_text("Acme");
-  Gtk::Clipboard::get()->set_text("before");
-  choose("MnuCopyHTML");
-  EXPECT_EQ(clipboardText(), window->HTMLString);
-  EXPECT_NE(window->HTMLString.find("<br>Acme<br>"), std::string::npos);
-  EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
+  // The menu item, and the button beside the language switch.
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"menu", [this] { choose("MnuCopyHTML"); }},
+      {"button", [this] { window->CopyHTMLButton.clicked(); }},
+  };
+  for (const auto& [way, copy] : ways) {
+    window->tfCompany.set_text(std::string("Acme ") + way);
+    Gtk::Clipboard::get()->set_text("before");
+    window->TimerInfoLine_Action();
+    copy();
+    EXPECT_EQ(clipboardText(), window->HTMLString) << way;
+    EXPECT_NE(window->HTMLString.find(std::string("<br>Acme ") + way + "<br>"), std::string::npos);
+    EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard()) << way;
+  }
+  EXPECT_EQ(window->CopyHTMLButton.get_label(), Language::langCopyHTML());
 }
 
 TEST_F(MenusTest, ShortcutsOpenTheAboutAndThePreferencesWindows) {
