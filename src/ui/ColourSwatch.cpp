@@ -17,9 +17,7 @@ void ColourSwatch::setFillColour(std::uint32_t rgb) {
   char hex[8];
   std::snprintf(hex, sizeof hex, "#%06X", rgb & 0xFFFFFFu);
   setAccessibleDescription(hex);
-  // Perceived lightness: a dark fill needs a light focus indicator.
-  const unsigned red = (rgb >> 16) & 0xFF, green = (rgb >> 8) & 0xFF, blue = rgb & 0xFF;
-  setFocusOnDark(red * 299 + green * 587 + blue * 114 < 128 * 1000);
+  setFocusOnDark(isDarkColour(rgb));
   queue_draw();
 }
 

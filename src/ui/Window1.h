@@ -160,6 +160,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   bool cvClipboard_MouseDown();
   bool Canvas1_Paint(const Cairo::RefPtr<Cairo::Context>& cr);
   bool cvLinkStyleBackground_Paint(const Cairo::RefPtr<Cairo::Context>& cr);
+  void showSamplesOnPageColour();
   bool cvType1_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 1); }
   bool cvType2_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 2); }
   bool cvType3_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 3); }

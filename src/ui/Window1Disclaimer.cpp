@@ -223,7 +223,7 @@ void Window1::connectDisclaimerHandlers() {
 
 void Window1::MakeFarbe() {
   Farbe = disclaimer::colourList({Color1, Color2, Color3, Color4});
-  cvLinkStyleBackground.queue_draw();  // the background colour may have changed
+  showSamplesOnPageColour();
   showLink(disclaimer::kTextLinkStyle);
 }
 
@@ -254,6 +254,17 @@ bool Window1::pickColour(ui::ColourSwatch& swatch, std::uint32_t& colour) {
   swatch.setFillColour(colour);
   MakeFarbe();
   return false;
+}
+
+void Window1::showSamplesOnPageColour() {
+  cvLinkStyleBackground.queue_draw();
+  // The samples' focus indicator shows on what lies behind it, whatever the
+  // window's appearance: the page colour, or a tile's own fill.
+  const bool darkPage = ui::isDarkColour(Color1);
+  lbHaftung.setFocusOnDark(darkPage);
+  cvType4.setFocusOnDark(darkPage);
+  cvType1.setFocusOnDark(false);
+  cvType3.setFocusOnDark(false);
 }
 
 bool Window1::cvLinkStyleBackground_Paint(const Cairo::RefPtr<Cairo::Context>& cr) {
