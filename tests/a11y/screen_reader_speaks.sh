@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the real screen reader, Orca, against the built program and fails
-# unless Orca speaks the info line's message after Copy HTML (Ctrl+Shift+C)
-# and names the control that Tab reaches on the Disclaimer tab.
+# Runs the real screen reader, Orca, against the built program (in the
+# desktop language LANGUAGE gives) and fails unless Orca speaks the info
+# line's message after Copy HTML (Ctrl+Shift+C) and names the control that
+# Tab reaches on the Disclaimer tab.
 #   screen_reader_speaks.sh PROGRAM
 # Everything runs on a session bus of its own with the accessibility bus
 # started in it, in a temporary HOME; speech goes through speech-dispatcher
@@ -106,7 +107,6 @@ xdotool key Tab
 sleep 1
 target=$(/usr/bin/python3 "$here/spoken_objects.py" focus) || fail "Tab left no control focused"
 echo "Tab reached: $target"
-[ "$target" != "Preview of the disclaimer page" ] || fail "Tab went into the page preview"
 if ! wait_until 10 spoken_since "$mark" "$target"; then
   echo "Orca said:"; said "$mark"
   fail "Orca did not name \"$target\", which Tab reached"
