@@ -61,6 +61,12 @@ Window1::Window1()
   Event_Open();
 }
 
+Window1::~Window1() {
+  // The pages leave the notebook one by one as the window goes, and the
+  // notebook reports each change of page: no handler may see them then.
+  for (sigc::connection& watch : tabSwitchWatches_) watch.disconnect();
+}
+
 void Window1::on_hide() {
   // Closing destroys the window; the next reference creates a fresh one.
   saveFieldBeingEdited();
@@ -199,7 +205,7 @@ void Window1::connectWindowLevelHandlers() {
   // handler moves a keyboard focus held in the old page into the new one,
   // but not always at a first showing (the controls may not be realized
   // yet): then the focus is moved once the page is in front.
-  TabPanel1.signal_switch_page().connect(
+  tabSwitchWatches_[0] = TabPanel1.signal_switch_page().connect(
       [this](Gtk::Widget*, guint page) {
         ui::AnchoredLayout* held = page == 1   ? &disclaimerPage_
                                    : page == 2 ? &companyPage_
@@ -213,14 +219,15 @@ void Window1::connectWindowLevelHandlers() {
   // The Imprint tab copies the imprint; the Disclaimer tab makes the browser
   // button the default one again, since GTK takes the default away each
   // time the tab is hidden.
-  TabPanel1.signal_switch_page().connect([this](Gtk::Widget* page, guint number) {
-    const Gtk::Widget* focus = get_focus();
-    const bool focusLeftBehind = !focus || !focus->is_ancestor(*page);
-    if (std::exchange(focusIntoShownPage_, false) && focusLeftBehind)
-      page->child_focus(Gtk::DIR_TAB_FORWARD);
-    TabPanel1_Change(static_cast<int>(number));
-    if (number == 1) set_default(PushButton1);
-  });
+  tabSwitchWatches_[1] =
+      TabPanel1.signal_switch_page().connect([this](Gtk::Widget* page, guint number) {
+        const Gtk::Widget* focus = get_focus();
+        const bool focusLeftBehind = !focus || !focus->is_ancestor(*page);
+        if (std::exchange(focusIntoShownPage_, false) && focusLeftBehind)
+          page->child_focus(Gtk::DIR_TAB_FORWARD);
+        TabPanel1_Change(static_cast<int>(number));
+        if (number == 1) set_default(PushButton1);
+      });
 }
 
 void Window1::Event_Open() {

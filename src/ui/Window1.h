@@ -26,6 +26,8 @@
 
 class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1, false> {
  public:
+  ~Window1() override;
+
   // The window size the controls' rectangles were designed for, below the menu bar.
   static constexpr ui::Size kDesignWindow{680, 876};
 
@@ -260,6 +262,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void connectImprintHandlers();
   void connectWindowLevelHandlers();
   bool focusIntoShownPage_ = false;  // a page's first showing takes the focus over
+  std::array<sigc::connection, 2> tabSwitchWatches_;
 
   Gtk::Box content_{Gtk::ORIENTATION_VERTICAL};
   ui::AnchoredLayout windowLayout_;
