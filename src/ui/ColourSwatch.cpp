@@ -1,7 +1,5 @@
 #include "ui/ColourSwatch.h"
 
-#include <cstdio>
-
 #include "ui/CairoColour.h"
 
 namespace ui {
@@ -14,9 +12,7 @@ ColourSwatch::ColourSwatch() : Glib::ObjectBase("KalventoColourSwatch") {
 
 void ColourSwatch::setFillColour(std::uint32_t rgb) {
   fill_ = rgb;
-  char hex[8];
-  std::snprintf(hex, sizeof hex, "#%06X", rgb & 0xFFFFFFu);
-  setAccessibleDescription(hex);
+  setAccessibleDescription(colourText(rgb));
   setFocusOnDark(isDarkColour(rgb));
   queue_draw();
 }

@@ -186,7 +186,7 @@ TEST_F(AboutTest, TheHomepageLabelLightsUpUnderThePointerAndOpensTheSite) {
   EXPECT_EQ(link.get_text(), Language::langOrvikURL());
 
   pointAt(about.BrelioHomepage);
-  EXPECT_TRUE(waitUntil([&] { return colour() == Gdk::RGBA("#2CAAE7"); }));
+  EXPECT_TRUE(waitUntil([&] { return colour() == Gdk::RGBA("#4DB8EC"); }));
   EXPECT_TRUE(about.get_window()->get_cursor()) << "the pointing hand";
   pointAway();
   EXPECT_TRUE(waitUntil([&] { return colour() == Gdk::RGBA("#FFFFFF"); }));

@@ -191,6 +191,9 @@ TEST_F(ContrastTest, EveryTextStandsOutFromItsBackgroundInBothAppearances) {
         ui::aboutBand(about.get_allocated_width(), about.get_allocated_height(), dark);
     EXPECT_GE(expectLabelsReadable(about, appearance + ", about", {{band.fill, band.fillColour}}),
               5);
+    // The band's links under the pointer.
+    EXPECT_GE(contrast(fromHex(ui::kAboutLinkHover), fromHex(band.fillColour)), kLeastContrast)
+        << appearance << ", about, a link under the pointer";
     about.close();
 
     // The update window: an error, then a newer release, both in red.
