@@ -20,5 +20,8 @@ std::string langStyleGoldBadge(std::string_view code = {});
 std::string langQrCode(std::string_view code = {});
 std::string langMakerLogo(std::string_view code = {});
 std::string langProgramDescription(std::string_view code = {});
+std::string langDisclaimerPagePreview(std::string_view code = {});
+// The group name of the imprint's DE/EN switch.
+std::string langImprintLanguage(std::string_view code = {});
 
 }  // namespace AccessibleText

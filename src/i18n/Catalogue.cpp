@@ -231,6 +231,7 @@ std::string join(const Parts&... parts) {
     "Nimmt vor einer Schlichtungsstelle teil") \
   X(Language, langStillMissingFor, "still missing for {}: ", "für {} fehlt noch: ") \
   X(Language, langAlsoMissingFor, "for {}: ", "für {}: ") \
+  X(Language, langBusinessIdCueText, "e.g. DE123456789-00001", "z. B. DE123456789-00001") \
   X(Language, langBusinessIdUnusual, \
     "This business ID looks unusual (e.g. DE123456789-00001); it is kept as typed.", \
     "Diese Wirtschafts-IdNr. sieht ungewöhnlich aus (z. B. DE123456789-00001); " \
@@ -257,11 +258,34 @@ std::string join(const Parts&... parts) {
   X(AccessibleText, langQrCode, "QR code of the product page", "QR-Code der Produktseite") \
   X(AccessibleText, langMakerLogo, join("Logo of ", maker::kHandle), \
     join("Logo von ", maker::kHandle)) \
-  X(AccessibleText, langProgramDescription, "Program description", "Programmbeschreibung")
+  X(AccessibleText, langProgramDescription, "Program description", "Programmbeschreibung") \
+  X(AccessibleText, langDisclaimerPagePreview, "Preview of the disclaimer page", \
+    "Vorschau der Haftungsausschluss-Seite") \
+  X(AccessibleText, langImprintLanguage, "Imprint language", "Sprache des Impressums")
+// clang-format on
+
+// Texts the windows gained later: the quit item in the desktop's language,
+// the e-mail error box's title, the VAT ID's example, the preferences' label,
+// and the page the disclaimer preview shows when the service cannot be reached.
+// clang-format off
+#define KALVENTO_LATER_WINDOW_TEXTS(X) \
+  X(Language, langMnuQuit, "&Quit", "&Beenden") \
+  X(Language, langEmailErrorTitle, "Contact e-mail not valid", "Kontakt-E-Mail ungültig") \
+  X(Language, langVatIdCueText, "e.g. DE123456789", "z. B. DE123456789") \
+  X(Language, langServiceHomepage, join("Homepage of ", maker::kDisclaimerServiceName), \
+    join("Homepage von ", maker::kDisclaimerServiceName)) \
+  X(Language, langPreviewOfflineTitle, "The disclaimer service cannot be reached", \
+    "Der Haftungsausschluss-Dienst ist nicht erreichbar") \
+  X(Language, langPreviewOfflineText, \
+    "Please check the internet connection. The HTML code and its copy work without it; " \
+    "the preview loads again when this tab is shown next.", \
+    "Bitte prüfen Sie die Internetverbindung. Der HTML-Code und das Kopieren funktionieren " \
+    "auch ohne sie; die Vorschau lädt erneut, wenn dieser Tab das nächste Mal gezeigt wird.")
 // clang-format on
 
 #define KALVENTO_ALL_TEXTS(X) \
-  KALVENTO_LOCALIZED_TEXTS(X) KALVENTO_COMPANY_DETAIL_TEXTS(X) KALVENTO_ACCESSIBLE_TEXTS(X)
+  KALVENTO_LOCALIZED_TEXTS(X) \
+  KALVENTO_COMPANY_DETAIL_TEXTS(X) KALVENTO_ACCESSIBLE_TEXTS(X) KALVENTO_LATER_WINDOW_TEXTS(X)
 
 namespace {
 

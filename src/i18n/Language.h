@@ -77,8 +77,20 @@ std::string langDisputesBoard(std::string_view code = {});
 std::string langStillMissingFor(std::string_view code = {});
 // The same for each further kind after the first.
 std::string langAlsoMissingFor(std::string_view code = {});
+std::string langBusinessIdCueText(std::string_view code = {});
 std::string langBusinessIdUnusual(std::string_view code = {});
 std::string langVatIdUnusual(std::string_view code = {});
+
+// Added to the windows later.
+std::string langMnuQuit(std::string_view code = {});
+// The title of the e-mail check's error box.
+std::string langEmailErrorTitle(std::string_view code = {});
+std::string langVatIdCueText(std::string_view code = {});
+// The preferences window's label of the stored disclaimer address.
+std::string langServiceHomepage(std::string_view code = {});
+// The disclaimer preview's own page when the service cannot be reached.
+std::string langPreviewOfflineTitle(std::string_view code = {});
+std::string langPreviewOfflineText(std::string_view code = {});
 
 // E-mail check messages (there are no numbers 3 and 8).
 std::string langEmailError1(std::string_view code = {});

@@ -75,16 +75,37 @@ void AnchoredLayout::setDesignRect(const Gtk::Widget& child, Rect design) {
   queue_resize();
 }
 
-void AnchoredLayout::setSmallestSize(Size design) {
-  set_size_request(scaleLength(design.width, scale_), scaleLength(design.height, scale_));
+void AnchoredLayout::setSmallestSize(Size design, Size reserved) {
+  Size smallest{scaleLength(design.width, scale_) + reserved.width,
+                scaleLength(design.height, scale_) + reserved.height};
+  smallest = fitWorkArea(smallest);
+  set_size_request(smallest.width - reserved.width, smallest.height - reserved.height);
 }
 
 Size AnchoredLayout::scaledDesignWindow() const {
   return {scaleLength(designWindow_.width, scale_), scaleLength(designWindow_.height, scale_)};
 }
 
+const Gtk::Widget& AnchoredLayout::visibleArea() const {
+  if (auto* viewport = dynamic_cast<const Gtk::Viewport*>(get_parent()))
+    if (const Gtk::Widget* scroller = viewport->get_parent()) return *scroller;
+  return *this;
+}
+
+int AnchoredLayout::scrolledOutHeight() const {
+  const Gtk::Widget& area = visibleArea();
+  if (&area == this) return 0;
+  return std::max(0, get_allocated_height() - area.get_allocated_height());
+}
+
+// A scrolled page lays itself out for a window as much taller as the page
+// is taller than what shows of it.
 Size AnchoredLayout::windowSize() const {
-  if (windowLayout_) return windowLayout_->windowSize();
+  if (windowLayout_) {
+    Size window = windowLayout_->windowSize();
+    window.height += scrolledOutHeight();
+    return window;
+  }
   const auto a = get_allocation();
   if (a.get_width() <= 1 && a.get_height() <= 1) return scaledDesignWindow();
   return {a.get_width(), a.get_height()};
@@ -93,8 +114,41 @@ Size AnchoredLayout::windowSize() const {
 void AnchoredLayout::windowOffset(int& x, int& y) const {
   x = y = 0;
   if (!windowLayout_) return;
-  auto* self = const_cast<AnchoredLayout*>(this);
-  if (!self->translate_coordinates(*windowLayout_, 0, 0, x, y)) x = y = 0;
+  auto& area = const_cast<Gtk::Widget&>(visibleArea());
+  if (!area.translate_coordinates(*windowLayout_, 0, 0, x, y)) x = y = 0;
+}
+
+int AnchoredLayout::smallestWindowHeight() const {
+  const int designHeight = scaledDesignWindow().height;
+  int smallest = 0;
+  std::vector<Rect> keptAtTop, keptAtBottom;
+  for (const auto& c : children_) {
+    const Rect r = scaleRect(c.design, scale_);
+    const bool top = c.anchors & T, bottom = c.anchors & B;
+    if (top && bottom) {
+      int minimum = 0, natural = 0;
+      c.widget->get_preferred_height(minimum, natural);
+      const int lowest = std::max(minimum, scaleLength(kSmallestStretchedHeight, scale_));
+      smallest = std::max(smallest, designHeight - r.height + lowest);
+    } else {
+      (bottom ? keptAtBottom : keptAtTop).push_back(r);
+    }
+  }
+  // A control kept at the bottom moves up with the window's lower edge, but
+  // never onto one kept at the top above it.
+  for (const Rect& b : keptAtBottom)
+    for (const Rect& t : keptAtTop)
+      if (t.y < b.y && t.x < b.right() && b.x < t.right())
+        smallest = std::max(smallest, designHeight - (b.y - t.bottom()));
+  return smallest;
+}
+
+void AnchoredLayout::measurePlaceInWindow(int offsetY) {
+  const int outside = windowLayout_->get_allocated_height() - visibleArea().get_allocated_height();
+  if (offsetY == measuredTop_ && outside == measuredOutside_) return;
+  measuredTop_ = offsetY;
+  measuredOutside_ = outside;
+  queue_resize();  // measured anew within this frame
 }
 
 Rect AnchoredLayout::placedRect(const Gtk::Widget& child) const {
@@ -142,8 +196,9 @@ void AnchoredLayout::on_size_allocate(Gtk::Allocation& allocation) {
   set_allocation(allocation);
   int offsetX = 0, offsetY = 0;
   windowOffset(offsetX, offsetY);
-  const Size window = windowLayout_ ? windowLayout_->windowSize()
-                                    : Size{allocation.get_width(), allocation.get_height()};
+  if (windowLayout_) measurePlaceInWindow(offsetY);
+  const Size window =
+      windowLayout_ ? windowSize() : Size{allocation.get_width(), allocation.get_height()};
   const Size designWindow = scaledDesignWindow();
 
   std::vector<Child*> shown;
@@ -177,8 +232,19 @@ void AnchoredLayout::get_preferred_width_vfunc(int& minimum, int& natural) const
 }
 
 void AnchoredLayout::get_preferred_height_vfunc(int& minimum, int& natural) const {
-  minimum = 1;
-  natural = windowLayout_ ? 1 : scaledDesignWindow().height;
+  if (!windowLayout_) {
+    minimum = 1;  // the window's smallest size is set (setSmallestSize)
+    natural = scaledDesignWindow().height;
+    return;
+  }
+  // In page coordinates: the window's height less what lies outside the
+  // page, and the lowest control kept at the top below the page's top.
+  minimum = smallestWindowHeight() - measuredOutside_;
+  for (const auto& c : children_)
+    if (!(c.anchors & B))
+      minimum = std::max(minimum, scaleRect(c.design, scale_).bottom() - measuredTop_);
+  minimum = std::max(minimum, 1);
+  natural = minimum;
 }
 
 void AnchoredLayout::on_remove(Gtk::Widget* child) {

@@ -1,7 +1,5 @@
 #include "ui/ColourSwatch.h"
 
-#include <cstdio>
-
 #include "ui/CairoColour.h"
 
 namespace ui {
@@ -14,12 +12,8 @@ ColourSwatch::ColourSwatch() : Glib::ObjectBase("KalventoColourSwatch") {
 
 void ColourSwatch::setFillColour(std::uint32_t rgb) {
   fill_ = rgb;
-  char hex[8];
-  std::snprintf(hex, sizeof hex, "#%06X", rgb & 0xFFFFFFu);
-  setAccessibleDescription(hex);
-  // Perceived lightness: a dark fill needs a light focus indicator.
-  const unsigned red = (rgb >> 16) & 0xFF, green = (rgb >> 8) & 0xFF, blue = rgb & 0xFF;
-  setFocusOnDark(red * 299 + green * 587 + blue * 114 < 128 * 1000);
+  setAccessibleDescription(colourText(rgb));
+  setFocusOnDark(isDarkColour(rgb));
   queue_draw();
 }
 

@@ -31,6 +31,7 @@ void showWithDimmedPlaceholders(Gtk::TextView& view, const std::string& text,
                                 const std::vector<imprint::TextSpan>& spans) {
   const auto buffer = view.get_buffer();
   buffer->set_text(text);
+  buffer->place_cursor(buffer->begin());  // a screen reader reads it from its start
   if (spans.empty()) return;
   const auto tag = placeholderTag(view);
   for (const auto& span : spans) {

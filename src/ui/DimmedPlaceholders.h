@@ -11,7 +11,8 @@
 
 namespace ui {
 
-// Replaces the view's text and dims the given byte spans of it. The dimmed
+// Replaces the view's text, puts the cursor at its start and dims the given
+// byte spans of it. The dimmed
 // colour is the view's own text colour, partly transparent, so it follows
 // the light or dark appearance.
 void showWithDimmedPlaceholders(Gtk::TextView& view, const std::string& text,

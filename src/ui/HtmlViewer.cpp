@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "disclaimer/UnreachablePage.h"
+#include "i18n/Language.h"
 #include "ui/WebEngine.h"
 
 namespace ui {
@@ -40,18 +42,60 @@ void HtmlViewer::loadAddress(const std::string& address) {
 
 void HtmlViewer::loadRequested() {
   // The service hears from the program only once its page is on screen.
-  if (webView_ && shown_ && !requested_.empty())
+  if (webView_ && shown_ && !requested_.empty()) {
+    unreachable_ = false;
     WebEngine::get()->loadUri(webView_, requested_.c_str());
+  }
+}
+
+void HtmlViewer::retryIfUnreachable() {
+  if (unreachable_) loadRequested();
+}
+
+// A load that was replaced by the next one, or that the preview's policy
+// stopped, is no failure to show; every other (no connection, no name, no
+// answer) shows a page of the program's own in place of WebKit's English
+// error page.
+bool HtmlViewer::loadFailed(const char* uri, const GError* error) {
+  const std::string_view domain = error ? g_quark_to_string(error->domain) : "";
+  constexpr int kCancelled = 302;  // WEBKIT_NETWORK_ERROR_CANCELLED
+  if (domain == "WebKitPolicyError" ||
+      (domain == "WebKitNetworkError" && error->code == kCancelled))
+    return false;
+  unreachable_ = true;
+  WebEngine::get()->showPageInstead(webView_,
+                                    disclaimer::unreachablePage(Language::langPreviewOfflineTitle(),
+                                                                Language::langPreviewOfflineText()),
+                                    uri);
+  return true;
 }
 
 std::string HtmlViewer::shownAddress() const {
   return webView_ ? WebEngine::get()->shownUri(webView_) : std::string();
 }
 
+std::string HtmlViewer::shownTitle() const {
+  return webView_ ? WebEngine::get()->shownTitle(webView_) : std::string();
+}
+
 bool HtmlViewer::hasFocus() const { return webView_ && gtk_widget_has_focus(webView_); }
 
 void HtmlViewer::runEditCommand(const char* command) {
   if (webView_ && command) WebEngine::get()->executeEditingCommand(webView_, command);
+}
+
+void HtmlViewer::setTabNeighbours(Gtk::Widget& previous, Gtk::Widget& next) {
+  tabPrevious_ = &previous;
+  tabNext_ = &next;
+}
+
+bool HtmlViewer::leaveOnTab(const GdkEventKey* key) {
+  const bool tab = key->keyval == GDK_KEY_Tab || key->keyval == GDK_KEY_KP_Tab ||
+                   key->keyval == GDK_KEY_ISO_Left_Tab;
+  if (!tab || !tabNext_) return false;
+  const bool back = key->keyval == GDK_KEY_ISO_Left_Tab || (key->state & GDK_SHIFT_MASK);
+  (back ? tabPrevious_ : tabNext_)->grab_focus();
+  return true;
 }
 
 void HtmlViewer::warmUp() {
@@ -139,6 +183,19 @@ void HtmlViewer::createView() {
   // costs no size requests or drawing.
   webView_ = WebEngine::get()->newWebView();
   g_object_ref_sink(webView_);
+  // Left by one Tab to the window's controls: the page would walk its own
+  // links first, and find its way back out only at times.
+  g_signal_connect(webView_, "key-press-event",
+                   G_CALLBACK(+[](GtkWidget*, GdkEventKey* key, gpointer viewer) -> gboolean {
+                     return static_cast<HtmlViewer*>(viewer)->leaveOnTab(key);
+                   }),
+                   this);
+  g_signal_connect(
+      webView_, "load-failed",
+      G_CALLBACK(+[](GtkWidget*, int, const char* uri, GError* error, gpointer viewer) -> gboolean {
+        return static_cast<HtmlViewer*>(viewer)->loadFailed(uri, error);
+      }),
+      this);
 }
 
 void HtmlViewer::attachView() {

@@ -24,6 +24,14 @@ class HtmlViewer : public Gtk::Box {
   // The address of the page the viewer shows (as the engine writes it); empty
   // before the engine starts.
   std::string shownAddress() const;
+  // The shown page's title; empty before the engine starts.
+  std::string shownTitle() const;
+  // True while the viewer shows its own page because the address could not
+  // be loaded (no connection, no answer).
+  bool showsUnreachable() const { return unreachable_; }
+  // Loads the address again if it could not be loaded before: the tab that
+  // shows the viewer calls it when it is shown again.
+  void retryIfUnreachable();
 
   // Starts the web engine while the viewer is still hidden, in short steps
   // on the idle main loop (library, view, web process), so that the first
@@ -44,6 +52,9 @@ class HtmlViewer : public Gtk::Box {
   // one of WebKit's editing commands (copy, cut, paste, select all, delete).
   bool hasFocus() const;
   void runEditCommand(const char* command);
+  // The viewer is out of the Tab order, but a click puts the focus into the
+  // page: one Tab then goes on to next, Shift+Tab back to previous.
+  void setTabNeighbours(Gtk::Widget& previous, Gtk::Widget& next);
 
  protected:
   void on_map() override;
@@ -56,9 +67,14 @@ class HtmlViewer : public Gtk::Box {
   void scheduleWarmUpStep();
   bool warmUpStep();
   void loadRequested();
+  bool leaveOnTab(const GdkEventKey* key);
+  bool loadFailed(const char* uri, const GError* error);
 
   GtkWidget* webView_ = nullptr;  // WebKit's view, once started
   std::string requested_;
+  bool unreachable_ = false;
+  Gtk::Widget* tabPrevious_ = nullptr;
+  Gtk::Widget* tabNext_ = nullptr;
   bool shown_ = false;
   enum class Stage { Idle, MapLibrary, CreateView, StartProcess, Warm };
   Stage warmUpStage_ = Stage::Idle;

@@ -23,7 +23,7 @@ std::vector<MenuEntry> menuBarEntries() {
       {"EditSeparator2", kEdit, "-", "", "", Separator},
       {"EditSelectAll", kEdit, langMnuSelectAll(), "Ctrl+A", "", Command},
       {"UntitledSeparator", kEdit, "-", "", "", Separator},
-      {"MnuCopyHTML", kEdit, langCopyHTML(), "", "", Command},
+      {"MnuCopyHTML", kEdit, langCopyHTML(), "Ctrl+Shift+C", "", Command},
 
       // The Help menu takes a free access key (Alt+H), as the Edit menu has one.
       {kHelp, "", i18n::menuBarTitles()[1], "", "", Menu},
@@ -44,19 +44,25 @@ std::vector<MenuEntry> menuBarEntries() {
       {"MnuReportProblem", kHelp, langMnuReportProblem(), "", "", Command},
       {"MnuAbout", kHelp, langAbout(), "Ctrl+i", "", ApplicationMenuItem},
       {"MnuSettings", kHelp, langSettings(), "Ctrl+,", "", ApplicationMenuItem},
-      {"FileQuit", kHelp, "&Quit", "Ctrl+Q", "", QuitItem},
+      {"FileQuit", kHelp, langMnuQuit(), "Ctrl+Q", "", QuitItem},
   };
 }
 
 std::string acceleratorFor(std::string_view shortcut) {
-  constexpr std::string_view kCtrl = "Ctrl+";
-  if (!shortcut.starts_with(kCtrl) || shortcut.size() != kCtrl.size() + 1) return {};
+  constexpr std::string_view kCtrl = "Ctrl+", kShift = "Shift+";
+  if (!shortcut.starts_with(kCtrl)) return {};
+  shortcut.remove_prefix(kCtrl.size());
+  std::string accelerator = "<Primary>";
+  if (shortcut.starts_with(kShift)) {
+    shortcut.remove_prefix(kShift.size());
+    accelerator += "<Shift>";
+  }
+  if (shortcut.size() != 1) return {};
   const char key = shortcut.back();
-  if (key == ',') return "<Primary>comma";
+  if (key == ',') return accelerator + "comma";
   if (!std::isalnum(static_cast<unsigned char>(key))) return {};
-  // GTK names letter keys in lower case; an upper-case name would need Shift.
-  return std::string("<Primary>") +
-         static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
+  // GTK names letter keys in lower case; Shift is said by its own modifier.
+  return accelerator + static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
 }
 
 bool isEditCommand(std::string_view name) {

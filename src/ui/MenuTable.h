@@ -33,7 +33,7 @@ std::vector<MenuEntry> menuBarEntries();
 // The caption in GTK's notation: "&" becomes "_", a literal "_" is doubled.
 
 // "Ctrl+Z" in GTK's accelerator notation ("<Primary>z"); "Ctrl+," becomes
-// "<Primary>comma". Empty for no shortcut.
+// "<Primary>comma", "Ctrl+Shift+C" "<Primary><Shift>c". Empty for no shortcut.
 std::string acceleratorFor(std::string_view shortcut);
 
 // The Edit items that act on the focused text through the toolkit.

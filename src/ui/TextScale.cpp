@@ -29,8 +29,13 @@ Size scaledWindowSize(Size design, Size extra) {
   Size size = scaled(design);
   size.width += extra.width;
   size.height += extra.height;
+  return fitWorkArea(size);
+}
+
+Size fitWorkArea(Size size) {
   const auto display = Gdk::Display::get_default();
-  const auto monitor = display ? display->get_primary_monitor() : Glib::RefPtr<Gdk::Monitor>();
+  auto monitor = display ? display->get_primary_monitor() : Glib::RefPtr<Gdk::Monitor>();
+  if (!monitor && display) monitor = display->get_monitor(0);  // none marked primary
   if (!monitor) return size;
   Gdk::Rectangle area;
   monitor->get_workarea(area);

@@ -18,5 +18,7 @@ Size scaled(Size design);
 // A window's size at the text scale, plus extra pixels (a menu bar), but no
 // larger than the screen's work area: Large Text on a small screen.
 Size scaledWindowSize(Size design, Size extra = {});
+// The size, but no larger than the primary screen's work area.
+Size fitWorkArea(Size size);
 
 }  // namespace ui

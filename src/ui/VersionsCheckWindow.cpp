@@ -8,6 +8,7 @@
 #include "ui/AccessKeyLabels.h"
 #include "ui/MessageBox.h"
 #include "ui/SinglePress.h"
+#include "ui/StatusColours.h"
 #include "ui/TextScale.h"
 #include "ui/WindowLifetime.h"
 #include "update/ManifestJudge.h"
@@ -37,8 +38,14 @@ constexpr const char* kBullet = "\u2022";
 struct Colour {
   guint16 red, green, blue;
 };
-constexpr Colour kRed{0xFFFF, 0, 0};
-constexpr Colour kBlack{0, 0, 0};
+
+// Red while something is wrong or due; otherwise the theme's own text colour.
+std::optional<Colour> statusColour(bool alert) {
+  if (!alert) return std::nullopt;
+  const std::uint32_t c = ui::alertRed();
+  return Colour{guint16(((c >> 16) & 0xFF) * 257), guint16(((c >> 8) & 0xFF) * 257),
+                guint16((c & 0xFF) * 257)};
+}
 
 // Font size, weight, underline and colour of a label in one attribute list;
 // set_text keeps them.
@@ -124,15 +131,19 @@ VersionsCheckWindow::VersionsCheckWindow(const UpdateClass* found) : layout_(kDe
 void VersionsCheckWindow::on_hide() {
   // Closing destroys the window with its client; the next request makes a
   // fresh window, which checks anew.
+  appearanceWatch_.disconnect();
   Gtk::Window::on_hide();
   releaseInstance();
 }
 
 void VersionsCheckWindow::placeControls() {
-  auto label = [this](Gtk::Label& control, const std::string& text, ui::Rect rect) {
+  // Captions grow to their text (a neighbour makes way); what a manifest or a
+  // message may make long keeps its rectangle, shortened.
+  enum Length { Caption, Open };
+  auto label = [this](Gtk::Label& control, const std::string& text, ui::Rect rect, Length length) {
     control.set_text(text);
     control.set_xalign(0);
-    control.set_ellipsize(Pango::ELLIPSIZE_END);  // long manifest texts keep their rectangle
+    if (length == Open) control.set_ellipsize(Pango::ELLIPSIZE_END);
     styleLabel(control);
     layout_.place(control, rect, L | T);
   };
@@ -145,11 +156,11 @@ void VersionsCheckWindow::placeControls() {
     layout_.place(control, rect, onLinux, anchors);
   };
   using namespace UpdateLanguage;
-  label(StaticText2, langVinfoCurrent(), {141, 36, 77, 20});
-  label(CurVersionsText, "Version", {248, 36, 104, 20});
-  label(AktuelleVersionText, langVinfoNewVersion(), {141, 61, 100, 20});
-  label(NewVersionText, "Version", {248, 60, 148, 20});
-  label(InfoText, "Info:", {141, 85, 277, 20});
+  label(StaticText2, langVinfoCurrent(), {141, 36, 77, 20}, Caption);
+  label(CurVersionsText, "Version", {248, 36, 104, 20}, Open);
+  label(AktuelleVersionText, langVinfoNewVersion(), {141, 61, 100, 20}, Caption);
+  label(NewVersionText, "Version", {248, 60, 148, 20}, Open);
+  label(InfoText, "Info:", {141, 85, 277, 20}, Open);
   button(CheckButton, langAppUpdate(), {430, 36, 174, 20}, {430, 21, 174, 35}, L | T);
   setButtonFont(CheckButton);
 
@@ -160,7 +171,7 @@ void VersionsCheckWindow::placeControls() {
   ProduktInfoText.set_tooltip_text(langVinfoProductInfoHelpTag());
   layout_.place(ProduktInfoText, {141, 109, 277, 20}, L | T);
 
-  label(StaticText4, langVinfoNewVersionsInfo(), {20, 146, 476, 20});
+  label(StaticText4, langVinfoNewVersionsInfo(), {20, 146, 476, 20}, Caption);
   InformationField.set_editable(false);
   InformationField.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
   auto css = Gtk::CssProvider::create();
@@ -181,10 +192,10 @@ void VersionsCheckWindow::placeControls() {
   button(PushButton1, langCloseButton(), {20, 400, 109, 20}, {20, 385, 109, 35}, L | B);
 
   // Ends short of the check button, which is lifted into its row below.
-  label(LabelAppname, "Kalvento", {141, 3, 279, 31});
+  label(LabelAppname, "Kalvento", {141, 3, 279, 31}, Caption);
   styleLabel(LabelAppname, false, std::nullopt, kTitlePixels, true);
-  label(LabelReleased, langReleased(), {430, 61, 175, 20});
-  label(LabelReleasedDate, "Datum", {430, 85, 172, 20});
+  label(LabelReleased, langReleased(), {430, 61, 175, 20}, Caption);
+  label(LabelReleasedDate, "Datum", {430, 85, 172, 20}, Open);
   layout_.place(Canvas1, {9, 9, 120, 120}, L | T);
 }
 
@@ -209,6 +220,8 @@ void VersionsCheckWindow::connectHandlers() {
   VersionSocket.Finished = [this](VersionCheckSocket& client, int outcome) {
     VersionSocket_Finished(client, outcome);
   };
+  appearanceWatch_ = ui::Appearance::instance().signal_changed().connect(
+      sigc::mem_fun(*this, &VersionsCheckWindow::showStatusColours));
 }
 
 void VersionsCheckWindow::makeAccessible() {
@@ -255,7 +268,7 @@ void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
   using namespace UpdateLanguage;
   shownRelease_ = record;
   InfoText.set_text(newer ? langVersionsCheck5() : langVersionsCheck0());
-  styleLabel(InfoText, false, kRed);
+  infoAlert_ = newer;
   InfoText.show();
 
   DownloadBevelButton.set_visible(newer);
@@ -272,7 +285,8 @@ void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
 
   NewVersionText.set_text(
       update::shownManifestText(record.pVersion, update::kShownLabelCharacters));
-  styleLabel(NewVersionText, false, newer ? kRed : kBlack);
+  versionAlert_ = newer;
+  showStatusColours();
   NewVersionText.show();
   LabelReleased.show();
   LabelReleasedDate.set_text(
@@ -300,7 +314,14 @@ void VersionsCheckWindow::showError(int outcome) {
       break;
   }
   InfoText.set_text(langError() + message);
+  infoAlert_ = true;
+  showStatusColours();
   InfoText.show();
+}
+
+void VersionsCheckWindow::showStatusColours() {
+  styleLabel(InfoText, false, statusColour(infoAlert_));
+  styleLabel(NewVersionText, false, statusColour(versionAlert_));
 }
 
 bool VersionsCheckWindow::ProduktInfoText_MouseDown(GdkEventButton* event) {

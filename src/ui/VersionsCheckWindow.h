@@ -68,10 +68,15 @@ class VersionsCheckWindow : public Gtk::Window, public ui::SingleInstance<Versio
   void Event_Open(const UpdateClass* found);
   void showRelease(const UpdateClass& record, bool newer);
   void showError(int outcome);
+  // The result's text and the newest version in red while they tell of an
+  // update or an error, in the red of the appearance in force.
+  void showStatusColours();
 
   ui::AnchoredLayout layout_;
   // The release the window shows, whose page and download its controls open.
   std::optional<UpdateClass> shownRelease_;
+  bool infoAlert_ = false, versionAlert_ = false;
+  sigc::connection appearanceWatch_;
 };
 
 namespace ui {

@@ -29,6 +29,8 @@ const WebKitFunctions* load() {
       {"webkit_web_view_new_with_context", &f.newViewWithContext},
       {"webkit_web_view_load_uri", &f.loadUri},
       {"webkit_web_view_get_uri", &f.viewUri},
+      {"webkit_web_view_get_title", &f.viewTitle},
+      {"webkit_web_view_load_alternate_html", &f.loadAlternateHtml},
       {"webkit_web_view_execute_editing_command", &f.executeEditingCommand},
       {"webkit_policy_decision_use", &f.use},
       {"webkit_policy_decision_ignore", &f.ignore},
@@ -109,6 +111,17 @@ void WebEngine::loadUri(GtkWidget* webView, const char* uri) const {
 std::string WebEngine::shownUri(GtkWidget* webView) const {
   const char* uri = webKitFunctions()->viewUri(reinterpret_cast<WebKitWebView*>(webView));
   return uri ? uri : "";
+}
+
+std::string WebEngine::shownTitle(GtkWidget* webView) const {
+  const char* title = webKitFunctions()->viewTitle(reinterpret_cast<WebKitWebView*>(webView));
+  return title ? title : "";
+}
+
+void WebEngine::showPageInstead(GtkWidget* webView, const std::string& html,
+                                const char* uri) const {
+  webKitFunctions()->loadAlternateHtml(reinterpret_cast<WebKitWebView*>(webView), html.c_str(), uri,
+                                       nullptr);
 }
 
 void WebEngine::executeEditingCommand(GtkWidget* webView, const char* command) const {

@@ -12,6 +12,8 @@ struct WebKitFunctions {
   decltype(&webkit_web_view_new_with_context) newViewWithContext;
   decltype(&webkit_web_view_load_uri) loadUri;
   decltype(&webkit_web_view_get_uri) viewUri;
+  decltype(&webkit_web_view_get_title) viewTitle;
+  decltype(&webkit_web_view_load_alternate_html) loadAlternateHtml;
   decltype(&webkit_web_view_execute_editing_command) executeEditingCommand;
   decltype(&webkit_policy_decision_use) use;
   decltype(&webkit_policy_decision_ignore) ignore;

@@ -33,7 +33,6 @@ Window1::Window1()
 
   set_title("Kalvento");
   set_resizable(true);
-  windowLayout_.setSmallestSize({kDesignWindow.width, 680});
   content_.pack_end(windowLayout_, Gtk::PACK_EXPAND_WIDGET);
   add(content_);
 
@@ -45,6 +44,9 @@ Window1::Window1()
   connectContactHandlers();
   makeAccessible();
   const int menuHeight = installMenuBar();
+  // On a small screen at a large text scale the window fits the screen, and
+  // its pages make do with less (PageScroller).
+  windowLayout_.setSmallestSize({kDesignWindow.width, 680}, {0, menuHeight});
   const ui::Size size = ui::scaledWindowSize(kDesignWindow, {0, menuHeight});
   set_default_size(size.width, size.height);
   show_all_children();
@@ -62,6 +64,12 @@ Window1::Window1()
   Event_Open();
 }
 
+Window1::~Window1() {
+  // The pages leave the notebook one by one as the window goes, and the
+  // notebook reports each change of page: no handler may see them then.
+  for (sigc::connection& watch : tabSwitchWatches_) watch.disconnect();
+}
+
 void Window1::on_hide() {
   // Closing destroys the window; the next reference creates a fresh one.
   saveFieldBeingEdited();
@@ -73,8 +81,9 @@ void Window1::buildWindowLevelControls() {
   windowLayout_.place(TabPanel1, {20, 0, 640, 842}, L | T | R | B);
   imprintPage_.setWindowLayout(&windowLayout_);
   disclaimerPage_.setWindowLayout(&windowLayout_);
-  TabPanel1.append_page(imprintPage_, Language::langImpressum());
-  disclaimerTab_.pack_start(disclaimerPage_, Gtk::PACK_EXPAND_WIDGET);
+  imprintTab_.hold(imprintPage_);
+  TabPanel1.append_page(imprintTab_, Language::langImpressum());
+  disclaimerTab_.hold(disclaimerPage_);
   TabPanel1.append_page(disclaimerTab_, Language::langDisclaimer());
   TabPanel1.set_current_page(0);
 
@@ -154,6 +163,8 @@ void Window1::buildImprintTab() {
   tfEmail.set_tooltip_text(Language::langEmailCueText());
   tfEmail.set_placeholder_text(Language::langEmailCueText());
   imprintPage_.place(SegmentedControl1, {40, 805, 77, 24}, L | B);
+  CopyHTMLButton.set_label(Language::langCopyHTML());
+  imprintPage_.place(CopyHTMLButton, {127, 800, 150, 35}, L | B);
   for (const auto& row : rows)
     if (&row.label == &lbEmail) placeLabel(row);
   openImprintTab();
@@ -168,6 +179,7 @@ void Window1::openImprintTab() {
   std::vector<Gtk::Widget*> focusOrder(contactFields_.begin(), contactFields_.end());
   focusOrder.push_back(&taPreviewScroll);
   focusOrder.push_back(&SegmentedControl1);
+  focusOrder.push_back(&CopyHTMLButton);
   imprintPage_.set_focus_chain(focusOrder);
 }
 
@@ -188,6 +200,7 @@ void Window1::connectImprintHandlers() {
     field->signal_changed().connect(sigc::mem_fun(*this, handler));
   SegmentedControl1.signal_action().connect(
       sigc::mem_fun(*this, &Window1::SegmentedControl1_Action));
+  CopyHTMLButton.signal_clicked().connect(sigc::mem_fun(*this, &Window1::CopyHTMLButton_Action));
 }
 
 void Window1::connectWindowLevelHandlers() {
@@ -195,7 +208,7 @@ void Window1::connectWindowLevelHandlers() {
   // handler moves a keyboard focus held in the old page into the new one,
   // but not always at a first showing (the controls may not be realized
   // yet): then the focus is moved once the page is in front.
-  TabPanel1.signal_switch_page().connect(
+  tabSwitchWatches_[0] = TabPanel1.signal_switch_page().connect(
       [this](Gtk::Widget*, guint page) {
         ui::AnchoredLayout* held = page == 1   ? &disclaimerPage_
                                    : page == 2 ? &companyPage_
@@ -209,14 +222,15 @@ void Window1::connectWindowLevelHandlers() {
   // The Imprint tab copies the imprint; the Disclaimer tab makes the browser
   // button the default one again, since GTK takes the default away each
   // time the tab is hidden.
-  TabPanel1.signal_switch_page().connect([this](Gtk::Widget* page, guint number) {
-    const Gtk::Widget* focus = get_focus();
-    const bool focusLeftBehind = !focus || !focus->is_ancestor(*page);
-    if (std::exchange(focusIntoShownPage_, false) && focusLeftBehind)
-      page->child_focus(Gtk::DIR_TAB_FORWARD);
-    TabPanel1_Change(static_cast<int>(number));
-    if (number == 1) set_default(PushButton1);
-  });
+  tabSwitchWatches_[1] =
+      TabPanel1.signal_switch_page().connect([this](Gtk::Widget* page, guint number) {
+        const Gtk::Widget* focus = get_focus();
+        const bool focusLeftBehind = !focus || !focus->is_ancestor(*page);
+        if (std::exchange(focusIntoShownPage_, false) && focusLeftBehind)
+          page->child_focus(Gtk::DIR_TAB_FORWARD);
+        TabPanel1_Change(static_cast<int>(number));
+        if (number == 1) set_default(PushButton1);
+      });
 }
 
 void Window1::Event_Open() {
@@ -256,7 +270,20 @@ void Window1::ReplaceHTML(bool copy) {
 
 void Window1::tfZIP_TextChange() {
   ReplaceHTML(false);
-  tfZIP.set_tooltip_text(tfZIP.get_text());
+  showWholeZipWhenCut();
+}
+
+void Window1::showWholeZipWhenCut() {
+  // The ZIP code as tooltip only while the narrow field cannot show it whole:
+  // a screen reader would speak a tooltip that repeats the text after every key.
+  int width = 0, height = 0;
+  tfZIP.get_layout()->get_pixel_size(width, height);
+  GdkRectangle area{};
+  gtk_entry_get_text_area(tfZIP.gobj(), &area);
+  if (width > area.width)
+    tfZIP.set_tooltip_text(tfZIP.get_text());
+  else
+    tfZIP.set_has_tooltip(false);
 }
 
 void Window1::taPreview_Open() { imprintPage_.useLinuxRect(taPreviewScroll); }
@@ -267,6 +294,7 @@ void Window1::TabPanel1_Change(int page) {
   if (page == selectedTab_) return;
   selectedTab_ = page;
   if (page == 0) ReplaceHTML(true);
+  if (page == 1) HTMLViewer1.retryIfUnreachable();
 }
 
 void Window1::bringImprintTabBack() {
@@ -306,6 +334,6 @@ ui::Rect Window1::designRectOf(const Gtk::Widget& control) const {
 void Module1::ShowInfoLine(const std::string& text) {
   Window1* window = Window1::existing();
   if (!window) return;
-  window->InfoLine.set_text(text);
+  window->showInfo(text);
   window->TimerInfoLine.start();
 }

@@ -16,6 +16,7 @@
 #include "ui/ColourSwatch.h"
 #include "ui/HtmlViewer.h"
 #include "ui/InfoLine.h"
+#include "ui/PageScroller.h"
 #include "ui/Pictures.h"
 #include "ui/SegmentedControl.h"
 #include "ui/StyleTile.h"
@@ -25,6 +26,8 @@
 
 class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1, false> {
  public:
+  ~Window1() override;
+
   // The window size the controls' rectangles were designed for, below the menu bar.
   static constexpr ui::Size kDesignWindow{680, 876};
 
@@ -63,6 +66,8 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   Gtk::ScrolledWindow taPreviewScroll;
   Gtk::TextView taPreview;
   ui::SegmentedControl SegmentedControl1;
+  // Beside the language switch: the same as Edit → Copy HTML.
+  Gtk::Button CopyHTMLButton;
 
   // Handlers.
   void tfCompany_TextChange() { ReplaceHTML(false); }
@@ -70,6 +75,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void tfLastName_TextChange() { ReplaceHTML(false); }
   void tfStreet_TextChange() { ReplaceHTML(false); }
   void tfZIP_TextChange();
+  void showWholeZipWhenCut();
   void tfCity_TextChange() { ReplaceHTML(false); }
   void tfCountry_TextChange() { ReplaceHTML(false); }
   void tfPhone_TextChange() { ReplaceHTML(false); }
@@ -80,7 +86,10 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   // Shows the Imprint tab again without counting as the user's tab change.
   void bringImprintTabBack();
   void SegmentedControl1_Action(int segment);
+  void CopyHTMLButton_Action() { MnuCopyHTML(); }
   void InfoLine_Open() { InfoLine.set_text(""); }
+  // Sets the info line's text; a message is presented as a notification.
+  void showInfo(const std::string& text);
   void TimerInfoLine_Action();
 
   // ---- Contact fields: saving and the e-mail check (Window1Contact.cpp) ----
@@ -127,6 +136,9 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   Gtk::CheckButton cbiFrame;
   Gtk::Entry iFramename;
   Gtk::Frame gbLinkStyle;
+  // Inside the group box, behind the samples: the page's background colour
+  // (Color1), so that the samples show as on the website in either appearance.
+  Gtk::DrawingArea cvLinkStyleBackground;
   ui::ClickableLabel lbHaftung;
   ui::StyleTile cvType1, cvType2, cvType3, cvType4;
   cvHighlight cvHighlight0, cvHighlight1, cvHighlight2, cvHighlight3, cvHighlight4;
@@ -149,6 +161,8 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void PushButton1_Open();
   bool cvClipboard_MouseDown();
   bool Canvas1_Paint(const Cairo::RefPtr<Cairo::Context>& cr);
+  bool cvLinkStyleBackground_Paint(const Cairo::RefPtr<Cairo::Context>& cr);
+  void showSamplesOnPageColour();
   bool cvType1_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 1); }
   bool cvType2_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 2); }
   bool cvType3_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 3); }
@@ -217,7 +231,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void showIdHintOnLeaving(Gtk::Entry& field, bool (*looksRight)(std::string_view),
                            std::string (*hint)(std::string_view));
   bool fillingCompanyDetails_ = false;
-  Gtk::Box companyTab_;
+  ui::PageScroller companyTab_;
   ui::AnchoredLayout companyPage_{kDesignWindow};
   // The text fields in the order of imprint::CompanyDetail; none for a choice.
   std::array<Gtk::Entry*, imprint::kCompanyDetailCount> companyDetailFields_{};
@@ -269,11 +283,13 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void connectImprintHandlers();
   void connectWindowLevelHandlers();
   bool focusIntoShownPage_ = false;  // a page's first showing takes the focus over
+  std::array<sigc::connection, 2> tabSwitchWatches_;
 
   Gtk::Box content_{Gtk::ORIENTATION_VERTICAL};
   ui::AnchoredLayout windowLayout_;
   ui::AnchoredLayout imprintPage_;
-  Gtk::Box disclaimerTab_;
+  ui::PageScroller imprintTab_;
+  ui::PageScroller disclaimerTab_;
   ui::AnchoredLayout disclaimerPage_;
   std::array<Gtk::Entry*, imprint::kFieldCount> contactFields_;
   int selectedTab_ = 0;
@@ -292,7 +308,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   // given (the focused or the checked one).
   void styleChooserChanged();
   void setDisclaimerFocusChain(Gtk::Widget& styleSample);
-  void announceInfoLine();
+  void describeCompanyPage();
   // The layout (window or tab page) that holds the control.
   ui::AnchoredLayout* layoutOf(const Gtk::Widget& control);
   void contactFieldLeft();

@@ -29,10 +29,24 @@ void Window1::makeAccessible() {
   nameFor(taPreview, AccessibleText::langImprintPreview());
   nameFor(tfURL, AccessibleText::langLinkAddress());
   nameFor(iFramename, AccessibleText::langIFrameName());
-  // The info line is the window's status bar; its messages are announced.
-  atk_object_set_role(InfoLine.get_accessible()->gobj(), ATK_ROLE_STATUSBAR);
-  InfoLine.property_label().signal_changed().connect(
-      sigc::mem_fun(*this, &Window1::announceInfoLine));
+  // The e-mail field's hint is its cue text; the same tooltip as description
+  // would have it spoken twice.
+  tfEmail.get_accessible()->set_description("");
+  tfZIP.signal_size_allocate().connect([this](Gtk::Allocation&) { showWholeZipWhenCut(); });
+  describeCompanyPage();
+  // The page preview is named, but Tab passes it by (setDisclaimerFocusChain):
+  // it only shows the page.
+  nameFor(HTMLViewer1, AccessibleText::langDisclaimerPagePreview());
+  atk_object_set_role(HTMLViewer1.get_accessible()->gobj(), ATK_ROLE_PANEL);
+  HTMLViewer1.setTabNeighbours(TabPanel1, raColor1);
+  // The language switch's two buttons are spoken with the group's name.
+  nameFor(SegmentedControl1, AccessibleText::langImprintLanguage());
+  atk_object_set_role(SegmentedControl1.get_accessible()->gobj(), ATK_ROLE_PANEL);
+  // The info line's strip is the window's status bar. Its message is a
+  // notification: screen readers speak one when it appears (showInfo), while
+  // Orca passes over a status bar's changes.
+  atk_object_set_role(cvInfoLine.get_accessible()->gobj(), ATK_ROLE_STATUSBAR);
+  atk_object_set_role(InfoLine.get_accessible()->gobj(), ATK_ROLE_NOTIFICATION);
 }
 
 void Window1::tieLabels() {
@@ -59,7 +73,8 @@ void Window1::tieLabels() {
                                  {lbPhone, tfPhone},
                                  {lbEmail, tfEmail},
                                  {lbConsulting, tfConsulting},
-                                 {lbHosting, tfHosting}});
+                                 {lbHosting, tfHosting},
+                                 ui::captionOf(CopyHTMLButton)});
 
   std::vector<LabelTie> companyTies;
   const std::pair<Gtk::Label*, imprint::CompanyDetail> companyLabels[] = {
@@ -172,14 +187,26 @@ void Window1::styleChooserChanged() {
 }
 
 void Window1::setDisclaimerFocusChain(Gtk::Widget& styleSample) {
-  disclaimerPage_.set_focus_chain({&HTMLViewer1, &raColor1, &raColor2, &raColor3, &raColor4,
-                                   &taHTMLScroll, &cvClipboard, &cbiFrame, &iFramename,
-                                   &styleSample, &tfURL, &PushButton1});
+  disclaimerPage_.set_focus_chain({&raColor1, &raColor2, &raColor3, &raColor4, &taHTMLScroll,
+                                   &cvClipboard, &cbiFrame, &iFramename, &styleSample, &tfURL,
+                                   &PushButton1});
 }
 
-void Window1::announceInfoLine() {
-  const std::string text = InfoLine.get_text();
+void Window1::showInfo(const std::string& text) {
+  InfoLine.set_text(text);
   if (text.empty()) return;
-  // ATK's announcement reaches screen readers as a spoken notification.
-  g_signal_emit_by_name(InfoLine.get_accessible()->gobj(), "announcement", text.c_str());
+  // Hidden and shown again, the message appears anew to screen readers, the
+  // same text a second time too. Both happen before the next frame: nothing
+  // flickers.
+  InfoLine.hide();
+  InfoLine.show();
+}
+
+void Window1::describeCompanyPage() {
+  // The hint above the company details is spoken with the page's tab.
+  const int page = TabPanel1.page_num(companyTab_);
+  AtkObject* tab = atk_object_ref_accessible_child(TabPanel1.get_accessible()->gobj(), page);
+  if (!tab) return;
+  atk_object_set_description(tab, lbCompanyDetailsHint.get_text().c_str());
+  g_object_unref(tab);
 }

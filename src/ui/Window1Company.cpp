@@ -78,7 +78,7 @@ void Window1::buildCompanyTab() {
 
   lbCompanyDetailsHint.set_text(Language::langCompanyDetailsHint());
   lbCompanyDetailsHint.set_xalign(0);
-  lbCompanyDetailsHint.get_style_context()->add_class("dim-label");
+  // In the text colour: dimmed, it would fall short of a readable contrast.
   ui::setFont(lbCompanyDetailsHint, 10);
   page.place(lbCompanyDetailsHint, {40, 36, 598, 18}, L | T | R);
   // Up to three lines of what is still missing; empty when nothing is.
@@ -105,7 +105,7 @@ void Window1::buildCompanyTab() {
 
   fillCompanyChoices();
   placeCompanyDetails();
-  companyTab_.pack_start(page, Gtk::PACK_EXPAND_WIDGET);
+  companyTab_.hold(page);
   TabPanel1.append_page(companyTab_, Language::langCompanyDetails());
   connectCompanyHandlers();
   showMissingDetails();
@@ -173,8 +173,8 @@ void Window1::placeCompanyDetails() {
     focusChain.push_back(&control);
   }
   cbInLiquidation.set_label(imprint::detailLabel(imprint::InLiquidation));
-  tfVatId.set_placeholder_text("DE123456789");
-  tfBusinessId.set_placeholder_text("DE123456789-00001");
+  tfVatId.set_placeholder_text(Language::langVatIdCueText());
+  tfBusinessId.set_placeholder_text(Language::langBusinessIdCueText());
   tfResponsible.set_placeholder_text(Language::langResponsibleCueText());
   tfPrivacyUrl.set_placeholder_text(Language::langPrivacyUrlCueText());
   companyPage_.set_focus_chain(focusChain);

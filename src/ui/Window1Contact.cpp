@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "i18n/Language.h"
 #include "imprint/EmailCheck.h"
 #include "platform/EmailVerifier.h"
 #include "ui/MessageBox.h"
@@ -107,7 +108,7 @@ void Window1::CheckValidEmail(const std::string& address) {
   }
   const auto message = imprint::emailCheckMessage(code);
   if (!message) return;
-  ui::showMessageBox(*message);
+  ui::showErrorBox(Language::langEmailErrorTitle(), *message);
   // The field may lie on a tab that is no longer in front: bring it back so
   // that the user sees where the focus goes.
   bringImprintTabBack();

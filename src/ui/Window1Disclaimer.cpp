@@ -10,6 +10,7 @@
 #include "i18n/Language.h"
 #include "imprint/Module1.h"
 #include "platform/AddressOpener.h"
+#include "ui/CairoColour.h"
 #include "ui/ColourChooser.h"
 #include "ui/Fonts.h"
 #include "ui/Module1Windows.h"
@@ -120,6 +121,7 @@ void Window1::placeStyleChooser() {
   auto& page = disclaimerPage_;
   gbLinkStyle.set_label(Language::langSelectLinkStyle());
   page.place(gbLinkStyle, {39, 724, 600, 69}, L | R | B);
+  page.place(cvLinkStyleBackground, {42, 745, 594, 45}, L | R | B);
   const auto& samples = disclaimer::kStyleSamples;
   const std::array<Gtk::DrawingArea*, 4> tiles{&cvType1, &cvType2, &cvType3, &cvType4};
   const auto frames = styleFrames();
@@ -178,9 +180,12 @@ void Window1::placePagePreview() {
 void Window1::connectDisclaimerHandlers() {
   using Paint = bool (Window1::*)(const Cairo::RefPtr<Cairo::Context>&);
   const std::pair<Gtk::Widget*, Paint> painters[] = {
-      {&Canvas1, &Window1::Canvas1_Paint}, {&cvType1, &Window1::cvType1_Paint},
-      {&cvType2, &Window1::cvType2_Paint}, {&cvType3, &Window1::cvType3_Paint},
+      {&Canvas1, &Window1::Canvas1_Paint},
+      {&cvType1, &Window1::cvType1_Paint},
+      {&cvType2, &Window1::cvType2_Paint},
+      {&cvType3, &Window1::cvType3_Paint},
       {&cvType4, &Window1::cvType4_Paint},
+      {&cvLinkStyleBackground, &Window1::cvLinkStyleBackground_Paint},
   };
   for (const auto& [control, paint] : painters)
     control->signal_draw().connect(sigc::mem_fun(*this, paint));
@@ -218,6 +223,7 @@ void Window1::connectDisclaimerHandlers() {
 
 void Window1::MakeFarbe() {
   Farbe = disclaimer::colourList({Color1, Color2, Color3, Color4});
+  showSamplesOnPageColour();
   showLink(disclaimer::kTextLinkStyle);
 }
 
@@ -236,8 +242,10 @@ void Window1::showLink(int style) {
   const std::string address = disclaimer::linkAddress(Farbe);
   tfURL.set_text(address);
   const std::string content = disclaimer::linkContent(style, Language::langDisclaimer());
-  taHTML.get_buffer()->set_text(
+  const auto buffer = taHTML.get_buffer();
+  buffer->set_text(
       disclaimer::snippet(address, content, cbiFrame.get_active(), iFramename.get_text().raw()));
+  buffer->place_cursor(buffer->begin());  // a screen reader reads it from its start
   HTMLViewer1.loadAddress(tfURL.get_text());
 }
 
@@ -246,6 +254,23 @@ bool Window1::pickColour(ui::ColourSwatch& swatch, std::uint32_t& colour) {
   swatch.setFillColour(colour);
   MakeFarbe();
   return false;
+}
+
+void Window1::showSamplesOnPageColour() {
+  cvLinkStyleBackground.queue_draw();
+  // The samples' focus indicator shows on what lies behind it, whatever the
+  // window's appearance: the page colour, or a tile's own fill.
+  const bool darkPage = ui::isDarkColour(Color1);
+  lbHaftung.setFocusOnDark(darkPage);
+  cvType4.setFocusOnDark(darkPage);
+  cvType1.setFocusOnDark(false);
+  cvType3.setFocusOnDark(false);
+}
+
+bool Window1::cvLinkStyleBackground_Paint(const Cairo::RefPtr<Cairo::Context>& cr) {
+  ui::setSourceColour(cr, Color1);
+  cr->paint();
+  return true;
 }
 
 void Window1::cbiFrame_Action() {

@@ -19,7 +19,7 @@ WindowSettings::WindowSettings() : layout_({467, 122}) {
   layout_.setSmallestSize({467, 122});
   add(layout_);
 
-  lbServiceHome.set_text(std::string(maker::kDisclaimerServiceName) + " Homepage");
+  lbServiceHome.set_text(Language::langServiceHomepage());
   lbServiceHome.set_xalign(0);
   ui::setFont(lbServiceHome, 11);
   layout_.place(lbServiceHome, {20, 14, 427, 20}, L | T);

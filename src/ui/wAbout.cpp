@@ -53,7 +53,6 @@ constexpr ui::Size kDesignWindow{600, 300};
 constexpr ui::Rect kQrSmall{524, 180, 64, 64};
 // Grown towards the upper left: the bottom right corner stays at (588, 244).
 constexpr ui::Rect kQrLarge{524 - 172, 180 - 172, 236, 236};
-constexpr const char* kLinkColour = "#2CAAE7";
 
 int currentYear() {
   const std::time_t now = std::time(nullptr);
@@ -186,7 +185,8 @@ void wAbout::ToggleBuildString() {
 
 bool wAbout::linkPointer(ui::ClickableLabel& link, bool entering) {
   // The pointing hand comes with the link itself.
-  link.label().override_color(Gdk::RGBA(entering ? kLinkColour : "#FFFFFF"));
+  link.label().override_color(
+      Gdk::RGBA(entering ? ui::colourText(ui::kAboutLinkHover) : std::string("#FFFFFF")));
   return false;
 }
 

@@ -25,6 +25,9 @@ struct AboutBand {
   std::uint32_t lineColour;
 };
 AboutBand aboutBand(int width, int height, bool dark);
+// The band's links under the pointer: a light blue that keeps 4.5:1 on the
+// band in either appearance (#2CAAE7 reached 4.1:1 on the light one).
+inline constexpr std::uint32_t kAboutLinkHover = 0x4DB8EC;
 
 // "© <first year>-<year> <maker> <handle>".
 std::string copyrightNotice(int currentYear);

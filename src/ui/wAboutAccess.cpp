@@ -23,5 +23,8 @@ void wAbout::makeAccessible() {
   BrelioMail.setFocusOnDark(true);
   nameImage(cvQR1, AccessibleText::langQrCode());
   nameImage(cvApp, AccessibleText::langMakerLogo());
+  // The description is a button: a short name, the paragraph as its description.
+  LabelAppInfo.setAccessibleName(AccessibleText::langProgramDescription());
+  LabelAppInfo.setAccessibleDescription(LabelAppInfo.label().get_text());
   ui::closeOnEscape(*this);
 }

@@ -18,7 +18,7 @@ wAppInfo::wAppInfo() : layout_({600, 250}), colours_(Gtk::CssProvider::create())
   // A sheet of the about window: a dialog tied to it.
   set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
   if (wAbout* about = wAbout::existing()) set_transient_for(*about);
-  set_title("Untitled");
+  set_title(AccessibleText::langProgramDescription());
   const ui::Size size = ui::scaledWindowSize({600, 250});
   set_default_size(size.width, size.height);
   set_resizable(true);

@@ -2,14 +2,19 @@
 
 Fails on a focusable or actionable control without a name (its own, or a
 label's through a labelled-by relation, as a screen reader reads it), on a
+button whose name is a paragraph, on a window named "Untitled", on a
 single-line text field of the contact form without a labelled-by relation,
-and on a style chooser, colour swatch or info line that says less than its
-role, name and state.
+on a field whose description repeats its cue text or its own text (a
+screen reader would speak it twice), and on a style chooser, colour
+swatch, info line, page preview, language switch or tab that says less than
+its role, name, description and state.
 """
 import sys
 import time
 
 import pyatspi
+
+from program_tree import labels_of, program, spoken_name
 
 # Windows as the program opens them: title, and how to open it from the
 # program's accessible tree (None: open at start).
@@ -17,7 +22,7 @@ WINDOWS = [
     ("Kalvento", None),
     ("Preferences", ("menu", "Preferences")),
     ("About", ("menu", "About")),
-    ("Untitled", ("button in", "About", "Creates an imprint")),
+    ("Program description", ("button in", "About", "Program description")),
     ("Check for update", ("menu", "Check for update")),
 ]
 
@@ -42,13 +47,6 @@ def wait_for(condition, seconds=10.0):
         if found:
             return found
         time.sleep(0.2)
-    return None
-
-
-def program():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and "kalvento" in (app.name or "").lower():
-            return app
     return None
 
 
@@ -79,24 +77,17 @@ def actions_of(node):
         return 0
 
 
-def labels_of(node):
-    names = []
-    for relation in node.getRelationSet():
-        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
-            for i in range(relation.getNTargets()):
-                names.append(relation.getTarget(i).name or "")
-    return [n for n in names if n.strip()]
-
-
-def spoken_name(node):
-    return (node.name or "").strip() or " ".join(labels_of(node))
-
-
 def describe(node):
     return "%s '%s'" % (node.getRoleName(), node.name or "")
 
 
+# A button's name is a few words; a longer text belongs in its description.
+LONGEST_BUTTON_NAME = 60
+
+
 def check_controls(title, root):
+    if (root.name or "").startswith("Untitled"):
+        fail("%s: the window is named %r" % (title, root.name))
     checked = 0
     for node in walk(root):
         role = node.getRole()
@@ -106,7 +97,46 @@ def check_controls(title, root):
         checked += 1
         if not spoken_name(node):
             fail("%s: %s has no name (path %s)" % (title, describe(node), path_of(node)))
+        if role == pyatspi.ROLE_PUSH_BUTTON and len(node.name or "") > LONGEST_BUTTON_NAME:
+            fail("%s: the button's name is a paragraph: %s" % (title, describe(node)))
     return checked
+
+
+def one_named(title, root, role, name):
+    """The showing object of that role and name below root, or a failure."""
+    found = [n for n in walk(root) if n.getRole() == role and n.name == name]
+    if len(found) != 1:
+        fail("%s: %d objects of role %s named %r" % (title, len(found), role, name))
+        return None
+    return found[0]
+
+
+def attribute(node, key):
+    for pair in node.getAttributes() or []:
+        name, _, value = pair.partition(":")
+        if name == key:
+            return value
+    return ""
+
+
+def check_field_descriptions(title, page):
+    """A field's description is spoken after its name, cue text and text: it
+    must say something else. Each field is given a text to find out."""
+    typed = "50667"
+    for field in walk(page):
+        if not (field.getRole() == pyatspi.ROLE_TEXT
+                and field.getState().contains(pyatspi.STATE_SINGLE_LINE)):
+            continue
+        cue = attribute(field, "placeholder-text")
+        if cue and field.description == cue:
+            fail("%s: %s describes itself with its cue text %r" % (title, path_of(field), cue))
+        editable = field.queryEditableText()
+        before = field.queryText().getText(0, -1)
+        editable.setTextContents(typed)
+        time.sleep(0.3)
+        if field.description == typed:
+            fail("%s: %s describes itself with its own text" % (title, path_of(field)))
+        editable.setTextContents(before)
 
 
 def path_of(node):
@@ -148,7 +178,10 @@ def check_main_window(window):
     tab_list = tabs[0]
     status = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_STATUS_BAR]
     if not status:
-        fail("Kalvento: the info line is not a status bar")
+        fail("Kalvento: the info line's strip is not a status bar")
+    # Orca speaks a notification when it appears, not a status bar's change.
+    if not [n for n in walk(window) if n.getRole() == pyatspi.ROLE_NOTIFICATION]:
+        fail("Kalvento: the info line is not a notification")
     for index in range(tab_list.childCount):
         tab_list.querySelection().selectChild(index)
         page = tab_list[index]
@@ -159,8 +192,17 @@ def check_main_window(window):
         fields = check_contact_fields(title, page) if index == 0 else 0
         if index == 0 and fields != 11:
             fail("%s: %d contact fields, not 11" % (title, fields))
+        if index == 0:
+            switch = one_named(title, page, pyatspi.ROLE_PANEL, "Imprint language")
+            if switch is not None and [c.name for c in switch] != ["DE", "EN"]:
+                fail("%s: the language switch holds %s" % (title, [c.name for c in switch]))
+            one_named(title, page, pyatspi.ROLE_PUSH_BUTTON, "Copy HTML")
         if index == 1:
             check_style_chooser(title, page)
+            one_named(title, page, pyatspi.ROLE_PANEL, "Preview of the disclaimer page")
+        if index == 2 and not (page.description or "").strip():
+            fail("%s: the page's hint is not its tab's description" % title)
+        check_field_descriptions(title, page)
         print("%s: %d controls, %d contact fields" % (title, count, fields))
     tab_list.querySelection().selectChild(0)
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/ScopedDesktopLanguage.h"
 #include "testing/LoopbackPorts.h"
 #include "testing/WindowFixture.h"
 #include "ui/ColourChooser.h"
@@ -21,12 +22,12 @@ namespace {
 // decoded, such as "/disclaimer.htm?farbe=FFFFFF/000000/0000A0/008040".
 class RecordingService {
  public:
-  RecordingService() {
+  // Port 0: one the system picks.
+  explicit RecordingService(guint port = KALVENTO_LOOPBACK_DISCLAIMER_PORT) {
     server_ = soup_server_new(nullptr, nullptr);
     soup_server_add_handler(server_, nullptr, &RecordingService::answer, this, nullptr);
     GError* error = nullptr;
-    listening_ = soup_server_listen_local(server_, KALVENTO_LOOPBACK_DISCLAIMER_PORT,
-                                          SOUP_SERVER_LISTEN_IPV4_ONLY, &error);
+    listening_ = soup_server_listen_local(server_, port, SOUP_SERVER_LISTEN_IPV4_ONLY, &error);
     if (error) g_error_free(error);
   }
   ~RecordingService() {
@@ -34,6 +35,12 @@ class RecordingService {
     g_object_unref(server_);
   }
   bool listening() const { return listening_; }
+  guint port() const {
+    GSList* uris = soup_server_get_uris(server_);
+    const guint port = uris ? g_uri_get_port(static_cast<GUri*>(uris->data)) : 0;
+    g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
+    return port;
+  }
 
   std::vector<std::string> requests;
 
@@ -138,6 +145,53 @@ TEST_F(DisclaimerPreviewTest, EveryRebuildLoadsThePageAnew) {
   window->cvType3_MouseDown();
   EXPECT_TRUE(received("/disclaimer.htm?farbe=FFFFFF/000000/0000A0/FF0000", 2))
       << ::testing::PrintToString(service.requests);
+}
+
+}  // namespace
+
+namespace {
+
+// Offline: the preview shows the program's own page in the desktop's
+// language, not the engine's English error; shown again, the tab tries anew.
+// The page is asked of a port that the system had free a moment ago.
+TEST(DisclaimerUnreachableTest, ShowsAPageOfItsOwnAndTriesAgainWhenTheTabReturns) {
+  struct Case {
+    const char* language;
+    const char* title;
+  } cases[] = {{"en", "The disclaimer service cannot be reached"},
+               {"de", "Der Haftungsausschluss-Dienst ist nicht erreichbar"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    ScopedDesktopLanguage language(c.language, "");
+    const guint port = RecordingService(0).port();
+    ASSERT_NE(port, 0u);
+    const std::string page = "/disclaimer.htm?farbe=FFFFFF/000000/0000A0/008040";
+    Window1& window = Window1::instance();
+    window.show();
+    ASSERT_TRUE(testing_env::waitUntil([&] { return window.get_mapped(); }));
+    window.HTMLViewer1.loadAddress("http://127.0.0.1:" + std::to_string(port) + page);
+    window.TabPanel1.set_current_page(1);
+    ASSERT_TRUE(testing_env::waitUntil([&] { return window.HTMLViewer1.shownTitle() == c.title; },
+                                       kLoadTimeoutMs))
+        << "shows \"" << window.HTMLViewer1.shownTitle() << "\"";
+    EXPECT_TRUE(window.HTMLViewer1.showsUnreachable());
+    EXPECT_EQ(window.HTMLViewer1.shownAddress(), window.HTMLViewer1.requestedAddress());
+    EXPECT_FALSE(window.taHTML.get_buffer()->get_text().empty()) << "the snippet still works";
+
+    RecordingService service(port);
+    ASSERT_TRUE(service.listening());
+    window.TabPanel1.set_current_page(0);
+    EXPECT_EQ(service.count(page), 0) << "no retry while the tab is hidden";
+    window.TabPanel1.set_current_page(1);
+    EXPECT_TRUE(testing_env::waitUntil([&] { return service.count(page) == 1; }, kLoadTimeoutMs));
+    EXPECT_TRUE(testing_env::waitUntil(
+        [&] {
+          return !window.HTMLViewer1.showsUnreachable() &&
+                 window.HTMLViewer1.shownTitle() != c.title;
+        },
+        kLoadTimeoutMs));
+    testing_env::resetProgramState();
+  }
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ TEST_F(AboutTest, TheHomepageLabelLightsUpUnderThePointerAndOpensTheSite) {
   EXPECT_EQ(link.get_text(), Language::langOrvikURL());
 
   pointAt(about.BrelioHomepage);
-  EXPECT_TRUE(waitUntil([&] { return colour() == Gdk::RGBA("#2CAAE7"); }));
+  EXPECT_TRUE(waitUntil([&] { return colour() == Gdk::RGBA("#4DB8EC"); }));
   EXPECT_TRUE(about.get_window()->get_cursor()) << "the pointing hand";
   pointAway();
   EXPECT_TRUE(waitUntil([&] { return colour() == Gdk::RGBA("#FFFFFF"); }));
@@ -202,7 +202,11 @@ TEST_F(AboutTest, TheDescriptionOpensTheAppInformationWhichAClickInItsTextCloses
   clickOn(about.LabelAppInfo);
   ASSERT_TRUE(waitUntil([] { return wAppInfo::existing() && wAppInfo::existing()->get_mapped(); }));
   wAppInfo* info = wAppInfo::existing();
-  EXPECT_EQ(info->get_title(), "Untitled");
+  EXPECT_EQ(info->get_title(), "Program description");
+  // The description button: a short name, the paragraph as its description.
+  EXPECT_EQ(about.LabelAppInfo.get_accessible()->get_name(), "Program description");
+  EXPECT_EQ(about.LabelAppInfo.get_accessible()->get_description(),
+            Language::langAppInfoTextString());
   EXPECT_EQ(info->TextArea1.get_buffer()->get_text(), Language::langAppInfoTextString());
   EXPECT_FALSE(info->TextArea1.get_editable());
   pumpFor(100);

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/AppFixture.h"
 #include "imprint/Module1.h"
 #include "testing/PrivateBus.h"
+#include "ui/AppearanceFixture.h"
 #include "ui/MainMenuBar.h"
 #include "ui/Module1Windows.h"
 #include "ui/Pictures.h"
@@ -20,30 +20,8 @@ using testing_env::waitUntil;
 
 namespace {
 
-// The application with a settings portal of the test's own that switches
-// the desktop between light (2) and dark (1). The theme is the desktop's
-// default, Adwaita, chosen by the settings rather than forced by GTK_THEME
-// as for the other tests.
-class AppearanceTest : public testing_env::AppTest {
+class AppearanceTest : public testing_env::PortalAppearanceTest {
  protected:
-  void SetUp() override {
-    if (const char* forced = g_getenv("GTK_THEME")) forcedTheme = forced;
-    g_unsetenv("GTK_THEME");
-    AppTest::SetUp();
-    ASSERT_NE(bus.connection(), nullptr) << "dbus-daemon did not start";
-    portal = std::make_unique<FakePortal>(bus, 2);
-    ASSERT_TRUE(portal->running()) << FakePortal::programPath();
-    ui::Appearance::instance().followPortalOn(bus.connection());
-    pumpFor(200);
-    ASSERT_FALSE(ui::isDarkAppearance());
-  }
-  void TearDown() override {
-    ui::Appearance::instance().followPortalOn(nullptr);
-    portal.reset();
-    AppTest::TearDown();
-    if (forcedTheme) g_setenv("GTK_THEME", forcedTheme->c_str(), TRUE);
-  }
-
   static bool darkVariantAskedFor() {
     return Gtk::Settings::get_default()->property_gtk_application_prefer_dark_theme().get_value();
   }
@@ -61,12 +39,6 @@ class AppearanceTest : public testing_env::AppTest {
     return (rgb[0] + rgb[1] + rgb[2]) / 3;
   }
 
-  void switchTo(bool dark) {
-    portal->setScheme(dark ? 1 : 2);
-    ASSERT_TRUE(waitUntil([dark] { return ui::isDarkAppearance() == dark; }));
-    pumpFor(30);
-  }
-
   void expectMenuAndSwatches(bool dark) {
     MainMenuBar& bar = MainMenuBar::instance();
     const char* twitter = dark ? "Twitter_weiss16" : "Twitter_dgrau16";
@@ -82,10 +54,6 @@ class AppearanceTest : public testing_env::AppTest {
       EXPECT_EQ(swatch->bottomRightBorder(), border);
     }
   }
-
-  PrivateBus bus;
-  std::unique_ptr<FakePortal> portal;
-  std::optional<std::string> forcedTheme;
 };
 
 TEST_F(AppearanceTest, SwitchingSwapsMenuIconsAndSwatchBordersAndOpensNoAboutWindow) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "i18n/Language.h"
+#include "i18n/ScopedDesktopLanguage.h"
 #include "imprint/Module1.h"
 #include "platform/EmailVerifier.h"
 #include "testing/TestEnvironment.h"
@@ -189,6 +190,56 @@ TEST_F(ContactFieldsTest, ThePreviewDimsWhatIsMissingAndTheCopyNamesIt) {
   EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
 }
 
+// The real box, as a screen reader meets it: an error, named by its title.
+TEST_F(ContactFieldsTest, ARejectedAddressIsAnErrorBoxTitledInTheDesktopLanguage) {
+  struct Case {
+    const char* language;
+    const char* title;
+  } cases[] = {{"en", "Contact e-mail not valid"}, {"de", "Kontakt-E-Mail ungültig"}};
+  ui::setMessageBoxHandler({});
+  platform::setEmailVerifier([](const std::string&, bool) { return 10; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    ScopedDesktopLanguage language(c.language, "");
+    struct Shown {
+      Gtk::MessageType type = Gtk::MESSAGE_OTHER;
+      std::string title, spokenName, text;
+      AtkRole role = ATK_ROLE_INVALID;
+    } shown;
+    bool answered = false;
+    sigc::connection watch = Glib::signal_timeout().connect(
+        [&] {
+          for (Gtk::Window* toplevel : Gtk::Window::list_toplevels()) {
+            auto* box = dynamic_cast<Gtk::MessageDialog*>(toplevel);
+            if (!box || !box->get_mapped()) continue;
+            AtkObject* accessible = box->get_accessible()->gobj();
+            shown.type = box->property_message_type();
+            shown.title = box->get_title();
+            shown.spokenName = atk_object_get_name(accessible);
+            shown.text = box->property_text().get_value();
+            shown.role = atk_object_get_role(accessible);
+            box->response(Gtk::RESPONSE_OK);
+            answered = true;
+            return false;
+          }
+          return true;
+        },
+        50);
+    moveFocusTo(window->tfEmail);
+    window->tfEmail.set_text("bad");
+    moveFocusTo(window->tfCity);
+    ASSERT_TRUE(waitUntil([&] { return answered; }));
+    watch.disconnect();
+    EXPECT_EQ(shown.type, Gtk::MESSAGE_ERROR);
+    EXPECT_EQ(shown.title, c.title);
+    EXPECT_EQ(shown.spokenName, c.title);
+    EXPECT_EQ(shown.role, ATK_ROLE_ALERT);
+    EXPECT_EQ(shown.text, Language::langEmailError10());
+    EXPECT_TRUE(waitUntil([&] { return window->tfEmail.has_focus(); }));
+    window->tfEmail.set_text("");
+  }
+}
+
 TEST_F(ContactFieldsTest, EscapeSkipsTheCheckOnce) {
   platform::setEmailVerifier([](const std::string&, bool) { return 5; });
   moveFocusTo(window->tfEmail);
@@ -296,6 +347,7 @@ TEST(PreferencesWindow, ShowsAndSavesTheStoredLinkOnEveryChange) {
   WindowSettings& settings = WindowSettings::instance();
   EXPECT_EQ(settings.tfURL.get_text(), Module1::DisclaimerLink);
   EXPECT_NE(settings.get_title().find(Language::langSettings() + " • "), std::string::npos);
+  EXPECT_EQ(settings.lbServiceHome.get_text(), "Homepage of Haftungsdienst");
   EXPECT_EQ(&WindowSettings::instance(), &settings);
   for (const std::string typed : {"h", "ht", ""}) {
     settings.tfURL.set_text(typed);

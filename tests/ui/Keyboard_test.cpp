@@ -134,23 +134,30 @@ TEST_F(KeyboardTest, TheStyleSamplesAreOneRadioGroupThatFollowsTheFrame) {
   EXPECT_EQ(checkedStyles(), std::vector<int>{2});
 }
 
-TEST_F(KeyboardTest, TheCopyIconCopiesOnReturnAndTheInfoLineAnnouncesIt) {
-  std::vector<std::string> announced;
-  const gulong listener =
-      g_signal_connect(window->InfoLine.get_accessible()->gobj(), "announcement",
-                       G_CALLBACK(+[](AtkObject*, const gchar* text, gpointer said) {
-                         static_cast<std::vector<std::string>*>(said)->push_back(text);
-                       }),
-                       &announced);
+TEST_F(KeyboardTest, TheCopyIconCopiesOnReturnAndTheInfoLineAppearsAsANotification) {
+  // What a screen reader hears: a notification appearing, with its name.
+  std::vector<std::string> appeared;
+  AtkObject* info = window->InfoLine.get_accessible()->gobj();
+  const gulong listener = g_signal_connect(
+      info, "state-change",
+      G_CALLBACK(+[](AtkObject* object, const gchar* state, gboolean on, gpointer said) {
+        if (on && std::string_view(state) == "showing")
+          static_cast<std::vector<std::string>*>(said)->push_back(atk_object_get_name(object));
+      }),
+      &appeared);
   Gtk::Clipboard::get()->set_text("before");
   EXPECT_EQ(window->cvClipboard.get_accessible()->get_name(),
             Language::langCopyHTMLtoClipboardHT());
   EXPECT_TRUE(pressKey(window->cvClipboard, GDK_KEY_Return));
   EXPECT_EQ(clipboardText(), window->taHTML.get_buffer()->get_text());
   EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
-  EXPECT_EQ(atk_object_get_role(window->InfoLine.get_accessible()->gobj()), ATK_ROLE_STATUSBAR);
-  EXPECT_EQ(announced, std::vector<std::string>{Language::langHTMLClipboard()});
-  g_signal_handler_disconnect(window->InfoLine.get_accessible()->gobj(), listener);
+  EXPECT_EQ(atk_object_get_role(info), ATK_ROLE_NOTIFICATION);
+  EXPECT_EQ(atk_object_get_role(window->cvInfoLine.get_accessible()->gobj()), ATK_ROLE_STATUSBAR);
+  // The same message again is heard again; the line's clearing is not.
+  EXPECT_TRUE(pressKey(window->cvClipboard, GDK_KEY_Return));
+  window->TimerInfoLine_Action();
+  EXPECT_EQ(appeared, std::vector<std::string>(2, Language::langHTMLClipboard()));
+  g_signal_handler_disconnect(info, listener);
 }
 
 // Ctrl+Page Down from a contact field: the focus moves into each tab's page,
@@ -170,6 +177,30 @@ TEST_F(KeyboardTest, SwitchingTabsByKeyboardTakesTheFocusIntoThePage) {
   }
   EXPECT_TRUE(window->companyDetailField(imprint::LegalForm).has_focus())
       << "the first company detail";
+}
+
+// The page preview only shows the page: Tab passes it by, and after a click
+// into it one Tab leaves it again, forward or back.
+TEST_F(KeyboardTest, TabPassesThePagePreviewByAndOneTabLeavesIt) {
+  window->present();
+  pumpFor(100);
+  window->TabPanel1.set_current_page(1);
+  ASSERT_TRUE(waitUntil([&] { return !window->HTMLViewer1.get_children().empty(); }));
+  EXPECT_EQ(window->HTMLViewer1.get_accessible()->get_name(),
+            AccessibleText::langDisclaimerPagePreview());
+  window->TabPanel1.grab_focus();
+  window->child_focus(Gtk::DIR_TAB_FORWARD);
+  EXPECT_EQ(window->get_focus(), &window->raColor1);
+
+  Gtk::Widget& page = *window->HTMLViewer1.get_children().front();
+  const std::pair<guint, Gtk::Widget*> cases[] = {{GDK_KEY_Tab, &window->raColor1},
+                                                  {GDK_KEY_ISO_Left_Tab, &window->TabPanel1}};
+  for (const auto& [key, next] : cases) {
+    page.grab_focus();  // as a click does
+    ASSERT_TRUE(window->HTMLViewer1.hasFocus());
+    EXPECT_TRUE(pressKey(page, key));
+    EXPECT_EQ(window->get_focus(), next) << gdk_keyval_name(key);
+  }
 }
 
 TEST_F(KeyboardTest, EscapeClosesEveryWindowButTheMainOne) {

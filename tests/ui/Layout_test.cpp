@@ -1,6 +1,9 @@
 // Every window, in German and English, at the default text size and with
 // Large Text: no control leaves its window or tab page, no label lies on
 // another label or on a picture, and no text is cut without its tooltip.
+// On small screens (a laptop's 1366 × 768 with Large Text, 1280 × 720) every
+// window and every control is on screen too; those cases run on a display of
+// that size (tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +12,7 @@
 
 #include "i18n/ScopedDesktopLanguage.h"
 #include "testing/MainLoop.h"
+#include "testing/WidgetRects.h"
 #include "testing/ProgramState.h"
 #include "ui/AnchoredGeometry.h"
 #include "ui/TextScale.h"
@@ -23,7 +27,9 @@
 
 namespace {
 
+using testing_env::inside;
 using testing_env::pumpFor;
+using testing_env::rectIn;
 using testing_env::waitUntil;
 
 // The Large Text setting as the desktop makes it: GTK's Xft DPI.
@@ -39,17 +45,6 @@ class ScopedTextScale {
   GtkSettings* settings_;
   int saved_ = -1;
 };
-
-ui::Rect rectIn(Gtk::Widget& widget, Gtk::Widget& ancestor) {
-  int x = 0, y = 0;
-  widget.translate_coordinates(ancestor, 0, 0, x, y);
-  return {x, y, widget.get_allocated_width(), widget.get_allocated_height()};
-}
-
-bool inside(const ui::Rect& inner, const ui::Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
-         inner.bottom() <= outer.bottom();
-}
 
 bool intersect(const ui::Rect& a, const ui::Rect& b) {
   return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
@@ -176,6 +171,11 @@ void checkUpdateWindow(const std::string& where, const std::string& path) {
   }
   pumpFor(100);
   expectLaidOut(w, w, where);
+  // The window's own captions are never shortened.
+  for (Gtk::Label* caption :
+       {&w.StaticText2, &w.AktuelleVersionText, &w.StaticText4, &w.LabelReleased, &w.LabelAppname})
+    EXPECT_FALSE(pango_layout_is_ellipsized(caption->get_layout()->gobj()))
+        << where << ": \"" << caption->get_text() << "\" is shortened";
   w.close();
 }
 
@@ -226,6 +226,106 @@ INSTANTIATE_TEST_SUITE_P(LanguagesAndTextScales, LayoutTest,
                          [](const auto& info) {
                            return std::string(info.param.language) +
                                   (info.param.scale == 1.0 ? "_default" : "_large");
+                         });
+
+}  // namespace
+
+namespace {
+
+struct ScreenCase {
+  const char* language;
+  double scale;
+  ui::Size screen;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+  *out << c.language << " at " << c.scale << " on " << c.screen.width << "x" << c.screen.height;
+}
+
+ui::Rect workArea() {
+  auto display = Gdk::Display::get_default();
+  auto monitor = display->get_primary_monitor();
+  if (!monitor) monitor = display->get_monitor(0);
+  Gdk::Rectangle area;
+  monitor->get_workarea(area);
+  return {area.get_x(), area.get_y(), area.get_width(), area.get_height()};
+}
+
+void expectOnScreen(Gtk::Window& window, const std::string& where) {
+  SCOPED_TRACE(where);
+  int x = 0, y = 0;
+  window.get_window()->get_root_origin(x, y);
+  const ui::Rect onScreen{x, y, window.get_width(), window.get_height()};
+  EXPECT_TRUE(inside(onScreen, workArea()))
+      << where << " stands at " << x << "," << y << " " << onScreen.width << "x" << onScreen.height;
+}
+
+// The previews give up height before anything else, but keep a few lines.
+void expectPreviewsKeepTheirSmallestHeight(std::initializer_list<Gtk::Widget*> previews) {
+  for (Gtk::Widget* preview : previews)
+    EXPECT_GE(preview->get_allocated_height(),
+              ui::scaleLength(ui::AnchoredLayout::kSmallestStretchedHeight, ui::textScale()))
+        << G_OBJECT_TYPE_NAME(preview->gobj());
+}
+
+class ScreenFitTest : public ::testing::TestWithParam<ScreenCase> {
+ protected:
+  void TearDown() override { testing_env::resetProgramState(); }
+};
+
+TEST_P(ScreenFitTest, EveryWindowAndEveryControlIsOnTheScreen) {
+  const ScreenCase c = GetParam();
+  const ui::Rect area = workArea();
+  ASSERT_EQ(area.width, c.screen.width) << "runs on a screen of the case's size";
+  ASSERT_EQ(area.height, c.screen.height) << "runs on a screen of the case's size";
+  ScopedDesktopLanguage language(c.language, "");
+  ScopedTextScale scale(c.scale);
+  pumpFor(50);
+  const std::string where = std::string(c.language) + " at " + std::to_string(c.scale);
+
+  Window1& w = Window1::instance();
+  w.show();
+  showAndSettle(w);
+  for (int page = 0; page < w.TabPanel1.get_n_pages(); ++page) {
+    w.TabPanel1.set_current_page(page);
+    pumpFor(300);
+    expectOnScreen(w, where + ", main window, tab " + std::to_string(page));
+    expectLaidOut(w, *w.TabPanel1.get_nth_page(page), where + ", tab " + std::to_string(page));
+  }
+  expectLaidOut(w, w, where + ", main window");
+  expectPreviewsKeepTheirSmallestHeight({&w.taPreviewScroll, &w.HTMLViewer1});
+  w.hide();
+
+  const std::pair<const char*, std::function<Gtk::Window&()>> windows[] = {
+      {"preferences", []() -> Gtk::Window& { return WindowSettings::instance(); }},
+      {"about", []() -> Gtk::Window& { return wAbout::instance(); }},
+      {"app information", []() -> Gtk::Window& { return wAppInfo::instance(); }},
+      {"update window",
+       []() -> Gtk::Window& {
+         ModuleUpdater::UpdateWindowShown = false;
+         return VersionsCheckWindow::instance();
+       }},
+  };
+  for (const auto& [name, open] : windows) {
+    Gtk::Window& window = open();
+    showAndSettle(window);
+    expectOnScreen(window, where + ", " + name);
+    expectLaidOut(window, window, where + ", " + name);
+    window.close();
+    pumpFor(30);
+  }
+}
+
+// Run by tests/CMakeLists.txt on displays of these sizes only.
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, ScreenFitTest,
+                         ::testing::Values(ScreenCase{"de", 1.25, {1366, 768}},
+                                           ScreenCase{"en", 1.25, {1366, 768}},
+                                           ScreenCase{"de", 1.0, {1280, 720}},
+                                           ScreenCase{"en", 1.0, {1280, 720}}),
+                         [](const auto& info) {
+                           return std::string(info.param.language) + "_" +
+                                  std::to_string(info.param.screen.width) + "x" +
+                                  std::to_string(info.param.screen.height);
                          });
 
 }  // namespace

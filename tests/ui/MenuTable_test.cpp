@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "i18n/ScopedDesktopLanguage.h"
 #include "ui/EditCommands.h"
 #include "ui/MenuHandlers.h"
 
@@ -53,7 +54,7 @@ TEST(MenuTable, CaptionsShortcutsIconsAndKinds) {
       {"EditUndo", "&Undo", "Ctrl+Z", "", ItemKind::Command},
       {"EditClear", "&Delete", "", "", ItemKind::Command},
       {"EditSeparator2", "-", "", "", ItemKind::Separator},
-      {"MnuCopyHTML", "Copy HTML", "", "", ItemKind::Command},
+      {"MnuCopyHTML", "Copy HTML", "Ctrl+Shift+C", "", ItemKind::Command},
       {"Tarnel", "&Help", "", "", ItemKind::Menu},  // Alt+H opens it
       {"MnuCheckForUpdate", "Check for update", "", "", ItemKind::Command},
       {"MnuShareThis", "Share a link to this app on...", "", "", ItemKind::Submenu},
@@ -72,6 +73,17 @@ TEST(MenuTable, CaptionsShortcutsIconsAndKinds) {
   }
 }
 
+// On a German desktop every caption is German, the quit item's too.
+TEST(MenuTable, AGermanDesktopGetsGermanCaptions) {
+  ScopedDesktopLanguage language("de", "");
+  struct Case {
+    const char* name;
+    const char* caption;
+  } cases[] = {
+      {"FileQuit", "&Beenden"}, {"MnuCopyHTML", "HTML kopieren"}, {"EditMenu", "&Bearbeiten"}};
+  for (const Case& c : cases) EXPECT_EQ(entryNamed(c.name).caption, c.caption) << c.name;
+}
+
 TEST(MenuTable, TranslatesShortcutsIntoGtkNotation) {
   struct Case {
     const char* shortcut;
@@ -81,6 +93,9 @@ TEST(MenuTable, TranslatesShortcutsIntoGtkNotation) {
                {"Ctrl+i", "<Primary>i"},
                {"Ctrl+,", "<Primary>comma"},
                {"Ctrl+Q", "<Primary>q"},
+               {"Ctrl+Shift+C", "<Primary><Shift>c"},
+               {"Ctrl+Shift+", ""},
+               {"Ctrl+Shift+CC", ""},
                {"", ""},
                {"Alt+X", ""}};
   for (const Case& c : cases) EXPECT_EQ(menus::acceleratorFor(c.shortcut), c.accelerator);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "i18n/Language.h"
 #include "i18n/MakerAddresses.h"
 #include "support/ShareLinks.h"
@@ -102,7 +104,7 @@ TEST_F(MenusTest, ShortcutsAsTheMenuShowsThem) {
       {"EditPaste", GDK_KEY_v, Gdk::CONTROL_MASK},
       {"EditClear", 0, Gdk::ModifierType(0)},
       {"EditSelectAll", GDK_KEY_a, Gdk::CONTROL_MASK},
-      {"MnuCopyHTML", 0, Gdk::ModifierType(0)},
+      {"MnuCopyHTML", GDK_KEY_c, Gdk::CONTROL_MASK | Gdk::SHIFT_MASK},
       {"MnuAbout", GDK_KEY_i, Gdk::CONTROL_MASK},
       {"MnuSettings", GDK_KEY_comma, Gdk::CONTROL_MASK},
       {"FileQuit", GDK_KEY_q, Gdk::CONTROL_MASK},
@@ -158,13 +160,22 @@ TEST_F(MenusTest, ReportAndFeatureMailsStartFromTheMenu) {
 }
 
 TEST_F(MenusTest, CopyHtmlPutsTheImprintOnTheClipboard) {
-  window->tfCompany.set_text("Acme");
-  Gtk::Clipboard::get()->set_text("before");
-  choose("MnuCopyHTML");
-  EXPECT_EQ(clipboardText(), window->HTMLString);
-  EXPECT_NE(window->HTMLString.find("<br>Acme<br>"), std::string::npos);
-  EXPECT_TRUE(std::string(window->InfoLine.get_text()).starts_with("HTML copied; not filled in: "))
-      << window->InfoLine.get_text();
+  // The menu item, and the button beside the language switch.
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"menu", [this] { choose("MnuCopyHTML"); }},
+      {"button", [this] { window->CopyHTMLButton.clicked(); }},
+  };
+  for (const auto& [way, copy] : ways) {
+    window->tfCompany.set_text(std::string("Acme ") + way);
+    Gtk::Clipboard::get()->set_text("before");
+    window->TimerInfoLine_Action();
+    copy();
+    EXPECT_EQ(clipboardText(), window->HTMLString) << way;
+    EXPECT_NE(window->HTMLString.find(std::string("<br>Acme ") + way + "<br>"), std::string::npos);
+    EXPECT_TRUE(std::string(window->InfoLine.get_text()).starts_with("HTML copied; not filled in: "))
+        << way << ": " << window->InfoLine.get_text();
+  }
+  EXPECT_EQ(window->CopyHTMLButton.get_label(), Language::langCopyHTML());
 }
 
 TEST_F(MenusTest, ShortcutsOpenTheAboutAndThePreferencesWindows) {

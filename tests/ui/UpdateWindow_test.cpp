@@ -46,8 +46,9 @@ std::string manifest(const Release& r) {
 }
 
 using Rgb = std::array<guint16, 3>;
-constexpr Rgb kRed{0xFFFF, 0, 0};
-constexpr Rgb kBlack{0, 0, 0};
+// The light appearance's red of what is wrong or due; no colour of its own
+// (nullopt) is the theme's text colour.
+constexpr Rgb kRed{0xC0 * 257, 0, 0};
 
 // The text colour the label draws with, when it sets one.
 std::optional<Rgb> foregroundOf(Gtk::Label& label) {
@@ -146,6 +147,7 @@ TEST_F(UpdateWindowTest, OpensWithItsControlsAndReportsARefusedConnection) {
   EXPECT_EQ(w.CurVersionsText.get_text(), "1.3.2");
   EXPECT_EQ(w.InfoText.get_text(), langError() + langVersionsCheck2());
   EXPECT_TRUE(w.InfoText.get_visible());
+  EXPECT_EQ(foregroundOf(w.InfoText), kRed) << "an error is shown in red";
   expectShowsRelease(w, false);
   EXPECT_FALSE(w.DownloadBevelButton.get_visible());
   EXPECT_EQ(w.get_default_widget(), &w.CheckButton);
@@ -216,9 +218,9 @@ TEST_F(UpdateWindowTest, UpToDateAfterANewerReleaseClearsNotesAndDownload) {
   checkAt(w, "/new");
   checkAt(w, "/same");
   EXPECT_EQ(w.InfoText.get_text(), langVersionsCheck0());
-  EXPECT_EQ(foregroundOf(w.InfoText), kRed);
+  EXPECT_EQ(foregroundOf(w.InfoText), std::nullopt) << "being up to date is no alarm";
   EXPECT_EQ(w.NewVersionText.get_text(), "1.3.2");
-  EXPECT_EQ(foregroundOf(w.NewVersionText), kBlack);
+  EXPECT_EQ(foregroundOf(w.NewVersionText), std::nullopt);
   EXPECT_EQ(w.LabelReleasedDate.get_text(),
             update::formatReleaseDate({2025, 3, 4}, /*abbreviated=*/false));
   EXPECT_EQ(w.informationText(), "");
@@ -232,7 +234,7 @@ TEST_F(UpdateWindowTest, AnErrorKeepsWhatTheLastResultShowed) {
   checkAt(w, "/new");
   checkAt(w, "/missing");
   EXPECT_EQ(w.InfoText.get_text(), langError() + langVersionsCheck3());
-  EXPECT_EQ(foregroundOf(w.InfoText), kRed) << "the colour stays as it was";
+  EXPECT_EQ(foregroundOf(w.InfoText), kRed) << "an error is shown in red";
   EXPECT_EQ(w.NewVersionText.get_text(), "9.0.0");
   EXPECT_EQ(w.informationText(), "\n\u2022 Faster start\n\u2022 New badges");
   EXPECT_TRUE(w.DownloadBevelButton.get_visible());

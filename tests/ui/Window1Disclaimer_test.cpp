@@ -10,6 +10,7 @@
 #include "i18n/Language.h"
 #include "imprint/Module1.h"
 #include "testing/RecordingOpener.h"
+#include "testing/WidgetRects.h"
 #include "testing/WindowFixture.h"
 #include "ui/ColourChooser.h"
 #include "ui/Module1Windows.h"
@@ -197,6 +198,25 @@ TEST_F(DisclaimerTabTest, PickingColoursRebuildsTheTextLinkWhileTheFrameStays) {
   testing_env::waitUntil([this] { return window->get_mapped(); });
   EXPECT_EQ(window->raColor1.fillColour(), 0x0A0B0Cu);
   EXPECT_EQ(window->tfURL.get_text(), kBase + kQuery + "0A0B0C/000000/FF0000/008040");
+}
+
+// The samples stand on the page colour the user chose, as on the website.
+TEST_F(DisclaimerTabTest, TheSamplesStandOnTheChosenBackgroundColour) {
+  window->TabPanel1.set_current_page(1);
+  testing_env::pumpFor(200);
+  // A spot of the sample area right of the last tile, read from the display.
+  auto spot = [this] {
+    const ui::Rect area = testing_env::rectIn(window->cvLinkStyleBackground, *window);
+    window->queue_draw();
+    testing_env::pumpFor(100);
+    auto pixel = Gdk::Pixbuf::create(window->get_window(), area.right() - 3, area.y + 3, 1, 1);
+    const guint8* rgb = pixel->get_pixels();
+    return std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
+  };
+  EXPECT_EQ(spot(), Window1::Color1);
+  answerPicker(0x203040);
+  EXPECT_FALSE(click(window->raColor1));
+  EXPECT_EQ(spot(), 0x203040u);
 }
 
 TEST_F(DisclaimerTabTest, IFrameOptionShowsTheNameAndAddsTheTarget) {

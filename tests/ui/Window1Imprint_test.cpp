@@ -28,7 +28,16 @@ TEST_F(MainWindowTest, TypingInAContactFieldRendersThePreviewAtEachChange) {
   EXPECT_NE(previewText().find("\n#ZIP# Köln\n"), std::string::npos);
   window->tfZIP.set_text("50667");
   EXPECT_NE(previewText().find("\n50667 Köln\n"), std::string::npos);
-  EXPECT_EQ(window->tfZIP.get_tooltip_text(), "50667");
+  // A screen reader starts reading the refreshed preview at its start.
+  EXPECT_EQ(window->taPreview.get_buffer()->get_insert()->get_iter().get_offset(), 0);
+  // The ZIP code as tooltip only while the narrow field cannot show it whole:
+  // a tooltip repeating the text would be spoken after every key.
+  EXPECT_FALSE(window->tfZIP.get_has_tooltip());
+  const std::string cut = "D-50667 Köln-Innenstadt, Postfach 1234";
+  window->tfZIP.set_text(cut);
+  EXPECT_EQ(window->tfZIP.get_tooltip_text(), cut);
+  window->tfZIP.set_text("50667");
+  EXPECT_FALSE(window->tfZIP.get_has_tooltip());
 }
 
 TEST_F(MainWindowTest, TypingInTheMailFieldDoesNotRender) {

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Runs the real screen reader, Orca, against the built program (in the
+# desktop language LANGUAGE gives) and fails unless Orca speaks the info
+# line's message after Copy HTML (Ctrl+Shift+C) and names the control that
+# Tab reaches on the Disclaimer tab.
+#   screen_reader_speaks.sh PROGRAM
+# Everything runs on a session bus of its own with the accessibility bus
+# started in it, in a temporary HOME; speech goes through speech-dispatcher
+# and espeak-ng into a null sound device. What Orca says is read from its
+# debug log, where every utterance is a "SPEECH OUTPUT: '…'" line.
+set -uo pipefail
+here=$(dirname "$0")
+if [ -z "${KALVENTO_A11Y_BUS:-}" ]; then
+  KALVENTO_A11Y_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+for needed in orca speech-dispatcher espeak-ng; do
+  command -v "$needed" >/dev/null || { echo "$needed is missing"; exit 77; }
+done
+[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "at-spi2-core is missing"; exit 77; }
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is missing"; exit 77; }
+
+source "$here/../e2e/lib.sh"
+export HOME="$e2e_home" XDG_CONFIG_HOME="$e2e_home/config" XDG_DATA_HOME="$e2e_home/data" \
+  XDG_CACHE_HOME="$e2e_home/cache" XDG_RUNTIME_DIR="$e2e_home/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+speech="$e2e_home/speech.log"
+
+# No sound card: speech-dispatcher plays into ALSA's null device.
+cp -r /etc/speech-dispatcher "$XDG_CONFIG_HOME/"
+echo 'AudioOutputMethod "alsa"' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
+# Orca's debug file is block-buffered; Orca reopens it line-buffered.
+cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<PY
+import orca.debug as d
+d.debugFile = open('$speech', 'a', buffering=1)
+PY
+
+launcher="" orca_pid=""
+# end PID: asks the process to end, and ends it after 3 s if it does not.
+end() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 1 30); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  kill -9 "$1" 2>/dev/null
+}
+stop_all() {
+  e2e_stop
+  [ -n "$orca_pid" ] && end "$orca_pid"
+  for pidfile in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
+    [ -f "$pidfile" ] && end "$(cat "$pidfile")"
+  done
+  [ -n "$launcher" ] && end "$launcher"
+  e2e_cleanup
+}
+trap stop_all EXIT
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+launcher=$!
+sleep 1
+orca --debug --debug-file="$speech" >/dev/null 2>&1 &
+orca_pid=$!
+
+# spoken_since LINE TEXT: true when Orca said TEXT after line LINE of its log.
+spoken_since() {
+  tail -n +"$(($1 + 1))" "$speech" 2>/dev/null | grep 'SPEECH OUTPUT:' | grep -qF -- "$2"
+}
+# wait_until SECONDS COMMAND...: polls the command every 0.2 s.
+wait_until() {
+  local seconds=$1
+  shift
+  for _ in $(seq 1 $((seconds * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+log_lines() { wc -l <"$speech" 2>/dev/null || echo 0; }
+said() { tail -n +"$(($1 + 1))" "$speech" | grep -o "SPEECH OUTPUT: '[^']*'" | sed 's/^/  /'; }
+
+# Orca is ready once it has spoken its first words; keys before are lost.
+wait_until 60 spoken_since 0 "" || fail "Orca did not start speaking"
+
+NO_AT_BRIDGE=0 GTK_MODULES=gail:atk-bridge e2e_start "$1"
+window=$(e2e_window Kalvento) || fail "the main window did not appear"
+# No window manager: give the window the focus as one would.
+xdotool windowfocus --sync "$window"
+focused_field() { /usr/bin/python3 "$here/spoken_objects.py" focus >/dev/null; }
+wait_until 20 focused_field || fail "no control of the main window has the focus"
+sleep 2  # Orca presents the window and its focused field first
+
+# Copy HTML by its shortcut: the info line's message must be heard.
+mark=$(log_lines)
+xdotool key --clearmodifiers ctrl+shift+c
+info_shown() { info=$(/usr/bin/python3 "$here/spoken_objects.py" info); }
+wait_until 4 info_shown || fail "no notification (the info line) shows a message after Copy HTML"
+echo "info line: $info"
+if ! wait_until 10 spoken_since "$mark" "$info"; then
+  echo "Orca said:"; said "$mark"
+  fail "Orca did not speak the info line's message \"$info\""
+fi
+
+# On to the Disclaimer tab; Tab must land on a control that Orca names.
+xdotool key --clearmodifiers ctrl+Next
+sleep 3  # the tab's first showing lays out its page and starts the preview
+mark=$(log_lines)
+xdotool key Tab
+sleep 1
+target=$(/usr/bin/python3 "$here/spoken_objects.py" focus) || fail "Tab left no control focused"
+echo "Tab reached: $target"
+if ! wait_until 10 spoken_since "$mark" "$target"; then
+  echo "Orca said:"; said "$mark"
+  fail "Orca did not name \"$target\", which Tab reached"
+fi
+echo "Orca said:"; said "$mark"
+exit 0
