@@ -6,6 +6,7 @@
 // that size (tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -85,6 +86,23 @@ bool isPicture(Gtk::Widget& widget) {
   return dynamic_cast<Gtk::DrawingArea*>(&widget) && !dynamic_cast<cvHighlight*>(&widget);
 }
 
+// The viewport of the scrolling page a widget lies in, if any: a control
+// there need only lie within the page's content, which scrolls into view,
+// and shows only what the viewport lets through.
+Gtk::Viewport* viewportOf(Gtk::Widget& widget, Gtk::Widget& root) {
+  for (Gtk::Widget* w = widget.get_parent(); w && w != &root; w = w->get_parent())
+    if (auto* viewport = dynamic_cast<Gtk::Viewport*>(w)) return viewport;
+  return nullptr;
+}
+
+// What shows of r through the viewport; empty when nothing does.
+ui::Rect clippedTo(const ui::Rect& r, const ui::Rect& view) {
+  const int x = std::max(r.x, view.x), y = std::max(r.y, view.y);
+  const int right = std::min(r.right(), view.right()), bottom = std::min(r.bottom(), view.bottom());
+  if (right <= x || bottom <= y) return {};
+  return {x, y, right - x, bottom - y};
+}
+
 void expectLaidOut(Gtk::Window& window, Gtk::Widget& root, const std::string& where) {
   SCOPED_TRACE(where);
   const ui::Rect windowRect{0, 0, window.get_allocated_width(), window.get_allocated_height()};
@@ -94,11 +112,22 @@ void expectLaidOut(Gtk::Window& window, Gtk::Widget& root, const std::string& wh
   std::vector<std::pair<Gtk::Label*, ui::Rect>> labels;
   std::vector<std::pair<Gtk::Widget*, ui::Rect>> pictures;
   for (Gtk::Widget* widget : shown) {
-    const ui::Rect r = rectIn(*widget, window);
-    EXPECT_TRUE(inside(r, windowRect)) << describe(*widget, r) << " leaves the window";
-    EXPECT_TRUE(inside(r, rootRect)) << describe(*widget, r) << " leaves its page";
-    if (auto* label = dynamic_cast<Gtk::Label*>(widget)) {
-      EXPECT_TRUE(textIsWhole(*label)) << describe(*label, r) << " is cut";
+    ui::Rect r = rectIn(*widget, window);
+    if (Gtk::Viewport* viewport = viewportOf(*widget, root)) {
+      EXPECT_TRUE(inside(r, rectIn(*viewport->get_child(), window)))
+          << describe(*widget, r) << " leaves its scrolling page";
+    } else {
+      EXPECT_TRUE(inside(r, windowRect)) << describe(*widget, r) << " leaves the window";
+      EXPECT_TRUE(inside(r, rootRect)) << describe(*widget, r) << " leaves its page";
+    }
+    auto* label = dynamic_cast<Gtk::Label*>(widget);
+    if (label) EXPECT_TRUE(textIsWhole(*label)) << describe(*label, r) << " is cut";
+    // Overlaps count where they show: a scrolling page shows through its viewport.
+    if (Gtk::Viewport* viewport = viewportOf(*widget, root)) {
+      r = clippedTo(r, rectIn(*viewport, window));
+      if (r.width == 0) continue;  // scrolled out of view
+    }
+    if (label) {
       labels.emplace_back(label, r);
     } else if (isPicture(*widget)) {
       pictures.emplace_back(widget, r);
