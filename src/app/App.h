@@ -12,18 +12,6 @@ class App : public Gtk::Application {
   void Event_Activate();
   void Event_AppearanceChanged() { AppearanceChanged(); }
 
-  // Menu handlers of the application, asked when the active window has none
-  // for the chosen item (AppMenus.cpp).
-  bool MnuAbout();
-  bool MnuOpenHomepage();
-  bool MnuProductPage();
-  bool MnuRateOnAppStore();
-  bool MnuReportProblem();
-  bool MnuRequestFeature();
-  bool MnuSettings();
-  // Quits from any window: the other windows have no handlers of their own.
-  bool FileQuit();
-
   // The desktop switched between light and dark (AppAppearance.cpp).
   void AppearanceChanged();
 
@@ -32,7 +20,7 @@ class App : public Gtk::Application {
   void on_startup() override;
   void on_activate() override;
   void Event_Shutdown();
-  // The menu bar with the application's handlers, the screens for the
-  // support mails, and the appearance watch (AppMenus.cpp).
+  // The menu bar with the application's commands (ui/ApplicationCommands),
+  // the screens for the support mails, and the appearance watch (AppMenus.cpp).
   void setUpShell();
 };

@@ -53,6 +53,5 @@ void Appearance::reconsider() {
   changed_.emit();
 }
 
-std::uint32_t cgBorder() { return isDarkAppearance() ? 0xFEFFFF : 0x000000; }
 
 }  // namespace ui

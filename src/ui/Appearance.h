@@ -40,8 +40,4 @@ class Appearance {
 // The toolkit's dark-appearance query: whether GTK draws the windows dark.
 inline bool isDarkAppearance() { return Appearance::instance().dark(); }
 
-// The swatch border colour that follows the appearance on systems where the
-// colour group is used: black in light, #FEFFFF in dark.
-std::uint32_t cgBorder();
-
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/CairoColour.h"
 #include "ui/ModalDialogs.h"
 
 namespace ui {
@@ -28,10 +29,7 @@ std::optional<std::uint32_t> runToolkitPicker(const std::string& title, std::uin
   dialog.set_modal(true);
   prepareModalDialog(dialog);
   dialog.set_use_alpha(false);
-  Gdk::RGBA start;
-  start.set_rgba(((initial >> 16) & 0xFF) / 255.0, ((initial >> 8) & 0xFF) / 255.0,
-                 (initial & 0xFF) / 255.0, 1.0);
-  dialog.set_rgba(start);
+  dialog.set_rgba(rgbaOf(initial));
   if (dialog.run() != Gtk::RESPONSE_OK) return std::nullopt;
   const Gdk::RGBA chosen = dialog.get_rgba();
   return rgbFromComponents(chosen.get_red(), chosen.get_green(), chosen.get_blue());

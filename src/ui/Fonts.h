@@ -8,7 +8,9 @@
 namespace ui {
 
 // Sets the label's font size in pixels as given, the text scale applied.
-inline void setFontPixels(Gtk::Label& label, double pixels, bool bold = false) {
+// A font size in pixels and the weight, as a label's attributes; a caller
+// may add more (underline, colour) before setting them.
+inline Pango::AttrList fontAttributes(double pixels, bool bold = false) {
   Pango::AttrList attributes;
   auto size = Pango::Attribute::create_attr_size_absolute(static_cast<int>(pixels * PANGO_SCALE));
   attributes.insert(size);
@@ -16,6 +18,11 @@ inline void setFontPixels(Gtk::Label& label, double pixels, bool bold = false) {
     auto weight = Pango::Attribute::create_attr_weight(Pango::WEIGHT_BOLD);
     attributes.insert(weight);
   }
+  return attributes;
+}
+
+inline void setFontPixels(Gtk::Label& label, double pixels, bool bold = false) {
+  Pango::AttrList attributes = fontAttributes(pixels, bold);
   label.set_attributes(attributes);
 }
 

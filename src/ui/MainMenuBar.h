@@ -30,6 +30,8 @@ class MainMenuBar : public Gtk::MenuBar {
 
   // The application's handlers, bound once at start-up.
   menus::MenuHandlers& applicationHandlers() { return applicationHandlers_; }
+  // The commands the window showing the bar handles itself.
+  std::vector<std::string> windowHandlerNames() const { return windowHandlers_.names(); }
 
   // Puts the bar at the top of the window's box, gives the window the
   // shortcuts and binds the window's handlers; all three end when the window

@@ -42,9 +42,9 @@ std::vector<MenuEntry> menuBarEntries() {
       {"UntitledSeparator0", kHelp, "-", "", "", Separator},
       {"MnuRequestFeature", kHelp, langMnuRequestFeature(), "", "", Command},
       {"MnuReportProblem", kHelp, langMnuReportProblem(), "", "", Command},
-      {"MnuAbout", kHelp, langAbout(), "Ctrl+i", "", ApplicationMenuItem},
-      {"MnuSettings", kHelp, langSettings(), "Ctrl+,", "", ApplicationMenuItem},
-      {"FileQuit", kHelp, langMnuQuit(), "Ctrl+Q", "", QuitItem},
+      {"MnuAbout", kHelp, langAbout(), "Ctrl+i", "", Command},
+      {"MnuSettings", kHelp, langSettings(), "Ctrl+,", "", Command},
+      {"FileQuit", kHelp, langMnuQuit(), "Ctrl+Q", "", Command},
   };
 }
 

@@ -11,10 +11,8 @@ namespace menus {
 enum class ItemKind {
   Menu,                 // a top-level menu
   Submenu,              // an item that opens a menu of its own
-  Command,              // an ordinary item
+  Command,              // an item that runs a command
   Separator,            // caption "-"
-  ApplicationMenuItem,  // stays where the table puts it on Linux
-  QuitItem,
 };
 
 struct MenuEntry {

@@ -6,6 +6,8 @@
 #include "i18n/UpdateLanguage.h"
 #include "platform/AddressOpener.h"
 #include "ui/AccessKeyLabels.h"
+#include "ui/CairoColour.h"
+#include "ui/Fonts.h"
 #include "ui/MessageBox.h"
 #include "ui/SinglePress.h"
 #include "ui/StatusColours.h"
@@ -42,9 +44,8 @@ struct Colour {
 // Red while something is wrong or due; otherwise the theme's own text colour.
 std::optional<Colour> statusColour(bool alert) {
   if (!alert) return std::nullopt;
-  const std::uint32_t c = ui::alertRed();
-  return Colour{guint16(((c >> 16) & 0xFF) * 257), guint16(((c >> 8) & 0xFF) * 257),
-                guint16((c & 0xFF) * 257)};
+  const ui::Channels c = ui::channelsOf(ui::alertRed());
+  return Colour{c.red16(), c.green16(), c.blue16()};
 }
 
 // Font size, weight, underline and colour of a label in one attribute list;
@@ -52,14 +53,7 @@ std::optional<Colour> statusColour(bool alert) {
 void styleLabel(Gtk::Label& label, bool underline = false,
                 std::optional<Colour> colour = std::nullopt, int pixels = kFontPixels,
                 bool bold = false) {
-  Pango::AttrList attributes;
-  auto size = Pango::Attribute::create_attr_size_absolute(
-      static_cast<int>(ui::scaled(static_cast<double>(pixels)) * PANGO_SCALE));
-  attributes.insert(size);
-  if (bold) {
-    auto weight = Pango::Attribute::create_attr_weight(Pango::WEIGHT_BOLD);
-    attributes.insert(weight);
-  }
+  Pango::AttrList attributes = ui::fontAttributes(ui::scaled(static_cast<double>(pixels)), bold);
   if (underline) {
     auto line = Pango::Attribute::create_attr_underline(Pango::UNDERLINE_SINGLE);
     attributes.insert(line);

@@ -246,21 +246,8 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   // window's menu handlers; returns the bar's height.
   int installMenuBar();
 
-  // Menu handlers; each returns true when it handled the command.
-  bool MnuAbout();
-  bool MnuSettings();
-  bool MnuFollowOnTwitter();
-  bool MnuLikeOnFacebook();
-  bool MnuOpenHomepage();
-  bool MnuProductPage();
-  bool MnuRateOnAppStore();
-  bool MnuReportProblem();
-  bool MnuRequestFeature();
-  bool MnuShareFacebook();
-  bool MnuShareTwitter();
-  bool MnuMoreApps();
-  bool FileQuit();
-  bool MnuPrivacyPolicy();
+  // The window's own menu handlers (the application owns the rest,
+  // ui/ApplicationCommands); each returns true when it handled the command.
   bool MnuCopyHTML();
 
   // ---- Update check (Window1Update.cpp) ----

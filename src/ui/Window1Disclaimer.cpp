@@ -136,9 +136,8 @@ void Window1::placeStyleChooser() {
   lbHaftung.label().set_xalign(0);
   {
     Pango::AttrList attributes;
-    const std::uint32_t c = disclaimer::kTextSampleColour;
-    auto colour = Pango::Attribute::create_attr_foreground(
-        ((c >> 16) & 0xFF) * 257, ((c >> 8) & 0xFF) * 257, (c & 0xFF) * 257);
+    const ui::Channels c = ui::channelsOf(disclaimer::kTextSampleColour);
+    auto colour = Pango::Attribute::create_attr_foreground(c.red16(), c.green16(), c.blue16());
     attributes.insert(colour);
     lbHaftung.label().set_attributes(attributes);
   }

@@ -1,40 +1,19 @@
 // The main window's menu items, its menu handlers and its appearance-
 // dependent items.
-#include "i18n/Language.h"
-#include "imprint/Module1.h"
-#include "platform/AddressOpener.h"
-#include "platform/OsVersion.h"
-#include "support/Mails.h"
-#include "support/ShareLinks.h"
 #include "ui/Appearance.h"
 #include "ui/MainMenuBar.h"
-#include "ui/ModalDialogs.h"
 #include "ui/Module1Windows.h"
 #include "ui/Window1.h"
-#include "ui/WindowSettings.h"
-#include "ui/wAbout.h"
 
 namespace {
 constexpr const char* kHelpMenu = "Tarnel";
 }
 
 int Window1::installMenuBar() {
+  // Only what acts on this window; the application owns the other commands
+  // (ui/ApplicationCommands).
   menus::MenuHandlers handlers;
-  handlers.bind("MnuAbout", [this] { return MnuAbout(); });
-  handlers.bind("MnuSettings", [this] { return MnuSettings(); });
-  handlers.bind("MnuFollowOnTwitter", [this] { return MnuFollowOnTwitter(); });
-  handlers.bind("MnuLikeOnFacebook", [this] { return MnuLikeOnFacebook(); });
-  handlers.bind("MnuOpenHomepage", [this] { return MnuOpenHomepage(); });
-  handlers.bind("MnuProductPage", [this] { return MnuProductPage(); });
-  handlers.bind("MnuRateOnAppStore", [this] { return MnuRateOnAppStore(); });
-  handlers.bind("MnuReportProblem", [this] { return MnuReportProblem(); });
-  handlers.bind("MnuRequestFeature", [this] { return MnuRequestFeature(); });
-  handlers.bind("MnuShareFacebook", [this] { return MnuShareFacebook(); });
-  handlers.bind("MnuShareTwitter", [this] { return MnuShareTwitter(); });
-  handlers.bind("MnuMoreApps", [this] { return MnuMoreApps(); });
-  handlers.bind("FileQuit", [this] { return FileQuit(); });
   handlers.bind("MnuCheckForUpdate", [this] { return MnuCheckForUpdate(); });
-  handlers.bind("MnuPrivacyPolicy", [this] { return MnuPrivacyPolicy(); });
   handlers.bind("MnuCopyHTML", [this] { return MnuCopyHTML(); });
   return MainMenuBar::instance().installIn(*this, content_, std::move(handlers));
 }
@@ -49,11 +28,8 @@ void Window1::UpdateItems() {
   bar.setIcon("MnuFollowOnTwitter", twitter);
   bar.setIcon("MnuLikeOnFacebook", facebook);
 
-  std::uint32_t border = 0;
-  if (platform::isMacOSVersion(10, 14, true))
-    border = ui::cgBorder();
-  else
-    border = ui::isDarkAppearance() ? Module1::colorBorder_dm : Module1::colorBorder_ndm;
+  const std::uint32_t border =
+      ui::isDarkAppearance() ? Module1::colorBorder_dm : Module1::colorBorder_ndm;
   for (ui::ColourSwatch* swatch : {&raColor1, &raColor2, &raColor3, &raColor4})
     swatch->setBorderColours(border, border);
 }
@@ -68,76 +44,6 @@ void Window1::RemoveMenuItems() {
   };
   if (nameAt(5) == "MnuMoreApps") bar.removeItemAt(kHelpMenu, 5);
   if (nameAt(4) == "MnuRateOnAppStore") bar.removeItemAt(kHelpMenu, 4);
-}
-
-bool Window1::MnuAbout() {
-  wAbout::instance();
-  return true;
-}
-
-bool Window1::MnuSettings() {
-  WindowSettings::instance();
-  return true;
-}
-
-bool Window1::MnuFollowOnTwitter() {
-  Module1::FollowOnTwitter();
-  return true;
-}
-
-bool Window1::MnuLikeOnFacebook() {
-  Module1::LikeOnFacebook();
-  return true;
-}
-
-bool Window1::MnuOpenHomepage() {
-  platform::openAddress(Language::langOrvikURL());
-  return true;
-}
-
-bool Window1::MnuProductPage() {
-  platform::openAddress(Language::langProductPage());
-  return true;
-}
-
-bool Window1::MnuRateOnAppStore() {
-  platform::openAddress(Language::langAppStoreURL());
-  return true;
-}
-
-bool Window1::MnuReportProblem() {
-  ModuleError::SendSupportRequest();
-  return true;
-}
-
-bool Window1::MnuRequestFeature() {
-  ModuleError::SendFeatureRequest();
-  return true;
-}
-
-bool Window1::MnuShareFacebook() {
-  Module1::ShareOnFacebook();
-  return true;
-}
-
-bool Window1::MnuShareTwitter() {
-  Module1::ShareOnTwitter();
-  return true;
-}
-
-bool Window1::MnuMoreApps() {
-  platform::openAddress(Language::langMoreApps());
-  return true;
-}
-
-bool Window1::FileQuit() {
-  ui::quitProgram();
-  return true;
-}
-
-bool Window1::MnuPrivacyPolicy() {
-  platform::openAddress(Language::langPrivacyPolicyURL());
-  return true;
 }
 
 bool Window1::MnuCopyHTML() {

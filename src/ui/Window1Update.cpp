@@ -13,7 +13,6 @@ void Window1::startSilentUpdateCheck() {
     AppVersionsCheck_Finished(client, outcome);
   };
   if (ModuleUpdater::UpdateWindowShown) return;
-  ModuleUpdater::InitUpdateValues();
   // The check runs in the background anyway; setting up its connection
   // (proxy settings, resolver) waits until the window has shown itself.
   ui::runAfterFirstFrame(*this, [this] {
@@ -34,7 +33,6 @@ bool Window1::MnuCheckForUpdate() {
   // The update window's check is the command's one check: a start-up check
   // still under way ends unheard.
   AppVersionsCheck.cancel();
-  ModuleUpdater::InitUpdateValues();
-  VersionsCheckWindow::instance();
+  VersionsCheckWindow::instance();  // which puts the update values back as it opens
   return true;
 }

@@ -12,8 +12,8 @@ extern std::string AppUpdateURL;
 // Set once the update window has opened in this run.
 extern bool UpdateWindowShown;
 
-// Sets CurAppVersion and AppUpdateURL from the build's values; calling it
-// again writes the same values.
+// Puts CurAppVersion and AppUpdateURL back to the build's values, which they
+// hold from the start: the update window does so as it opens.
 void InitUpdateValues();
 
 }  // namespace ModuleUpdater

@@ -8,6 +8,7 @@
 #include "support/BuildStrings.h"
 #include "support/Mails.h"
 #include "testing/RecordingOpener.h"
+#include "ui/ApplicationCommands.h"
 #include "ui/MainMenuBar.h"
 #include "ui/WindowSettings.h"
 
@@ -20,9 +21,14 @@ TEST_F(AppTest, StartUpShowsTheSharedBarInTheMainWindowAndBindsTheApplicationHan
   const auto windows = app().get_windows();
   EXPECT_NE(std::find(windows.begin(), windows.end(), window), windows.end());
   EXPECT_EQ(MainMenuBar::instance().get_toplevel(), window);
+  // One owner for each command: the application owns what acts on no window.
   EXPECT_THAT(MainMenuBar::instance().applicationHandlers().names(),
-              ElementsAre("MnuAbout", "MnuOpenHomepage", "MnuProductPage", "MnuRateOnAppStore",
-                          "MnuReportProblem", "MnuRequestFeature", "MnuSettings", "FileQuit"));
+              ElementsAre("MnuAbout", "MnuSettings", "MnuOpenHomepage", "MnuPrivacyPolicy",
+                          "MnuProductPage", "MnuRateOnAppStore", "MnuMoreApps", "MnuShareTwitter",
+                          "MnuShareFacebook", "MnuFollowOnTwitter", "MnuLikeOnFacebook",
+                          "MnuRequestFeature", "MnuReportProblem", "FileQuit"));
+  EXPECT_THAT(MainMenuBar::instance().windowHandlerNames(),
+              ElementsAre("MnuCheckForUpdate", "MnuCopyHTML"));
   EXPECT_EQ(ModuleError::BuildString, "Version: 1.3.2  64 Bit");
 }
 
@@ -33,9 +39,9 @@ TEST_F(AppTest, ApplicationHandlersOpenTheirOwnAddresses) {
     const char* item;
     std::string address;
   } cases[] = {
-      {"MnuOpenHomepage", Language::AppURL()},  // the welcome page, not the bare host
+      {"MnuOpenHomepage", "http://" + Language::langOrvikURL()},
       {"MnuProductPage", Language::langProductPage()},
-      {"MnuRateOnAppStore", Language::langAppURL()},
+      {"MnuRateOnAppStore", Language::langAppStoreURL()},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(handlers.run(c.item)) << c.item;
@@ -62,7 +68,7 @@ TEST_F(AppTest, TheLongBuildStringAndTheProblemReportNameTheRunningGtk) {
 }
 
 TEST_F(AppTest, ThePreferencesOutliveTheMainWindowAndTheLastWindowLetsTheProgramGo) {
-  window->MnuSettings();
+  AppCommands::MnuSettings();
   WindowSettings* settings = WindowSettings::existing();
   ASSERT_NE(settings, nullptr);
   window->hide();  // the user closes the main window

@@ -60,6 +60,7 @@ void resetProgramState() {
   Module1::companyDetails = {};
   Module1::DisclaimerLink = Module1::defaultDisclaimerLink();
   ModuleUpdater::UpdateWindowShown = false;
+  ModuleUpdater::InitUpdateValues();
   ui::HtmlViewer::setWarmUpEnabled(true);
 }
 

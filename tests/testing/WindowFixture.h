@@ -8,6 +8,8 @@
 
 #include "testing/MainLoop.h"
 #include "testing/ProgramState.h"
+#include "ui/ApplicationCommands.h"
+#include "ui/MainMenuBar.h"
 #include "ui/MessageBox.h"
 #include "ui/Window1.h"
 
@@ -16,6 +18,8 @@ namespace testing_env {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The application's commands, as the application binds them at start.
+    AppCommands::bindApplicationCommands(MainMenuBar::instance().applicationHandlers());
     window = &Window1::instance();
     window->show();
     waitUntil([this] { return window->get_mapped(); });

@@ -1,3 +1,4 @@
+#include "ui/ApplicationCommands.h"
 #include "ui/Appearance.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST_F(AppearanceTest, AThemeForcedLightKeepsTheItemsLightToo) {
 }
 
 TEST_F(AppearanceTest, TheOpenAboutWindowsLogoFollowsAndAClosedOneStaysClosed) {
-  window->MnuAbout();
+  AppCommands::MnuAbout();
   ASSERT_NE(wAbout::existing(), nullptr);
   wAbout& about = *wAbout::existing();
   EXPECT_EQ(about.cvApp.pictureName(), "OrvikLogoV3Black128");

@@ -60,9 +60,9 @@ TEST(MenuTable, CaptionsShortcutsIconsAndKinds) {
       {"MnuShareThis", "Share a link to this app on...", "", "", ItemKind::Submenu},
       {"MnuShareTwitter", "Share «Kalvento» on Twitter", "", "Twitter_weiss16", ItemKind::Command},
       {"MnuLikeOnFacebook", "Like @Orvik on Facebook", "", "Facebook_weiss16", ItemKind::Command},
-      {"MnuAbout", "About", "Ctrl+i", "", ItemKind::ApplicationMenuItem},
-      {"MnuSettings", "Preferences", "Ctrl+,", "", ItemKind::ApplicationMenuItem},
-      {"FileQuit", "&Quit", "Ctrl+Q", "", ItemKind::QuitItem},
+      {"MnuAbout", "About", "Ctrl+i", "", ItemKind::Command},
+      {"MnuSettings", "Preferences", "Ctrl+,", "", ItemKind::Command},
+      {"FileQuit", "&Quit", "Ctrl+Q", "", ItemKind::Command},
   };
   for (const Case& c : cases) {
     const auto& entry = entryNamed(c.name);

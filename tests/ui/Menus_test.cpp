@@ -8,6 +8,7 @@
 #include "support/ShareLinks.h"
 #include "testing/RecordingOpener.h"
 #include "testing/WindowFixture.h"
+#include "ui/ApplicationCommands.h"
 #include "ui/MainMenuBar.h"
 #include "ui/Pictures.h"
 #include "ui/WindowSettings.h"
@@ -143,9 +144,9 @@ TEST_F(MenusTest, WebLinksOpenTheirAddresses) {
   EXPECT_EQ(Language::langOrvikURL().find("://"), std::string::npos) << "the text is a bare host";
 
   // The store commands left the menu; their handlers still know their pages.
-  window->MnuRateOnAppStore();
+  AppCommands::MnuRateOnAppStore();
   EXPECT_EQ(opener.opened.back(), Language::langAppStoreURL());
-  window->MnuMoreApps();
+  AppCommands::MnuMoreApps();
   EXPECT_EQ(opener.opened.back(), Language::langMoreApps());
 }
 

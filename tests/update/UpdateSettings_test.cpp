@@ -6,8 +6,10 @@
 
 namespace {
 
-TEST(ModuleUpdater, InitSetsVersionAndManifestAddressEachTime) {
+TEST(ModuleUpdater, TheBuildsValuesHoldFromTheStartAndComeBackOnInit) {
   EXPECT_FALSE(ModuleUpdater::UpdateWindowShown);
+  EXPECT_EQ(ModuleUpdater::CurAppVersion, "1.3.2");
+  EXPECT_EQ(ModuleUpdater::AppUpdateURL, build::updateUrl);
   ModuleUpdater::CurAppVersion = "changed";
   ModuleUpdater::AppUpdateURL.clear();
   ModuleUpdater::InitUpdateValues();
