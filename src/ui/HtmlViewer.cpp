@@ -73,10 +73,8 @@ void HtmlViewer::warmUp() {
         },
         false);
   }
-  // Mapping the library takes a worker thread, not the main loop: it
-  // starts at once, typing or not.
-  warmUpStage_ = Stage::CreateView;
-  WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::scheduleWarmUpStep));
+  warmUpStage_ = Stage::MapLibrary;
+  scheduleWarmUpStep();
 }
 
 void HtmlViewer::scheduleWarmUpStep() {
@@ -95,9 +93,15 @@ bool HtmlViewer::warmUpStep() {
     scheduleWarmUpStep();
     return false;
   }
-  // One piece at a time, each while the user is not typing: the symbols,
-  // the context (which starts the network process) and the view; then the
-  // view's web process.
+  // One piece at a time, each while the user is not typing: mapping the
+  // library on a worker thread (while it holds the loader's lock, a module
+  // GTK loads for the first key would wait); the symbols, the context
+  // (which starts the network process) and the view; the view's web process.
+  if (warmUpStage_ == Stage::MapLibrary) {
+    warmUpStage_ = Stage::CreateView;
+    WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::scheduleWarmUpStep));
+    return false;
+  }
   if (warmUpStage_ == Stage::CreateView && WebEngine::get()) {
     createView();
     warmUpStage_ = Stage::StartProcess;

@@ -63,7 +63,7 @@ class HtmlViewer : public Gtk::Box {
   std::string requested_;
   bool shown_ = false;
   bool startPending_ = false;  // shown: the engine starts once the library is mapped
-  enum class Stage { Idle, CreateView, StartProcess, Warm };
+  enum class Stage { Idle, MapLibrary, CreateView, StartProcess, Warm };
   Stage warmUpStage_ = Stage::Idle;
   gint64 lastInputUs_ = 0;  // the user's last key or button press
   sigc::connection pendingWarmUp_, inputWatch_;
