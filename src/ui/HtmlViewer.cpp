@@ -31,7 +31,22 @@ bool isTypingOrClicking(const GdkEvent* event) {
 
 void HtmlViewer::setWarmUpEnabled(bool enabled) { warmUpEnabled = enabled; }
 
-HtmlViewer::HtmlViewer() : Gtk::Box(Gtk::ORIENTATION_VERTICAL) {}
+HtmlViewer::HtmlViewer() : Gtk::Box(Gtk::ORIENTATION_VERTICAL) {
+  // The typing is watched from the start: a warm-up that begins while the
+  // user types must wait for the pause too.
+  signal_hierarchy_changed().connect([this](Gtk::Widget*) { watchInput(); });
+}
+
+void HtmlViewer::watchInput() {
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  if (!window || inputWatch_.connected() || isWarm() || shown_) return;
+  inputWatch_ = window->signal_event().connect(
+      [this](GdkEvent* event) {
+        if (isTypingOrClicking(event)) lastInputUs_ = g_get_monotonic_time();
+        return false;
+      },
+      false);
+}
 
 HtmlViewer::~HtmlViewer() {
   pendingWarmUp_.disconnect();
@@ -65,14 +80,7 @@ void HtmlViewer::runEditCommand(const char* command) {
 
 void HtmlViewer::warmUp() {
   if (!warmUpEnabled || shown_ || warmUpStage_ != Stage::Idle) return;
-  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel())) {
-    inputWatch_ = window->signal_event().connect(
-        [this](GdkEvent* event) {
-          if (isTypingOrClicking(event)) lastInputUs_ = g_get_monotonic_time();
-          return false;
-        },
-        false);
-  }
+  watchInput();
   warmUpStage_ = Stage::MapLibrary;
   scheduleWarmUpStep();
 }
@@ -94,9 +102,9 @@ bool HtmlViewer::warmUpStep() {
     return false;
   }
   // One piece at a time, each while the user is not typing: mapping the
-  // library on a worker thread (while it holds the loader's lock, a module
-  // GTK loads for the first key would wait); the symbols, the context
-  // (which starts the network process) and the view; the view's web process.
+  // library on a worker thread (keys typed meanwhile were seen to wait, most
+  // likely for the loader's lock); the symbols, the context (which starts
+  // the network process) and the view; the view's web process.
   if (warmUpStage_ == Stage::MapLibrary) {
     warmUpStage_ = Stage::CreateView;
     WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::scheduleWarmUpStep));
@@ -119,6 +127,7 @@ bool HtmlViewer::warmUpStep() {
 void HtmlViewer::on_map() {
   Gtk::Box::on_map();
   shown_ = true;
+  inputWatch_.disconnect();  // nothing left to warm up
   if (!webView_) {
     // Not warmed up (or still warming): the library is mapped on a worker
     // while GTK lays out and draws the tab, then the engine starts.

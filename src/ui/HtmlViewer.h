@@ -55,6 +55,7 @@ class HtmlViewer : public Gtk::Box {
   void startEngine();
   void createView();
   void attachView();
+  void watchInput();
   void scheduleWarmUpStep();
   bool warmUpStep();
   void loadRequested();
