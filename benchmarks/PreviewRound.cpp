@@ -4,30 +4,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <sstream>
 
 #include "LoopbackPage.h"
 #include "ProcessMemory.h"
+#include "StallMeter.h"
+#include "testing/MainLoop.h"
+#include "testing/UserInput.h"
 #include "ui/Window1.h"
 
 namespace bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double msBetween(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-bool runUntil(const std::function<bool()>& done, int timeoutMs) {
-  const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  auto context = Glib::MainContext::get_default();
-  while (!done() && Clock::now() < end)
-    if (!context->iteration(false)) usleep(500);
-  return done();
-}
 
 // WebKit's load events, as numbered by WebKitLoadEvent.
 constexpr int kLoadCommitted = 2, kLoadFinished = 3;
@@ -98,23 +86,17 @@ class Typist {
     changed_.disconnect();
   }
   double longestDelayMs() const { return longestDelayMs_; }
+  // Until the last key's letter and a key's period after it.
+  bool done() const {
+    return sent_ == kKeys && Clock::now() > start_ + std::chrono::milliseconds(kKeyEveryMs * (kKeys + 1));
+  }
 
  private:
   bool pressNext() {
     const auto planned = start_ + std::chrono::milliseconds(kKeyEveryMs * sent_);
     if (Clock::now() < planned) return true;
     pressedAt_ = planned;
-    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-      GdkEvent* event = gdk_event_new(type);
-      event->key.window = GDK_WINDOW(g_object_ref(window_.get_window()->gobj()));
-      event->key.keyval = GDK_KEY_a;
-      event->key.send_event = true;
-      event->key.time = GDK_CURRENT_TIME;
-      gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(
-                                      gdk_window_get_display(event->key.window))));
-      gdk_event_put(event);
-      gdk_event_free(event);
-    }
+    testing_env::queueKeystroke(window_, GDK_KEY_a);
     return ++sent_ < kKeys;
   }
 
@@ -125,13 +107,20 @@ class Typist {
   sigc::connection timer_, changed_;
 };
 
+// The user heads for the Disclaimer tab.
+void lead(Window1& window, Lead lead) {
+  if (lead == Lead::Pointer)
+    testing_env::movePointerOnto(*window.TabPanel1.get_tab_label(*window.TabPanel1.get_nth_page(1)));
+  if (lead == Lead::Focus) {  // Shift+Tab from the first field
+    window.tfCompany.grab_focus();
+    testing_env::queueKeystroke(window, GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK);
+  }
+}
+
 }  // namespace
 
-PreviewFigures runPreviewRound(bool warm, bool typing, int clickAfterMs) {
-  PreviewFigures figures;
-  LoopbackPage page;
-  if (!page.listening()) return figures;
-  ui::HtmlViewer::setWarmUpEnabled(warm);
+Window1* showMainWindow() {
+  testing_env::movePointerAway();  // where an earlier round may have left it on a tab
   Window1& window = Window1::instance();
   bool drawn = false;
   window.signal_draw().connect([&drawn](const Cairo::RefPtr<Cairo::Context>&) {
@@ -139,34 +128,47 @@ PreviewFigures runPreviewRound(bool warm, bool typing, int clickAfterMs) {
     return false;
   });
   window.show();
-  if (!runUntil([&] { return drawn; }, 20000)) return figures;
+  if (!testing_env::waitUntil([&] { return drawn; }, 20000)) return nullptr;
+  window.present();
+  testing_env::waitUntil([&] { return window.is_active(); }, 2000);
+  return &window;
+}
 
-  // How long a keystroke could wait: the main loop's longest gap between two
-  // turns of a 5 ms high-priority timer until the click.
-  auto lastTurn = Clock::now();
-  double longestGap = 0;
-  auto meter = Glib::signal_timeout().connect(
-      [&] {
-        const auto now = Clock::now();
-        longestGap = std::max(longestGap, msBetween(lastTurn, now) - 5);
-        lastTurn = now;
-        return true;
-      },
-      5, Glib::PRIORITY_HIGH);
-  const auto clickAt = Clock::now() + std::chrono::milliseconds(clickAfterMs);
+PreviewFigures runPreviewRound(const RoundPlan& plan, int clickAfterMs) {
+  using testing_env::waitUntil;
+  const auto start = Clock::now();
+  PreviewFigures figures;
+  LoopbackPage page;
+  if (!page.listening()) return figures;
+  Window1* opened = showMainWindow();
+  if (!opened) return figures;
+  Window1& window = *opened;
+  if (plan.lead == Lead::WarmAtStart) window.HTMLViewer1.warmUp();
+
+  std::optional<StallMeter> meter(std::in_place);
   std::optional<Typist> typist;
-  if (typing) typist.emplace(window);
-  runUntil([&] { return Clock::now() >= clickAt; }, clickAfterMs + 1000);
-  meter.disconnect();
-  figures.longestStallMs = longestGap;
-  if (typist) {
+  if (plan.typing) {
+    lead(window, plan.lead);
+    typist.emplace(window);
+    waitUntil([&] { return typist->done(); }, 20000);
     figures.longestKeyDelayMs = typist->longestDelayMs();
+    figures.longestStallMs = meter->longestMs();
     if (window.tfCompany.get_text().size() != Typist::kKeys) return figures;  // keys got lost
     typist.reset();
   }
-  // A typing user may keep the warm-up waiting past the click.
-  if (warm && !typing && !window.HTMLViewer1.isWarm()) return figures;
+  const auto leadAt = start + std::chrono::milliseconds(clickAfterMs - kLeadMs);
+  waitUntil([&] { return Clock::now() >= leadAt; }, clickAfterMs);
+  if (!plan.typing) figures.longestStallMs = meter->longestMs();
+  meter.reset();
   if (page.requestCount() != 0) return figures;  // warming up must request nothing
+  // Nobody has been near the tab: nothing of the engine may run.
+  const bool warmedEarly = plan.lead == Lead::WarmAtStart || plan.typing;
+  if (!warmedEarly && window.HTMLViewer1.hasEngine()) return figures;
+  figures.pssStartMiB = treePssMiB(getpid());
+  if (!plan.typing) lead(window, plan.lead);
+  const auto clickAt = leadAt + std::chrono::milliseconds(kLeadMs);
+  waitUntil([&] { return Clock::now() >= clickAt; }, kLeadMs + 1000);
+  if (plan.lead == Lead::WarmAtStart && !window.HTMLViewer1.isWarm()) return figures;
   figures.pssBeforeMiB = treePssMiB(getpid());
 
   Watch watch;
@@ -185,10 +187,10 @@ PreviewFigures runPreviewRound(bool warm, bool typing, int clickAfterMs) {
       },
       4, Glib::PRIORITY_HIGH);
   const bool shown =
-      runUntil([&] { return watch.hasPainted && watch.hasFinished && page.requestCount(); }, 20000);
+      waitUntil([&] { return watch.hasPainted && watch.hasFinished && page.requestCount(); }, 20000);
   poll.disconnect();
   if (!shown) return figures;
-  runUntil([] { return false; }, 500);
+  testing_env::pumpFor(500);
   figures.pssAfterMiB = treePssMiB(getpid());
   figures.requestMs = msBetween(watch.click, page.firstRequest());
   figures.committedMs = watch.hasCommitted ? msBetween(watch.click, watch.committed) : 0;
@@ -198,11 +200,27 @@ PreviewFigures runPreviewRound(bool warm, bool typing, int clickAfterMs) {
   return figures;
 }
 
+std::string RoundPlan::name() const {
+  static const char* const leads[] = {"no-warning", "at-start", "pointer", "focus"};
+  return std::string(leads[int(lead)]) + (typing ? ",typing" : "");
+}
+
+bool RoundPlan::parse(const std::string& name, RoundPlan& plan) {
+  for (Lead lead : {Lead::None, Lead::WarmAtStart, Lead::Pointer, Lead::Focus}) {
+    for (bool typing : {false, true}) {
+      if (RoundPlan{lead, typing}.name() != name) continue;
+      plan = {lead, typing};
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string PreviewFigures::line() const {
   std::ostringstream out;
   out << ok << ' ' << requestMs << ' ' << committedMs << ' ' << finishedMs << ' ' << paintedMs
-      << ' ' << longestStallMs << ' ' << longestKeyDelayMs << ' ' << pssBeforeMiB << ' '
-      << pssAfterMiB;
+      << ' ' << longestStallMs << ' ' << longestKeyDelayMs << ' ' << pssStartMiB << ' '
+      << pssBeforeMiB << ' ' << pssAfterMiB;
   return out.str();
 }
 
@@ -210,7 +228,7 @@ PreviewFigures PreviewFigures::parse(const std::string& line) {
   PreviewFigures f;
   std::istringstream in(line);
   in >> f.ok >> f.requestMs >> f.committedMs >> f.finishedMs >> f.paintedMs >> f.longestStallMs >>
-      f.longestKeyDelayMs >> f.pssBeforeMiB >> f.pssAfterMiB;
+      f.longestKeyDelayMs >> f.pssStartMiB >> f.pssBeforeMiB >> f.pssAfterMiB;
   if (!in) f.ok = false;
   return f;
 }

@@ -1,20 +1,45 @@
 // One fresh start of the loopback build's main window in this process: the
-// Disclaimer tab is clicked a while after the first frame, and the way to
-// its page on screen is timed.
+// Disclaimer tab is clicked a while after start, and the way to its page on
+// screen is timed.
 #pragma once
 
 #include <string>
 
+class Window1;
+
 namespace bench {
+
+// Opens the main window, with the pointer off it, and waits for its first
+// frame; nullptr when none comes.
+Window1* showMainWindow();
+
+// What comes before the click.
+enum class Lead {
+  None,         // nothing: the click comes without warning
+  WarmAtStart,  // the engine warmed up right after the first frame, for everyone
+  Pointer,      // the pointer rests on the Disclaimer tab
+  Focus,        // the keyboard focus is on the tab strip
+};
+
+struct RoundPlan {
+  Lead lead = Lead::None;
+  // The user types into the company field from the first frame on; a
+  // pointer or focus lead is then there from the first frame too.
+  bool typing = false;
+
+  std::string name() const;
+  static bool parse(const std::string& name, RoundPlan& plan);
+};
 
 struct PreviewFigures {
   double requestMs = 0;          // tab click → the page request at the loopback server
   double committedMs = 0;        // tab click → WebKit's load committed
   double finishedMs = 0;         // tab click → WebKit's load finished
   double paintedMs = 0;          // tab click → the page's colour on screen
-  double longestStallMs = 0;     // the main loop's longest wait between first frame and click
+  double longestStallMs = 0;     // the main loop's longest wait: while typing, else until the lead
   double longestKeyDelayMs = 0;  // typing: the longest wait of a key for its letter
-  double pssBeforeMiB = 0;       // program and its processes, just before the click
+  double pssStartMiB = 0;        // program and its processes, 10 s after start, nobody near the tab
+  double pssBeforeMiB = 0;       // the same just before the click
   double pssAfterMiB = 0;        // the same with the page shown
   bool ok = false;
 
@@ -22,9 +47,10 @@ struct PreviewFigures {
   static PreviewFigures parse(const std::string& line);
 };
 
-// warm: the engine warms up after the first frame (as the program does);
-// otherwise it starts only when the tab is shown. typing: the user types
-// into the company field from the first frame on.
-PreviewFigures runPreviewRound(bool warm, bool typing, int clickAfterMs);
+// The lead begins this long before the click (a user heading for the tab).
+constexpr int kLeadMs = 300;
+
+// The click comes kLeadMs after the memory is taken, clickAfterMs after start.
+PreviewFigures runPreviewRound(const RoundPlan& plan, int clickAfterMs);
 
 }  // namespace bench

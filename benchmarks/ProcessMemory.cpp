@@ -49,9 +49,7 @@ double pssKiB(pid_t pid) {
   return 0;
 }
 
-}  // namespace
-
-double treePssMiB(pid_t root) {
+std::set<pid_t> processTree(pid_t root) {
   const auto parentOf = parents();
   std::set<pid_t> tree{root};
   for (bool grew = true; grew;) {
@@ -59,9 +57,28 @@ double treePssMiB(pid_t root) {
     for (const auto& [pid, parent] : parentOf)
       if (tree.count(parent) && tree.insert(pid).second) grew = true;
   }
+  return tree;
+}
+
+std::string processName(pid_t pid) {
+  std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+  std::string name;
+  std::getline(comm, name);
+  return name;
+}
+
+}  // namespace
+
+double treePssMiB(pid_t root) {
   double kib = 0;
-  for (pid_t pid : tree) kib += pssKiB(pid);
+  for (pid_t pid : processTree(root)) kib += pssKiB(pid);
   return kib / 1024;
+}
+
+std::map<std::string, double> treePssByNameMiB(pid_t root) {
+  std::map<std::string, double> mib;
+  for (pid_t pid : processTree(root)) mib[processName(pid)] += pssKiB(pid) / 1024;
+  return mib;
 }
 
 }  // namespace bench

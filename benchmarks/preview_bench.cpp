@@ -1,8 +1,11 @@
 // The Disclaimer tab's first showing: tab click → page request at a loopback
-// server, → WebKit's load events, → the page on screen, with the web engine
-// warmed up after the first frame against the cold start when the tab is
-// shown, in fresh processes launched alternately in the same run. Also the
-// memory of the program and its web processes before and after.
+// server, → WebKit's load events, → the page on screen, for a click without
+// warning, after the user headed for the tab (pointer, keyboard focus) and
+// with the engine warmed up for everyone after the first frame (as the
+// program once did), in fresh processes launched in turn in the same run.
+// Also the memory of the program and its web processes 10 s after start,
+// before the click and after; and what each step of starting the engine
+// costs on its own.
 #include <benchmark/benchmark.h>
 #include <gtkmm.h>
 #include <poll.h>
@@ -15,15 +18,18 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "PreviewRound.h"
+#include "WarmUpSteps.h"
 
 namespace {
 
-// The user reads the window for a while before clicking the tab.
-constexpr int kClickAfterMs = 3000;
+// The user reads the window for a while before clicking the tab; the memory
+// is taken 10 s after start, before the user heads for the tab.
+constexpr int kClickAfterMs = 10000 + bench::kLeadMs;
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -31,12 +37,12 @@ double median(std::vector<double> values) {
 }
 
 // Runs one round in a fresh process with a fresh HOME; its figures come back
-// as one line on a pipe.
-bench::PreviewFigures freshRound(const std::string& mode) {
+// as text on a pipe.
+std::string freshRoundText(const std::string& mode) {
   char folder[] = "/tmp/kalvento-bench-XXXXXX";
   const std::string home = mkdtemp(folder) ? folder : "/tmp";
   int out[2];
-  if (pipe(out) != 0) return {};
+  if (pipe(out) != 0) return "";
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(out[1], STDOUT_FILENO);
@@ -62,11 +68,16 @@ bench::PreviewFigures freshRound(const std::string& mode) {
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   std::filesystem::remove_all(home);
-  return bench::PreviewFigures::parse(text);
+  return text;
+}
+
+bench::PreviewFigures freshRound(const std::string& mode) {
+  return bench::PreviewFigures::parse(freshRoundText(mode));
 }
 
 struct Series {
-  std::vector<double> request, committed, finished, painted, stall, keyDelay, pssBefore, pssAfter;
+  std::vector<double> request, committed, finished, painted, stall, keyDelay, pssStart, pssBefore,
+      pssAfter;
   void add(const bench::PreviewFigures& f) {
     request.push_back(f.requestMs);
     committed.push_back(f.committedMs);
@@ -74,23 +85,24 @@ struct Series {
     painted.push_back(f.paintedMs);
     stall.push_back(f.longestStallMs);
     keyDelay.push_back(f.longestKeyDelayMs);
+    pssStart.push_back(f.pssStartMiB);
     pssBefore.push_back(f.pssBeforeMiB);
     pssAfter.push_back(f.pssAfterMiB);
   }
-  void reportTyping(benchmark::State& state, const std::string& name) const {
-    state.counters[name + "_stall_ms"] = median(stall);
-    state.counters[name + "_key_delay_ms"] = median(keyDelay);
-    state.counters[name + "_key_delay_max_ms"] =
-        *std::max_element(keyDelay.begin(), keyDelay.end());
-  }
-  void report(benchmark::State& state, const std::string& name) const {
+  void report(benchmark::State& state, const std::string& name, bool typing) const {
     state.counters[name + "_request_ms"] = median(request);
     state.counters[name + "_committed_ms"] = median(committed);
     state.counters[name + "_finished_ms"] = median(finished);
     state.counters[name + "_painted_ms"] = median(painted);
     state.counters[name + "_stall_ms"] = median(stall);
+    state.counters[name + "_stall_max_ms"] = *std::max_element(stall.begin(), stall.end());
+    state.counters[name + "_pss_10s_MiB"] = median(pssStart);
     state.counters[name + "_pss_before_MiB"] = median(pssBefore);
     state.counters[name + "_pss_after_MiB"] = median(pssAfter);
+    if (!typing) return;
+    state.counters[name + "_key_delay_ms"] = median(keyDelay);
+    state.counters[name + "_key_delay_max_ms"] =
+        *std::max_element(keyDelay.begin(), keyDelay.end());
   }
 };
 
@@ -106,42 +118,91 @@ void startAccessibilityBus() {
   g_object_unref(bus);
 }
 
-// Each iteration: the cold and the warmed start, then both again with the
-// user typing from the first frame on.
+// Each iteration: one fresh process per plan, in turn.
 void BM_DisclaimerTabFirstShow(benchmark::State& state) {
+  using bench::Lead;
+  const bench::RoundPlan plans[] = {{Lead::None, false},    {Lead::Pointer, false},
+                                    {Lead::Focus, false},   {Lead::WarmAtStart, false},
+                                    {Lead::None, true},     {Lead::Pointer, true}};
   startAccessibilityBus();
-  Series cold, warm, coldTyping, warmTyping;
+  std::map<std::string, Series> series;
   for (auto _ : state) {
-    const auto c = freshRound("cold");
-    const auto w = freshRound("warm");
-    const auto ct = freshRound("cold,typing");
-    const auto wt = freshRound("warm,typing");
-    if (!c.ok || !w.ok || !ct.ok || !wt.ok) {
-      state.SkipWithError("a round did not show the page (DISPLAY set? port free?)");
+    for (const auto& plan : plans) {
+      // The loopback port is shared with other test runs on the machine: a
+      // round that found it taken, or heard their requests, runs again.
+      auto figures = freshRound(plan.name());
+      for (int again = 0; again < 2 && !figures.ok; ++again) figures = freshRound(plan.name());
+      if (!figures.ok) {
+        state.SkipWithError(("a " + plan.name() +
+                             " round did not show the page (DISPLAY set? port free?)")
+                                .c_str());
+        return;
+      }
+      if (plan.lead == Lead::Pointer && !plan.typing)
+        state.SetIterationTime(figures.paintedMs / 1000);
+      series[plan.name()].add(figures);
+    }
+  }
+  for (const auto& plan : plans) {
+    std::string name = plan.name();
+    std::replace(name.begin(), name.end(), '-', '_');
+    std::replace(name.begin(), name.end(), ',', '_');
+    series[plan.name()].report(state, name, plan.typing);
+  }
+}
+BENCHMARK(BM_DisclaimerTabFirstShow)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What each piece of starting the engine costs (bench::measureWarmUpSteps),
+// medians of fresh processes.
+void BM_WarmUpStepCosts(benchmark::State& state) {
+  startAccessibilityBus();
+  std::map<std::string, std::vector<bench::StepCost>> byName;
+  std::vector<std::string> order;
+  for (auto _ : state) {
+    const auto steps = bench::fromLines(freshRoundText("steps"));
+    if (steps.empty()) {
+      state.SkipWithError("a step did not finish (DISPLAY set? web engine installed?)");
       return;
     }
-    state.SetIterationTime(w.paintedMs / 1000);
-    cold.add(c);
-    warm.add(w);
-    coldTyping.add(ct);
-    warmTyping.add(wt);
+    state.SetIterationTime(steps.back().doneMs / 1000);
+    for (const auto& step : steps) {
+      if (!byName.count(step.name)) order.push_back(step.name);
+      byName[step.name].push_back(step);
+    }
   }
-  cold.report(state, "cold");
-  warm.report(state, "warm");
-  coldTyping.reportTyping(state, "cold_typing");
-  warmTyping.reportTyping(state, "warm_typing");
+  for (const std::string& name : order) {
+    const auto& runs = byName[name];
+    const auto medianOf = [&runs](double bench::StepCost::*field) {
+      std::vector<double> values;
+      for (const auto& run : runs) values.push_back(run.*field);
+      return median(values);
+    };
+    std::string key = name;
+    std::replace(key.begin(), key.end(), ' ', '_');
+    state.counters[key + "_held_ms"] = medianOf(&bench::StepCost::heldMs);
+    state.counters[key + "_done_ms"] = medianOf(&bench::StepCost::doneMs);
+    state.counters[key + "_program_MiB"] = medianOf(&bench::StepCost::programMiB);
+    state.counters[key + "_web_MiB"] = medianOf(&bench::StepCost::webMiB);
+    state.counters[key + "_network_MiB"] = medianOf(&bench::StepCost::networkMiB);
+    state.counters[key + "_total_MiB"] = medianOf(&bench::StepCost::totalMiB);
+  }
 }
-BENCHMARK(BM_DisclaimerTabFirstShow)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarmUpStepCosts)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strncmp(argv[1], "--round=", 8) == 0) {
     const std::string mode = argv[1] + 8;
-    const bool warm = mode.rfind("warm", 0) == 0;
-    const bool typing = mode.find(",typing") != std::string::npos;
+    if (mode == "steps") {
+      Gtk::Main kit;
+      std::cout << bench::toLines(bench::measureWarmUpSteps()) << std::flush;
+      _exit(0);
+    }
+    bench::RoundPlan plan;
+    if (!bench::RoundPlan::parse(mode, plan)) return 2;
     Gtk::Main kit;
-    std::cout << bench::runPreviewRound(warm, typing, kClickAfterMs).line() << std::endl;
+    std::cout << bench::runPreviewRound(plan, kClickAfterMs).line() << std::endl;
     _exit(0);  // the window and its web processes go with the process
   }
   benchmark::Initialize(&argc, argv);

@@ -19,14 +19,38 @@ constexpr const char* kBlankPage = "about:blank";
 // user has not typed or clicked for this long.
 constexpr gint64 kQuietInputUs = 400 * 1000;
 
+// Whether the event is the user typing or clicking. Modifier keys (Alt held
+// for the tabs' access keys) and Tab (moving the focus, to the tab strip
+// among others) type nothing: the warm-up need not wait for them.
+bool isTypingOrClicking(const GdkEvent* event) {
+  if (event->type == GDK_BUTTON_PRESS) return true;
+  if (event->type != GDK_KEY_PRESS) return false;
+  const GdkEventKey& key = event->key;
+  return !key.is_modifier && key.keyval != GDK_KEY_Tab && key.keyval != GDK_KEY_ISO_Left_Tab;
+}
+
 }  // namespace
 
 void HtmlViewer::setWarmUpEnabled(bool enabled) { warmUpEnabled = enabled; }
 
-HtmlViewer::HtmlViewer() : Gtk::Box(Gtk::ORIENTATION_VERTICAL) {}
+HtmlViewer::HtmlViewer() : Gtk::Box(Gtk::ORIENTATION_VERTICAL) {
+  // The typing is watched from the start: a warm-up that begins while the
+  // user types must wait for the pause too.
+  signal_hierarchy_changed().connect([this](Gtk::Widget*) { watchInput(); });
+}
+
+void HtmlViewer::watchInput() {
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  if (!window || inputWatch_.connected() || isWarm() || shown_) return;
+  inputWatch_ = window->signal_event().connect(
+      [this](GdkEvent* event) {
+        if (isTypingOrClicking(event)) lastInputUs_ = g_get_monotonic_time();
+        return false;
+      },
+      false);
+}
 
 HtmlViewer::~HtmlViewer() {
-  pendingStart_.disconnect();
   pendingWarmUp_.disconnect();
   inputWatch_.disconnect();
   if (webView_ && !gtk_widget_get_parent(webView_)) {  // warmed up, never shown
@@ -99,17 +123,9 @@ bool HtmlViewer::leaveOnTab(const GdkEventKey* key) {
 }
 
 void HtmlViewer::warmUp() {
-  if (!warmUpEnabled || webView_ || warmUpStage_ != Stage::Idle) return;
+  if (!warmUpEnabled || shown_ || warmUpStage_ != Stage::Idle) return;
+  watchInput();
   warmUpStage_ = Stage::MapLibrary;
-  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel())) {
-    inputWatch_ = window->signal_event().connect(
-        [this](GdkEvent* event) {
-          if (event->type == GDK_KEY_PRESS || event->type == GDK_BUTTON_PRESS)
-            lastInputUs_ = g_get_monotonic_time();
-          return false;
-        },
-        false);
-  }
   scheduleWarmUpStep();
 }
 
@@ -130,45 +146,52 @@ bool HtmlViewer::warmUpStep() {
     return false;
   }
   // One piece at a time, each while the user is not typing: mapping the
-  // library on a worker thread; its symbols, the context and the view; the
-  // view's web process.
-  switch (warmUpStage_) {
-    case Stage::MapLibrary:
-      warmUpStage_ = Stage::CreateView;
-      WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::scheduleWarmUpStep));
-      return false;
-    case Stage::CreateView:
-      if (!WebEngine::get()) break;  // no web engine installed: nothing to warm
-      createView();
-      warmUpStage_ = Stage::StartProcess;
-      scheduleWarmUpStep();
-      return false;
-    default:
-      warmUpStage_ = Stage::Warm;
-      WebEngine::get()->loadUri(webView_, kBlankPage);
-      break;
+  // library on a worker thread (keys typed meanwhile were seen to wait, most
+  // likely for the loader's lock); the symbols, the context (which starts
+  // the network process) and the view; the view's web process.
+  if (warmUpStage_ == Stage::MapLibrary) {
+    warmUpStage_ = Stage::CreateView;
+    WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::scheduleWarmUpStep));
+    return false;
   }
-  inputWatch_.disconnect();
+  if (warmUpStage_ == Stage::CreateView && WebEngine::get()) {
+    createView();
+    warmUpStage_ = Stage::StartProcess;
+    scheduleWarmUpStep();
+    return false;
+  }
+  if (warmUpStage_ == Stage::StartProcess) {
+    warmUpStage_ = Stage::Warm;
+    WebEngine::get()->loadUri(webView_, kBlankPage);
+  }
+  inputWatch_.disconnect();  // warm, or no web engine installed
   return false;
 }
 
 void HtmlViewer::on_map() {
   Gtk::Box::on_map();
-  const bool first = !std::exchange(shown_, true);
-  if (webView_) {
-    if (first) startEngine();  // warmed up: attaches the view and loads
-    return;
+  shown_ = true;
+  inputWatch_.disconnect();  // nothing left to warm up
+  if (!webView_) {
+    // Not warmed up (or still warming): the library is mapped on a worker
+    // while GTK lays out and draws the tab, then the engine starts.
+    if (!std::exchange(startPending_, true))
+      WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::startOnShow));
+  } else if (!gtk_widget_get_parent(webView_)) {
+    startEngine();  // warmed up: attaches the view and loads
   }
-  // Not warmed up yet: the engine starts after the frame that first shows
-  // the viewer.
-  if (!pendingStart_.connected())
-    pendingStart_ = Glib::signal_idle().connect(sigc::mem_fun(*this, &HtmlViewer::startOnShow));
 }
 
-bool HtmlViewer::startOnShow() {
-  // Hidden again at once: the next showing starts it.
-  if (get_mapped()) startEngine();
-  return false;
+void HtmlViewer::startOnShow() {
+  // The library is mapped; the engine's start holds the main loop, so it
+  // waits until the frame that shows the tab has been drawn.
+  Glib::signal_idle().connect_once(sigc::track_obj(
+      [this] {
+        startPending_ = false;
+        // Hidden again at once: the next showing starts it.
+        if (get_mapped()) startEngine();
+      },
+      *this));
 }
 
 void HtmlViewer::startEngine() {

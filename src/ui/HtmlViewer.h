@@ -33,9 +33,11 @@ class HtmlViewer : public Gtk::Box {
   // shows the viewer calls it when it is shown again.
   void retryIfUnreachable();
 
-  // Starts the web engine while the viewer is still hidden, in short steps
-  // on the idle main loop (library, view, web process), so that the first
-  // showing only attaches the view and loads. Requests no page from any server.
+  // Starts the web engine while the viewer is still hidden, for a user who
+  // is heading for it: in short steps on the main loop (library, view, web
+  // process), each once the user has paused typing, so that the first
+  // showing only attaches the view and loads. Requests no page from any
+  // server. Does nothing once the viewer has been shown.
   void warmUp();
   // Whether the viewers of this run warm up (on by default); turned off
   // only to measure the cold start against the warmed one.
@@ -60,10 +62,11 @@ class HtmlViewer : public Gtk::Box {
   void on_map() override;
 
  private:
-  bool startOnShow();
+  void startOnShow();
   void startEngine();
   void createView();
   void attachView();
+  void watchInput();
   void scheduleWarmUpStep();
   bool warmUpStep();
   void loadRequested();
@@ -76,10 +79,11 @@ class HtmlViewer : public Gtk::Box {
   Gtk::Widget* tabPrevious_ = nullptr;
   Gtk::Widget* tabNext_ = nullptr;
   bool shown_ = false;
+  bool startPending_ = false;  // shown: the engine starts once the library is mapped
   enum class Stage { Idle, MapLibrary, CreateView, StartProcess, Warm };
   Stage warmUpStage_ = Stage::Idle;
   gint64 lastInputUs_ = 0;  // the user's last key or button press
-  sigc::connection pendingStart_, pendingWarmUp_, inputWatch_;
+  sigc::connection pendingWarmUp_, inputWatch_;
 };
 
 }  // namespace ui

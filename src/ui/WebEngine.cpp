@@ -90,16 +90,25 @@ const WebEngine* WebEngine::get() {
   return webKitFunctions() ? &engine : nullptr;
 }
 
-GtkWidget* WebEngine::newWebView() const {
-  const WebKitFunctions& webkit = *webKitFunctions();
-  // One context for the run, shared by every view: each context starts
-  // processes of its own.
-  static WebKitWebContext* const context = [&webkit] {
-    WebKitWebContext* ephemeral = webkit.newEphemeralContext();
+namespace {
+
+// One context for the run, shared by every view: each context starts
+// processes of its own.
+WebKitWebContext* sharedContext() {
+  static WebKitWebContext* const context = [] {
+    WebKitWebContext* ephemeral = webKitFunctions()->newEphemeralContext();
     guardWebContext(ephemeral);
     return ephemeral;
   }();
-  GtkWidget* view = webkit.newViewWithContext(context);
+  return context;
+}
+
+}  // namespace
+
+void WebEngine::prepareContext() const { sharedContext(); }
+
+GtkWidget* WebEngine::newWebView() const {
+  GtkWidget* view = webKitFunctions()->newViewWithContext(sharedContext());
   guardWebView(reinterpret_cast<WebKitWebView*>(view));
   return view;
 }

@@ -19,6 +19,10 @@ class WebEngine {
   // afterwards. A slot bound to a destroyed object is not called.
   static void loadInBackground(sigc::slot<void()> loaded);
 
+  // Makes the web context the program's views share, if not made yet;
+  // newWebView makes it otherwise. Starts no process.
+  void prepareContext() const;
+
   // Every web view of the program comes from here, made for showing an
   // outside page safely: its web context is ephemeral (no cache, cookies,
   // storage or HSTS data on disk), downloads, printing, new windows, full

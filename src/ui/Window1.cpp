@@ -10,9 +10,9 @@
 #include "imprint/PreviewText.h"
 #include "imprint/Rendering.h"
 #include "imprint/Templates.h"
-#include "ui/AfterFirstFrame.h"
 #include "ui/DimmedPlaceholders.h"
 #include "ui/Fonts.h"
+#include "ui/TabIntent.h"
 #include "ui/UnlimitedEntryBuffer.h"
 #include "ui/WindowLifetime.h"
 
@@ -58,9 +58,9 @@ Window1::Window1()
   // front (connectWindowLevelHandlers).
   set_default(PushButton1);
   connectWindowLevelHandlers();
-  // The page preview's web engine starts once the window is on screen and
-  // the main loop idle, so that the tab shows its page at once.
-  ui::runAfterFirstFrame(*this, [this] { HTMLViewer1.warmUp(); });
+  // The page preview's web engine costs several times the window's own
+  // memory: it warms up only for a user heading for its tab.
+  ui::whenHeadingForTab(TabPanel1, disclaimerTab_, [this] { HTMLViewer1.warmUp(); });
   Event_Open();
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # 1 MB pasted into the company field, with the page preview's web engine
-# already warmed up: the window keeps answering, and after leaving the field
-# the whole text is in the settings file.
+# already warmed up (the pointer rested on the Disclaimer tab first): the
+# window keeps answering, and after leaving the field the whole text is in
+# the settings file.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
@@ -21,8 +22,11 @@ within() { [ "${1%.*}" -lt "$2" ]; }             # whole seconds below the limit
 
 e2e_start "$1"
 e2e_main_window
+sleep 3   # the engine used to warm up for everyone by now
+e2e_web_process_started && fail "a web process runs before anyone heads for the Disclaimer tab"
+e2e_head_for_disclaimer_tab
 for _ in $(seq 1 150); do e2e_web_process_started && break; sleep 0.1; done
-e2e_web_process_started || fail "no web process was warmed up within 15 s"
+e2e_web_process_started || fail "no web process was warmed up within 15 s of heading for the tab"
 
 xclip -quiet -selection clipboard -i < "$paste" >/dev/null 2>&1 &
 clip_pid=$!

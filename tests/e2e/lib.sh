@@ -54,8 +54,15 @@ e2e_main_window() {
   menu=$((HEIGHT - 876))
 }
 
+# e2e_head_for_disclaimer_tab: rests the pointer on the Disclaimer tab, the
+# sign on which the program warms up its page preview's web engine.
+e2e_head_for_disclaimer_tab() {
+  xdotool mousemove --window "$window" 140 $((menu + 15))
+}
+
 # e2e_web_process_started: true once the program (or a child it runs under)
-# has started a web process, which it does a few quiet seconds after start.
+# has started a web process, which it does once the user heads for the
+# Disclaimer tab (e2e_head_for_disclaimer_tab) or opens it.
 e2e_web_process_started() {
   ps -e -o pid=,ppid=,comm= | awk -v root="$e2e_pid" '
     { parent[$1] = $2; name[$1] = $3 }

@@ -1,6 +1,7 @@
 // The page preview against a disclaimer service on 127.0.0.1: the web engine
-// warms up while the tab is hidden, requests nothing until the tab is first
-// shown, and then loads the latest link address.
+// warms up while the tab is hidden for a user heading for it, requests
+// nothing until the tab is first shown, and then loads the latest link
+// address.
 #include <gtest/gtest.h>
 #include <libsoup/soup.h>
 
@@ -12,6 +13,7 @@
 
 #include "i18n/ScopedDesktopLanguage.h"
 #include "testing/LoopbackPorts.h"
+#include "testing/UserInput.h"
 #include "testing/WindowFixture.h"
 #include "ui/ColourChooser.h"
 #include "ui/HtmlViewer.h"
@@ -94,28 +96,76 @@ class DisclaimerPreviewTest : public testing_env::MainWindowTest {
   RecordingService service;
 };
 
-// The engine warmed up while the tab is hidden (as the program does) or
-// started only when the tab is shown: either way the service hears nothing
-// until then, and then only the latest address.
+// What the user does before choosing the Disclaimer tab.
+struct Lead {
+  const char* name;
+  bool warms;  // a sign of heading for the tab
+  void (*act)(Window1& window);
+};
+
+void PrintTo(const Lead& lead, std::ostream* out) { *out << lead.name; }
+
+Gtk::Widget& tabOf(Window1& window, int page) {
+  return *window.TabPanel1.get_tab_label(*window.TabPanel1.get_nth_page(page));
+}
+
+const Lead kLeads[] = {
+    {"Nothing", false, [](Window1&) {}},
+    {"PointerOverTheTab", true,
+     [](Window1& window) { testing_env::movePointerOnto(tabOf(window, 1)); }},
+    {"FocusOnTheTabStrip", true,
+     [](Window1& window) {  // Shift+Tab from the first field
+       window.tfCompany.grab_focus();
+       testing_env::queueKeystroke(window, GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK);
+     }},
+    {"AltHeld", true,
+     [](Window1& window) { testing_env::queueKey(window, GDK_KEY_Alt_L, GDK_KEY_PRESS); }},
+    {"PointerOverTheImprintTab", false,
+     [](Window1& window) { testing_env::movePointerOnto(tabOf(window, 0)); }},
+    {"PointerCrossingTheTab", false,
+     [](Window1& window) {
+       testing_env::movePointerOnto(tabOf(window, 1));
+       testing_env::pumpFor(10);
+       testing_env::movePointerOnto(tabOf(window, 0));
+     }},
+    {"AltShortcut", false,
+     [](Window1& window) {  // Alt+Z: a shortcut the window does not have
+       testing_env::queueKey(window, GDK_KEY_Alt_L, GDK_KEY_PRESS);
+       testing_env::queueKeystroke(window, GDK_KEY_z, GDK_MOD1_MASK);
+     }},
+};
+
+// The engine warms up while the tab is hidden when the user heads for it,
+// and only then; either way the service hears nothing until the tab is
+// shown, and then only the latest address.
 class DisclaimerFirstShowTest : public DisclaimerPreviewTest,
-                                public ::testing::WithParamInterface<bool> {
+                                public ::testing::WithParamInterface<Lead> {
  protected:
   void SetUp() override {
-    ui::HtmlViewer::setWarmUpEnabled(GetParam());
+    testing_env::movePointerAway();  // off the tabs, where an earlier test may have left it
     DisclaimerPreviewTest::SetUp();
+    if (HasFatalFailure()) return;
+    window->present();
+    ASSERT_TRUE(testing_env::waitUntil([&] { return window->is_active(); }));
+    testing_env::pumpFor(200);
+  }
+  void TearDown() override {
+    if (window) testing_env::queueKey(*window, GDK_KEY_Alt_L, GDK_KEY_RELEASE);
+    DisclaimerPreviewTest::TearDown();
   }
 };
 
 TEST_P(DisclaimerFirstShowTest, NothingIsRequestedUntilTheTabIsShown) {
-  const bool warm = GetParam();
-  if (warm) {
+  const Lead& lead = GetParam();
+  lead.act(*window);
+  if (lead.warms) {
     ASSERT_TRUE(
         testing_env::waitUntil([&] { return window->HTMLViewer1.isWarm(); }, kLoadTimeoutMs));
   }
   testing_env::pumpFor(1000);  // time for the web process to start and ask for anything
   // Warmed: the view and its web process run, on an empty page.
-  EXPECT_EQ(window->HTMLViewer1.hasEngine(), warm);
-  EXPECT_EQ(window->HTMLViewer1.shownAddress(), warm ? "about:blank" : "");
+  EXPECT_EQ(window->HTMLViewer1.hasEngine(), lead.warms);
+  EXPECT_EQ(window->HTMLViewer1.shownAddress(), lead.warms ? "about:blank" : "");
   EXPECT_FALSE(window->HTMLViewer1.hasBeenShown());
 
   // Asked for twice before the tab shows: only the last address is loaded.
@@ -130,8 +180,8 @@ TEST_P(DisclaimerFirstShowTest, NothingIsRequestedUntilTheTabIsShown) {
   EXPECT_EQ(service.count(kInitialRequest), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(WarmedOrCold, DisclaimerFirstShowTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Warmed" : "Cold"; });
+INSTANTIATE_TEST_SUITE_P(WarmedOrCold, DisclaimerFirstShowTest, ::testing::ValuesIn(kLeads),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DisclaimerPreviewTest, EveryRebuildLoadsThePageAnew) {
   window->TabPanel1.set_current_page(1);
