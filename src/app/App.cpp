@@ -2,7 +2,6 @@
 
 #include "BuildConfig.h"
 #include "support/BuildStrings.h"
-#include "ui/AfterFirstFrame.h"
 #include "ui/ReadWritePrefs.h"
 #include "ui/Window1.h"
 
@@ -39,12 +38,11 @@ void App::Event_Shutdown() {
 }
 
 void App::Event_Open() {
-  Module1::readPrefs();  // the first reference to the main window creates it
+  Module1::readPrefs();
+  Window1::instance();  // the main window opens on the stored data
   ModuleError::ToolkitVersion = runningToolkitVersion();
   ModuleError::MakeBuildString(0);
-  // The platform command is a subprocess: it runs once the window has shown
-  // itself, long before anything reads the platform string.
-  ui::runAfterFirstFrame(Window1::instance(), [] { ModuleError::MakePlatformString(); });
+  ModuleError::MakePlatformString();  // uname(2): no subprocess, no wait
   // Quit-on-last-window: a Gtk::Application ends once its last window closes.
 }
 

@@ -31,10 +31,13 @@ void readPrefs() {
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i) *recordGlobal(i) = stored.contact[i];
   DisclaimerLink = stored.disclaimerLink;
   companyDetails = stored.company;
-  Window1& window = Window1::instance();
+  // An open main window shows them at once; one opened later fills its
+  // fields from the globals as it opens. No window is made here.
+  Window1* window = Window1::existing();
+  if (!window) return;
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
-    window.contactField(i).set_text(*recordGlobal(i));
-  window.setCompanyDetailTexts(companyDetails);
+    window->contactField(i).set_text(*recordGlobal(i));
+  window->setCompanyDetailTexts(companyDetails);
 }
 
 void writePrefs() {

@@ -5,8 +5,8 @@ namespace Module1 {
 
 // Loads the settings file into the record globals, the stored link address
 // and the company details, then gives each contact and company-detail field
-// of the main window its text (creating the main window when it does not
-// exist yet).
+// of an open main window its text. It never creates the window: one opened
+// later reads the globals as it opens.
 void readPrefs();
 
 // Copies the contact and company-detail fields' texts into their globals

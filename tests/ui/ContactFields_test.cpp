@@ -41,7 +41,8 @@ TEST(StoredSettingsAtStart, FillTheFieldsAndTheLinkBeforeTheWindowShows) {
                          "impCity=  Köln\r\nother=kept\nimpEmail=a@b.de\n"
                          "DisclaimerLink=https://x.example/disclaimer.htm?farbe=1/2/3/4\n");
   Module1::readPrefs();
-  Window1& window = *Window1::existing();
+  EXPECT_EQ(Window1::existing(), nullptr) << "reading the settings makes no window";
+  Window1& window = Window1::instance();
   EXPECT_EQ(window.tfCity.get_text(), "  Köln");
   EXPECT_EQ(window.tfEmail.get_text(), "a@b.de");
   EXPECT_EQ(window.tfCompany.get_text(), "");
@@ -362,8 +363,7 @@ TEST(PreferencesWindow, ShowsAndSavesTheStoredLinkOnEveryChange) {
 TEST(PreferencesWindow, SavingWithoutAMainWindowKeepsTheStoredValuesAndMakesNoWindow) {
   testing_env::writeFile(settingsPath(), "impCity=Köln\nimpEmail=a@b.de\n");
   Module1::readPrefs();
-  ASSERT_NE(Window1::existing(), nullptr);
-  Window1::existing()->show();
+  Window1::instance().show();
   pumpFor(20);
   Window1::existing()->hide();  // closed; the preferences stay
   ASSERT_TRUE(waitUntil([] { return Window1::existing() == nullptr; }));
