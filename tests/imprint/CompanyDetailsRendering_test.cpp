@@ -9,15 +9,9 @@
 using imprint::CompanyDetailTexts;
 using imprint::RenderMode;
 using testing_imprint::typicalRecord;
+using testing_imprint::with;
 
 namespace {
-
-CompanyDetailTexts with(
-    std::initializer_list<std::pair<imprint::CompanyDetail, std::string>> values) {
-  CompanyDetailTexts details;
-  for (const auto& [detail, text] : values) details[detail] = text;
-  return details;
-}
 
 void replace(std::string& text, const std::string& from, const std::string& to) {
   const auto at = text.find(from);

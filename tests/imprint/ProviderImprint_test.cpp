@@ -11,15 +11,9 @@
 using imprint::CompanyDetailTexts;
 using imprint::RenderMode;
 using testing_imprint::typicalRecord;
+using testing_imprint::with;
 
 namespace {
-
-CompanyDetailTexts with(
-    std::initializer_list<std::pair<imprint::CompanyDetail, std::string>> values) {
-  CompanyDetailTexts details;
-  for (const auto& [detail, text] : values) details[detail] = text;
-  return details;
-}
 
 struct ProviderCase {
   const char* name;

@@ -1,6 +1,12 @@
-// A filled-in contact record for the rendering tests.
+// A filled-in contact record and company details made by name, for the
+// rendering tests.
 #pragma once
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "imprint/CompanyDetails.h"
 #include "imprint/ImprintRecord.h"
 
 namespace testing_imprint {
@@ -19,6 +25,13 @@ inline imprint::FieldTexts typicalRecord() {
   fields[imprint::Consulting] = "Webberatung KG";
   fields[imprint::Hosting] = "Hosting AG";
   return fields;
+}
+
+inline imprint::CompanyDetailTexts with(
+    std::initializer_list<std::pair<imprint::CompanyDetail, std::string>> values) {
+  imprint::CompanyDetailTexts details;
+  for (const auto& [detail, text] : values) details[detail] = text;
+  return details;
 }
 
 }  // namespace testing_imprint
