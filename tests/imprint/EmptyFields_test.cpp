@@ -16,14 +16,9 @@
 using imprint::FieldTexts;
 using imprint::RenderMode;
 using testing_imprint::typicalRecord;
+using testing_imprint::with;
 
 namespace {
-
-FieldTexts only(std::initializer_list<std::pair<imprint::Field, std::string>> values) {
-  FieldTexts fields;
-  for (const auto& [field, text] : values) fields[field] = text;
-  return fields;
-}
 
 FieldTexts soleTrader() {
   FieldTexts fields = typicalRecord();
@@ -56,10 +51,10 @@ struct ProviderCase {
 const ProviderCase kProviders[] = {
     {"all filled", typicalRecord(), {"Muster GmbH", "Erika Mustermann", "12345 Musterstadt"}},
     {"sole trader", soleTrader(), {"Erika Mustermann", "Musterstraße 12\t", "12345 Musterstadt"}},
-    {"first name only", only({{imprint::FirstName, "Erika"}}), {"Erika"}},
-    {"last name only", only({{imprint::LastName, "Mustermann"}}), {"Mustermann"}},
-    {"ZIP only", only({{imprint::ZIP, "12345"}}), {"12345"}},
-    {"city only", only({{imprint::City, "Musterstadt"}}), {"Musterstadt"}},
+    {"first name only", with({{imprint::FirstName, "Erika"}}), {"Erika"}},
+    {"last name only", with({{imprint::LastName, "Mustermann"}}), {"Mustermann"}},
+    {"ZIP only", with({{imprint::ZIP, "12345"}}), {"12345"}},
+    {"city only", with({{imprint::City, "Musterstadt"}}), {"Musterstadt"}},
 };
 
 struct LanguageCase {

@@ -2,17 +2,13 @@
 
 #include "imprint/Rendering.h"
 #include "imprint/Templates.h"
+#include "imprint/TypicalRecord.h"
 
 using imprint::FieldTexts;
 using imprint::RenderMode;
+using testing_imprint::with;
 
 namespace {
-
-FieldTexts with(std::initializer_list<std::pair<imprint::Field, std::string>> values) {
-  FieldTexts texts;
-  for (const auto& [field, text] : values) texts[field] = text;
-  return texts;
-}
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
   text.replace(text.find(from), from.size(), to);

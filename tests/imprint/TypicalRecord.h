@@ -1,5 +1,5 @@
-// A filled-in contact record and company details made by name, for the
-// rendering tests.
+// A filled-in contact record, and contact fields or company details made by
+// name, for the rendering tests.
 #pragma once
 
 #include <initializer_list>
@@ -24,6 +24,13 @@ inline imprint::FieldTexts typicalRecord() {
   fields[imprint::Email] = "ab";
   fields[imprint::Consulting] = "Webberatung KG";
   fields[imprint::Hosting] = "Hosting AG";
+  return fields;
+}
+
+inline imprint::FieldTexts with(
+    std::initializer_list<std::pair<imprint::Field, std::string>> values) {
+  imprint::FieldTexts fields;
+  for (const auto& [field, text] : values) fields[field] = text;
   return fields;
 }
 
