@@ -12,10 +12,11 @@ deps:
 	@bash scripts/install-deps
 
 # Configured once per build folder: the build regenerates itself when a
-# CMakeLists changes, so an unchanged tree rebuilds nothing.
+# CMakeLists changes, so an unchanged tree rebuilds nothing. Ninja keeps both
+# cores busy to the end, where make's per-folder steps leave one idle.
 configure: deps
 	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || \
-	  cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
