@@ -12,7 +12,7 @@
 #include "StallMeter.h"
 #include "testing/MainLoop.h"
 #include "testing/UserInput.h"
-#include "ui/Window1.h"
+#include "ui/windows/Window1.h"
 
 namespace bench {
 namespace {

@@ -10,8 +10,8 @@
 #include "ProcessMemory.h"
 #include "StallMeter.h"
 #include "testing/MainLoop.h"
-#include "ui/HtmlViewer.h"
-#include "ui/WebEngine.h"
+#include "ui/web/HtmlViewer.h"
+#include "ui/web/WebEngine.h"
 
 namespace bench {
 namespace {

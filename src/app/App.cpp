@@ -2,8 +2,8 @@
 
 #include "BuildConfig.h"
 #include "support/BuildStrings.h"
-#include "ui/ReadWritePrefs.h"
-#include "ui/Window1.h"
+#include "ui/windows/ReadWritePrefs.h"
+#include "ui/windows/Window1.h"
 
 namespace {
 

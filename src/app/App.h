@@ -2,6 +2,8 @@
 // the start-up steps.
 #pragma once
 
+#include "app/AppOnly.h"
+
 #include <gtkmm.h>
 
 class App : public Gtk::Application {
@@ -20,7 +22,7 @@ class App : public Gtk::Application {
   void on_startup() override;
   void on_activate() override;
   void Event_Shutdown();
-  // The menu bar with the application's commands (ui/ApplicationCommands),
+  // The menu bar with the application's commands (ui/windows/ApplicationCommands),
   // the screens for the support mails, and the appearance watch (AppMenus.cpp).
   void setUpShell();
 };

@@ -1,9 +1,9 @@
 // Following the desktop between light and dark.
 #include "app/App.h"
-#include "ui/Appearance.h"
-#include "ui/Module1Windows.h"
-#include "ui/Window1.h"
-#include "ui/wAbout.h"
+#include "ui/look/Appearance.h"
+#include "ui/windows/Module1Windows.h"
+#include "ui/windows/Window1.h"
+#include "ui/windows/wAbout.h"
 
 void App::AppearanceChanged() {
   // Only a main window that is open is refreshed: a switch must not open one.

@@ -1,6 +1,8 @@
 // The screens as the desktop reports them, for the hardware report.
 #pragma once
 
+#include "app/AppOnly.h"
+
 #include <vector>
 
 #include "support/ScreenSource.h"

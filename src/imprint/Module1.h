@@ -1,9 +1,9 @@
 // Program-wide state that outlives the main window: the stored record, the
 // company details and the stored link address. The rest of Module1 lives
-// with what uses it: readPrefs/writePrefs in ui/ReadWritePrefs.h,
-// ShowInfoLine in ui/Window1.h, the share and follow links in
+// with what uses it: readPrefs/writePrefs in ui/windows/ReadWritePrefs.h,
+// ShowInfoLine in ui/windows/Window1.h, the share and follow links in
 // support/ShareLinks.h, and the values only windows use in
-// ui/Module1Windows.h.
+// ui/windows/Module1Windows.h.
 #pragma once
 
 #include <cstddef>

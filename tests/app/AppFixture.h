@@ -7,8 +7,8 @@
 #include "app/App.h"
 #include "testing/MainLoop.h"
 #include "testing/ProgramState.h"
-#include "ui/Window1.h"
-#include "ui/wAbout.h"
+#include "ui/windows/Window1.h"
+#include "ui/windows/wAbout.h"
 
 namespace testing_env {
 

@@ -8,9 +8,9 @@
 #include "support/BuildStrings.h"
 #include "support/Mails.h"
 #include "testing/RecordingOpener.h"
-#include "ui/ApplicationCommands.h"
-#include "ui/MainMenuBar.h"
-#include "ui/WindowSettings.h"
+#include "ui/menus/MainMenuBar.h"
+#include "ui/windows/ApplicationCommands.h"
+#include "ui/windows/WindowSettings.h"
 
 using ::testing::ElementsAre;
 using testing_env::AppTest;

@@ -15,8 +15,8 @@
 #include "testing/LoopbackPorts.h"
 #include "testing/UserInput.h"
 #include "testing/WindowFixture.h"
-#include "ui/ColourChooser.h"
-#include "ui/HtmlViewer.h"
+#include "ui/dialogs/ColourChooser.h"
+#include "ui/web/HtmlViewer.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "testing/LoopbackPorts.h"
 #include "testing/MainLoop.h"
 #include "testing/ProgramState.h"
-#include "ui/MessageBox.h"
-#include "ui/VersionsCheckWindow.h"
-#include "ui/Window1.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/windows/VersionsCheckWindow.h"
+#include "ui/windows/Window1.h"
 #include "update/ModuleUpdater.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtkmm.h>
 
-#include "ui/AnchoredGeometry.h"
+#include "ui/layout/AnchoredGeometry.h"
 
 namespace testing_env {
 

@@ -8,10 +8,10 @@
 
 #include "testing/MainLoop.h"
 #include "testing/ProgramState.h"
-#include "ui/ApplicationCommands.h"
-#include "ui/MainMenuBar.h"
-#include "ui/MessageBox.h"
-#include "ui/Window1.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/menus/MainMenuBar.h"
+#include "ui/windows/ApplicationCommands.h"
+#include "ui/windows/Window1.h"
 
 namespace testing_env {
 

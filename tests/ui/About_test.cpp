@@ -11,9 +11,9 @@
 #include "testing/RecordingOpener.h"
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
-#include "ui/Module1Windows.h"
-#include "ui/wAbout.h"
-#include "ui/wAppInfo.h"
+#include "ui/windows/Module1Windows.h"
+#include "ui/windows/wAbout.h"
+#include "ui/windows/wAppInfo.h"
 
 // After gtkmm: Xlib's macros clash with its names.
 #include <gdk/gdkx.h>

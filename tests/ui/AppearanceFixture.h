@@ -12,7 +12,7 @@
 
 #include "app/AppFixture.h"
 #include "testing/PrivateBus.h"
-#include "ui/Appearance.h"
+#include "ui/look/Appearance.h"
 
 namespace testing_env {
 

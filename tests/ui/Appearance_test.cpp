@@ -1,5 +1,4 @@
-#include "ui/ApplicationCommands.h"
-#include "ui/Appearance.h"
+#include "ui/look/Appearance.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +9,10 @@
 #include "imprint/Module1.h"
 #include "testing/PrivateBus.h"
 #include "ui/AppearanceFixture.h"
-#include "ui/MainMenuBar.h"
-#include "ui/Module1Windows.h"
-#include "ui/Pictures.h"
+#include "ui/controls/Pictures.h"
+#include "ui/menus/MainMenuBar.h"
+#include "ui/windows/ApplicationCommands.h"
+#include "ui/windows/Module1Windows.h"
 
 using testing_env::FakePortal;
 using testing_env::PrivateBus;

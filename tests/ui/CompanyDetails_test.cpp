@@ -8,7 +8,7 @@
 #include "imprint/Module1.h"
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
-#include "ui/ReadWritePrefs.h"
+#include "ui/windows/ReadWritePrefs.h"
 
 using testing_env::pumpFor;
 using testing_env::settingsFile;

@@ -12,9 +12,9 @@
 #include "platform/EmailVerifier.h"
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
-#include "ui/DimmedPlaceholders.h"
-#include "ui/ReadWritePrefs.h"
-#include "ui/WindowSettings.h"
+#include "ui/controls/DimmedPlaceholders.h"
+#include "ui/windows/ReadWritePrefs.h"
+#include "ui/windows/WindowSettings.h"
 
 using testing_env::pumpFor;
 using testing_env::settingsFile;

@@ -10,11 +10,11 @@
 #include "i18n/AccessibleText.h"
 #include "i18n/Language.h"
 #include "testing/WindowFixture.h"
-#include "ui/ColourChooser.h"
-#include "ui/VersionsCheckWindow.h"
-#include "ui/WindowSettings.h"
-#include "ui/wAbout.h"
-#include "ui/wAppInfo.h"
+#include "ui/dialogs/ColourChooser.h"
+#include "ui/windows/VersionsCheckWindow.h"
+#include "ui/windows/WindowSettings.h"
+#include "ui/windows/wAbout.h"
+#include "ui/windows/wAppInfo.h"
 
 using testing_env::pumpFor;
 using testing_env::waitUntil;

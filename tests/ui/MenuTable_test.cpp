@@ -1,11 +1,11 @@
-#include "ui/MenuTable.h"
+#include "ui/menus/MenuTable.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "i18n/ScopedDesktopLanguage.h"
-#include "ui/EditCommands.h"
-#include "ui/MenuHandlers.h"
+#include "ui/menus/EditCommands.h"
+#include "ui/menus/MenuHandlers.h"
 
 using ::testing::ElementsAre;
 

@@ -8,11 +8,11 @@
 #include "support/ShareLinks.h"
 #include "testing/RecordingOpener.h"
 #include "testing/WindowFixture.h"
-#include "ui/ApplicationCommands.h"
-#include "ui/MainMenuBar.h"
-#include "ui/Pictures.h"
-#include "ui/WindowSettings.h"
-#include "ui/wAbout.h"
+#include "ui/controls/Pictures.h"
+#include "ui/menus/MainMenuBar.h"
+#include "ui/windows/ApplicationCommands.h"
+#include "ui/windows/WindowSettings.h"
+#include "ui/windows/wAbout.h"
 
 // After gtkmm: Xlib's macros clash with its names.
 #include <gdk/gdkx.h>

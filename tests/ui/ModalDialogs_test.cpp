@@ -8,9 +8,9 @@
 
 #include "testing/MainLoop.h"
 #include "testing/WindowFixture.h"
-#include "ui/ColourChooser.h"
-#include "ui/MessageBox.h"
-#include "ui/Window1.h"
+#include "ui/dialogs/ColourChooser.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/windows/Window1.h"
 
 namespace {
 

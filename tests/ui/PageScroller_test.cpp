@@ -1,13 +1,13 @@
 // A tab page in a window too low for it: its preview (anchored to all four
 // edges) gives up its height first, down to its smallest; only then does the
 // page scroll, and the keyboard focus scrolls a control into view.
-#include "ui/PageScroller.h"
+#include "ui/layout/PageScroller.h"
 
 #include <gtest/gtest.h>
 
 #include "testing/MainLoop.h"
-#include "ui/AnchoredLayout.h"
-#include "ui/TextScale.h"
+#include "ui/layout/AnchoredLayout.h"
+#include "ui/layout/TextScale.h"
 
 using testing_env::pumpFor;
 using testing_env::waitUntil;

@@ -12,8 +12,8 @@
 #include "testing/RecordingOpener.h"
 #include "testing/WidgetRects.h"
 #include "testing/WindowFixture.h"
-#include "ui/ColourChooser.h"
-#include "ui/Module1Windows.h"
+#include "ui/dialogs/ColourChooser.h"
+#include "ui/windows/Module1Windows.h"
 
 namespace {
 

@@ -1,0 +1,69 @@
+#include "ui/dialogs/ModalDialogs.h"
+
+#include <utility>
+#include <vector>
+
+#include "ui/menus/MainMenuBar.h"
+
+namespace ui {
+namespace {
+
+std::vector<Gtk::Dialog*> modalDialogsOnScreen() {
+  std::vector<Gtk::Dialog*> dialogs;
+  for (Gtk::Window* window : Gtk::Window::list_toplevels())
+    if (auto* dialog = dynamic_cast<Gtk::Dialog*>(window))
+      if (dialog->get_visible() && dialog->get_modal()) dialogs.push_back(dialog);
+  return dialogs;
+}
+
+// True when the event's window is held back by another window's modal grab.
+bool blockedByGrab(GdkEvent* event) {
+  GtkWidget* widget = gtk_get_event_widget(event);
+  if (!widget) return false;
+  GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+  if (!GTK_IS_WINDOW(toplevel)) return false;
+  GtkWidget* grab = gtk_window_group_get_current_grab(gtk_window_get_group(GTK_WINDOW(toplevel)));
+  return grab && gtk_widget_get_toplevel(grab) != toplevel;
+}
+
+// The window whose request to close waits for the dialogs to go.
+GdkWindow* closeDeferred = nullptr;
+
+// GTK drops a request to close a window while a modal dialog holds the grab.
+// Such a request closes the dialogs instead and is then handled once more,
+// after them: a dialog run in a loop of its own goes only when its caller
+// has returned.
+void handleEvent(GdkEvent* event, gpointer) {
+  if (event->type == GDK_DELETE) {
+    const bool deferredBefore = std::exchange(closeDeferred, nullptr) == event->any.window;
+    if (!deferredBefore && blockedByGrab(event) && !modalDialogsOnScreen().empty()) {
+      closeModalDialogs();
+      closeDeferred = event->any.window;
+      gdk_event_put(event);
+      return;
+    }
+  }
+  gtk_main_do_event(event);
+}
+
+}  // namespace
+
+void prepareModalDialog(Gtk::Dialog& dialog) {
+  static const bool closeRequestsHandled = [] {
+    gdk_event_handler_set(&handleEvent, nullptr, nullptr);
+    return true;
+  }();
+  (void)closeRequestsHandled;
+  MainMenuBar::instance().shareShortcutsWith(dialog);
+}
+
+void closeModalDialogs() {
+  for (Gtk::Dialog* dialog : modalDialogsOnScreen()) dialog->response(Gtk::RESPONSE_DELETE_EVENT);
+}
+
+void quitProgram() {
+  closeModalDialogs();
+  if (auto app = Gio::Application::get_default()) app->quit();
+}
+
+}  // namespace ui

@@ -1,0 +1,231 @@
+#include "ui/web/HtmlViewer.h"
+
+#include <utility>
+
+#include "disclaimer/UnreachablePage.h"
+#include "i18n/Language.h"
+#include "ui/web/WebEngine.h"
+
+namespace ui {
+namespace {
+
+bool warmUpEnabled = true;
+
+// Loading this starts the view's web process without asking any server.
+constexpr const char* kBlankPage = "about:blank";
+
+// A warm-up step can hold the main loop for tens to hundreds of
+// milliseconds, which a keystroke would wait out: each step waits until the
+// user has not typed or clicked for this long.
+constexpr gint64 kQuietInputUs = 400 * 1000;
+
+// Whether the event is the user typing or clicking. Modifier keys (Alt held
+// for the tabs' access keys) and Tab (moving the focus, to the tab strip
+// among others) type nothing: the warm-up need not wait for them.
+bool isTypingOrClicking(const GdkEvent* event) {
+  if (event->type == GDK_BUTTON_PRESS) return true;
+  if (event->type != GDK_KEY_PRESS) return false;
+  const GdkEventKey& key = event->key;
+  return !key.is_modifier && key.keyval != GDK_KEY_Tab && key.keyval != GDK_KEY_ISO_Left_Tab;
+}
+
+}  // namespace
+
+void HtmlViewer::setWarmUpEnabled(bool enabled) { warmUpEnabled = enabled; }
+
+HtmlViewer::HtmlViewer() : Gtk::Box(Gtk::ORIENTATION_VERTICAL) {
+  // The typing is watched from the start: a warm-up that begins while the
+  // user types must wait for the pause too.
+  signal_hierarchy_changed().connect([this](Gtk::Widget*) { watchInput(); });
+}
+
+void HtmlViewer::watchInput() {
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  if (!window || inputWatch_.connected() || isWarm() || shown_) return;
+  inputWatch_ = window->signal_event().connect(
+      [this](GdkEvent* event) {
+        if (isTypingOrClicking(event)) lastInputUs_ = g_get_monotonic_time();
+        return false;
+      },
+      false);
+}
+
+HtmlViewer::~HtmlViewer() {
+  pendingWarmUp_.disconnect();
+  inputWatch_.disconnect();
+  if (webView_ && !gtk_widget_get_parent(webView_)) {  // warmed up, never shown
+    gtk_widget_destroy(webView_);
+    g_object_unref(webView_);
+  }
+}
+
+void HtmlViewer::loadAddress(const std::string& address) {
+  requested_ = address;
+  loadRequested();
+}
+
+void HtmlViewer::loadRequested() {
+  // The service hears from the program only once its page is on screen.
+  if (webView_ && shown_ && !requested_.empty()) {
+    unreachable_ = false;
+    WebEngine::get()->loadUri(webView_, requested_.c_str());
+  }
+}
+
+void HtmlViewer::retryIfUnreachable() {
+  if (unreachable_) loadRequested();
+}
+
+// A load that was replaced by the next one, or that the preview's policy
+// stopped, is no failure to show; every other (no connection, no name, no
+// answer) shows a page of the program's own in place of WebKit's English
+// error page.
+bool HtmlViewer::loadFailed(const char* uri, const GError* error) {
+  const std::string_view domain = error ? g_quark_to_string(error->domain) : "";
+  constexpr int kCancelled = 302;  // WEBKIT_NETWORK_ERROR_CANCELLED
+  if (domain == "WebKitPolicyError" ||
+      (domain == "WebKitNetworkError" && error->code == kCancelled))
+    return false;
+  unreachable_ = true;
+  WebEngine::get()->showPageInstead(webView_,
+                                    disclaimer::unreachablePage(Language::langPreviewOfflineTitle(),
+                                                                Language::langPreviewOfflineText()),
+                                    uri);
+  return true;
+}
+
+std::string HtmlViewer::shownAddress() const {
+  return webView_ ? WebEngine::get()->shownUri(webView_) : std::string();
+}
+
+std::string HtmlViewer::shownTitle() const {
+  return webView_ ? WebEngine::get()->shownTitle(webView_) : std::string();
+}
+
+bool HtmlViewer::hasFocus() const { return webView_ && gtk_widget_has_focus(webView_); }
+
+void HtmlViewer::runEditCommand(const char* command) {
+  if (webView_ && command) WebEngine::get()->executeEditingCommand(webView_, command);
+}
+
+void HtmlViewer::setTabNeighbours(Gtk::Widget& previous, Gtk::Widget& next) {
+  tabPrevious_ = &previous;
+  tabNext_ = &next;
+}
+
+bool HtmlViewer::leaveOnTab(const GdkEventKey* key) {
+  const bool tab = key->keyval == GDK_KEY_Tab || key->keyval == GDK_KEY_KP_Tab ||
+                   key->keyval == GDK_KEY_ISO_Left_Tab;
+  if (!tab || !tabNext_) return false;
+  const bool back = key->keyval == GDK_KEY_ISO_Left_Tab || (key->state & GDK_SHIFT_MASK);
+  (back ? tabPrevious_ : tabNext_)->grab_focus();
+  return true;
+}
+
+void HtmlViewer::warmUp() {
+  if (!warmUpEnabled || shown_ || warmUpStage_ != Stage::Idle) return;
+  watchInput();
+  warmUpStage_ = Stage::MapLibrary;
+  scheduleWarmUpStep();
+}
+
+void HtmlViewer::scheduleWarmUpStep() {
+  const gint64 quietFor = g_get_monotonic_time() - lastInputUs_;
+  const int waitMs = quietFor >= kQuietInputUs ? 0 : int((kQuietInputUs - quietFor) / 1000) + 1;
+  pendingWarmUp_ = Glib::signal_timeout().connect(sigc::mem_fun(*this, &HtmlViewer::warmUpStep),
+                                                  waitMs, Glib::PRIORITY_LOW);
+}
+
+bool HtmlViewer::warmUpStep() {
+  if (shown_) {  // the showing starts the engine itself
+    inputWatch_.disconnect();
+    return false;
+  }
+  if (g_get_monotonic_time() - lastInputUs_ < kQuietInputUs) {
+    scheduleWarmUpStep();
+    return false;
+  }
+  // One piece at a time, each while the user is not typing: mapping the
+  // library on a worker thread (keys typed meanwhile were seen to wait, most
+  // likely for the loader's lock); the symbols, the context (which starts
+  // the network process) and the view; the view's web process.
+  if (warmUpStage_ == Stage::MapLibrary) {
+    warmUpStage_ = Stage::CreateView;
+    WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::scheduleWarmUpStep));
+    return false;
+  }
+  if (warmUpStage_ == Stage::CreateView && WebEngine::get()) {
+    createView();
+    warmUpStage_ = Stage::StartProcess;
+    scheduleWarmUpStep();
+    return false;
+  }
+  if (warmUpStage_ == Stage::StartProcess) {
+    warmUpStage_ = Stage::Warm;
+    WebEngine::get()->loadUri(webView_, kBlankPage);
+  }
+  inputWatch_.disconnect();  // warm, or no web engine installed
+  return false;
+}
+
+void HtmlViewer::on_map() {
+  Gtk::Box::on_map();
+  shown_ = true;
+  inputWatch_.disconnect();  // nothing left to warm up
+  if (!webView_) {
+    // Not warmed up (or still warming): the library is mapped on a worker
+    // while GTK lays out and draws the tab, then the engine starts.
+    if (!std::exchange(startPending_, true))
+      WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::startOnShow));
+  } else if (!gtk_widget_get_parent(webView_)) {
+    startEngine();  // warmed up: attaches the view and loads
+  }
+}
+
+void HtmlViewer::startOnShow() {
+  // The library is mapped; the engine's start holds the main loop, so it
+  // waits until the frame that shows the tab has been drawn.
+  Glib::signal_idle().connect_once(sigc::track_obj(
+      [this] {
+        startPending_ = false;
+        // Hidden again at once: the next showing starts it.
+        if (get_mapped()) startEngine();
+      },
+      *this));
+}
+
+void HtmlViewer::startEngine() {
+  if (!WebEngine::get()) return;  // no web engine installed: the preview stays empty
+  if (!webView_) createView();
+  attachView();
+  loadRequested();
+}
+
+void HtmlViewer::createView() {
+  // Kept out of the window until the first showing, so that a hidden page
+  // costs no size requests or drawing.
+  webView_ = WebEngine::get()->newWebView();
+  g_object_ref_sink(webView_);
+  // Left by one Tab to the window's controls: the page would walk its own
+  // links first, and find its way back out only at times.
+  g_signal_connect(webView_, "key-press-event",
+                   G_CALLBACK(+[](GtkWidget*, GdkEventKey* key, gpointer viewer) -> gboolean {
+                     return static_cast<HtmlViewer*>(viewer)->leaveOnTab(key);
+                   }),
+                   this);
+  g_signal_connect(
+      webView_, "load-failed",
+      G_CALLBACK(+[](GtkWidget*, int, const char* uri, GError* error, gpointer viewer) -> gboolean {
+        return static_cast<HtmlViewer*>(viewer)->loadFailed(uri, error);
+      }),
+      this);
+}
+
+void HtmlViewer::attachView() {
+  if (gtk_widget_get_parent(webView_)) return;
+  gtk_box_pack_start(GTK_BOX(gobj()), webView_, TRUE, TRUE, 0);
+  gtk_widget_show(webView_);
+  g_object_unref(webView_);  // the box holds it now
+}
+
+}  // namespace ui

@@ -1,0 +1,156 @@
+// The handlers that keep an outside page inside the preview: what it may
+// load is disclaimer::PreviewPolicy's decision; downloads, printing, new
+// windows, full screen and file choosers are refused outright, and the
+// page's own dialogs are answered without being shown.
+#include <libsoup/soup.h>
+
+#include <chrono>
+#include <string>
+
+#include "disclaimer/PreviewPolicy.h"
+#include "platform/AddressOpener.h"
+#include "ui/web/WebKitFunctions.h"
+
+namespace ui {
+namespace {
+
+using disclaimer::PreviewPolicy;
+
+constexpr const char* kPolicyKey = "kalvento-preview-policy";
+
+const WebKitFunctions& webkit() { return *webKitFunctions(); }
+
+PreviewPolicy& policyOf(WebKitWebView* view) {
+  return *static_cast<PreviewPolicy*>(g_object_get_data(G_OBJECT(view), kPolicyKey));
+}
+
+std::string text(const char* maybe) { return maybe ? maybe : ""; }
+
+bool isAttachment(WebKitURIResponse* response) {
+  SoupMessageHeaders* headers = response ? webkit().responseHeaders(response) : nullptr;
+  char* disposition = nullptr;
+  if (!headers || !soup_message_headers_get_content_disposition(headers, &disposition, nullptr))
+    return false;
+  const bool attachment = g_ascii_strcasecmp(disposition, "attachment") == 0;
+  g_free(disposition);
+  return attachment;
+}
+
+void decideNavigation(WebKitWebView* view, WebKitPolicyDecision* decision, bool newWindow) {
+  WebKitNavigationAction* action =
+      webkit().navigationAction(reinterpret_cast<WebKitNavigationPolicyDecision*>(decision));
+  const std::string address = text(webkit().requestUri(webkit().actionRequest(action)));
+  switch (policyOf(view).navigation(address, webkit().isUserGesture(action), newWindow,
+                                    PreviewPolicy::Clock::now())) {
+    case PreviewPolicy::Navigation::Follow:
+      return webkit().use(decision);
+    case PreviewPolicy::Navigation::OpenInBrowser:
+      platform::openAddress(address);
+      return webkit().ignore(decision);
+    case PreviewPolicy::Navigation::Drop:
+      return webkit().ignore(decision);
+  }
+}
+
+void decideResponse(WebKitWebView* view, WebKitPolicyDecision* decision) {
+  auto* answer = reinterpret_cast<WebKitResponsePolicyDecision*>(decision);
+  const std::string address = text(webkit().requestUri(webkit().responseRequest(answer)));
+  const auto verdict =
+      policyOf(view).response(address, webkit().isMainResource(answer), webkit().isShowable(answer),
+                              isAttachment(webkit().response(answer)));
+  if (verdict == PreviewPolicy::Response::Show)
+    webkit().use(decision);
+  else
+    webkit().ignore(decision);
+}
+
+gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                        WebKitPolicyDecisionType type, gpointer) {
+  switch (type) {
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
+      decideNavigation(view, decision, false);
+      break;
+    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+      decideNavigation(view, decision, true);
+      break;
+    case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
+      decideResponse(view, decision);
+      break;
+    default:
+      webkit().ignore(decision);
+  }
+  return TRUE;  // decided: WebKit's own handler (which may download) does not run
+}
+
+void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+  if (event == WEBKIT_LOAD_STARTED) policyOf(view).mainLoadStarted(text(webkit().viewUri(view)));
+  if (event == WEBKIT_LOAD_REDIRECTED)
+    policyOf(view).mainLoadRedirected(text(webkit().viewUri(view)));
+}
+
+GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
+gboolean refuse(WebKitWebView*, gpointer, gpointer) { return TRUE; }
+gboolean refuseFullScreen(WebKitWebView*, gpointer) { return TRUE; }
+
+// No file of the user's reaches the page: the chooser never opens.
+gboolean refuseFileChooser(WebKitWebView*, WebKitFileChooserRequest* request, gpointer) {
+  webkit().cancelFileChooser(request);
+  return TRUE;
+}
+
+// alert() is dismissed, confirm() answered "no", prompt() cancelled, and the
+// page's script goes on at once; nothing is shown. Leaving the page is always
+// allowed, so that the preview can load the next address.
+gboolean answerScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer) {
+  switch (webkit().scriptDialogType(dialog)) {
+    case WEBKIT_SCRIPT_DIALOG_CONFIRM:
+      webkit().setScriptDialogConfirmed(dialog, FALSE);
+      break;
+    case WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM:
+      webkit().setScriptDialogConfirmed(dialog, TRUE);
+      break;
+    default:  // an alert needs no answer; a prompt given no text is cancelled
+      break;
+  }
+  return TRUE;
+}
+
+gboolean onDecideDestination(WebKitDownload* download, gchar*, gpointer) {
+  webkit().cancelDownload(download);
+  return TRUE;
+}
+
+void onDownloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer) {
+  // Cancelled before it has a file; should WebKit still ask where to put it,
+  // it gets no place.
+  g_signal_connect(download, "decide-destination", G_CALLBACK(onDecideDestination), nullptr);
+  webkit().cancelDownload(download);
+}
+
+}  // namespace
+
+void guardWebContext(WebKitWebContext* context) {
+  g_signal_connect(context, "download-started", G_CALLBACK(onDownloadStarted), nullptr);
+}
+
+void guardWebView(WebKitWebView* view) {
+  g_object_set_data_full(G_OBJECT(view), kPolicyKey, new PreviewPolicy,
+                         [](gpointer policy) { delete static_cast<PreviewPolicy*>(policy); });
+  g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
+  g_signal_connect(view, "load-changed", G_CALLBACK(onLoadChanged), nullptr);
+  g_signal_connect(view, "create", G_CALLBACK(onCreate), nullptr);
+  g_signal_connect(view, "print", G_CALLBACK(refuse), nullptr);  // window.print() included
+  g_signal_connect(view, "enter-fullscreen", G_CALLBACK(refuseFullScreen), nullptr);
+  g_signal_connect(view, "run-file-chooser", G_CALLBACK(refuseFileChooser), nullptr);
+  g_signal_connect(view, "script-dialog", G_CALLBACK(answerScriptDialog), nullptr);
+}
+
+void loadGuardedUri(WebKitWebView* view, const char* uri) {
+  PreviewPolicy& policy = policyOf(view);
+  policy.setLinkAddress(uri, uri);
+  webkit().loadUri(view, uri);
+  // The engine's own spelling of the address, known once the load is asked for.
+  policy.setLinkAddress(uri, text(webkit().viewUri(view)));
+}
+
+}  // namespace ui

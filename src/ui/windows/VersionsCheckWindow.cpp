@@ -1,0 +1,346 @@
+#include "ui/windows/VersionsCheckWindow.h"
+
+#include <optional>
+#include <string>
+
+#include "i18n/UpdateLanguage.h"
+#include "platform/AddressOpener.h"
+#include "ui/controls/AccessKeyLabels.h"
+#include "ui/controls/SinglePress.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/layout/Fonts.h"
+#include "ui/layout/TextScale.h"
+#include "ui/look/CairoColour.h"
+#include "ui/look/StatusColours.h"
+#include "ui/windows/WindowLifetime.h"
+#include "update/ManifestJudge.h"
+#include "update/ModuleUpdater.h"
+#include "update/ReleaseDate.h"
+#include "update/ShownText.h"
+#include "update/WebAddress.h"
+
+using ui::B;
+using ui::L;
+using ui::R;
+using ui::T;
+
+namespace {
+
+constexpr ui::Size kDesignWindow{626, 429};
+constexpr ui::Size kSmallestWindow{450, 200};
+// The window's coordinates and its font sizes come from one design grid in
+// which a point is a pixel; sizing the text in pixels keeps it inside the
+// controls' rectangles at any screen resolution. Both follow the desktop's
+// text scale.
+constexpr int kFontPixels = 12;
+constexpr int kTitlePixels = 20;
+constexpr const char* kLineEnding = "\n";
+constexpr const char* kBullet = "\u2022";
+
+struct Colour {
+  guint16 red, green, blue;
+};
+
+// Red while something is wrong or due; otherwise the theme's own text colour.
+std::optional<Colour> statusColour(bool alert) {
+  if (!alert) return std::nullopt;
+  const ui::Channels c = ui::channelsOf(ui::alertRed());
+  return Colour{c.red16(), c.green16(), c.blue16()};
+}
+
+// Font size, weight, underline and colour of a label in one attribute list;
+// set_text keeps them.
+void styleLabel(Gtk::Label& label, bool underline = false,
+                std::optional<Colour> colour = std::nullopt, int pixels = kFontPixels,
+                bool bold = false) {
+  Pango::AttrList attributes = ui::fontAttributes(ui::scaled(static_cast<double>(pixels)), bold);
+  if (underline) {
+    auto line = Pango::Attribute::create_attr_underline(Pango::UNDERLINE_SINGLE);
+    attributes.insert(line);
+  }
+  if (colour) {
+    auto fg = Pango::Attribute::create_attr_foreground(colour->red, colour->green, colour->blue);
+    attributes.insert(fg);
+  }
+  label.set_attributes(attributes);
+}
+
+void setButtonFont(Gtk::Button& button) {
+  if (auto* text = dynamic_cast<Gtk::Label*>(button.get_child())) styleLabel(*text);
+}
+
+// Every bullet starts a line of its own.
+std::string notesWithLineBreaks(const std::string& notes) {
+  std::string result;
+  std::size_t from = 0;
+  for (std::size_t at; (at = notes.find(kBullet, from)) != std::string::npos; from = at) {
+    result.append(notes, from, at - from).append(kLineEnding).append(kBullet);
+    at += std::string_view(kBullet).size();
+  }
+  return result.append(notes, from);
+}
+
+// A manifest may only send the desktop to a web page.
+void openWebAddress(const std::string& address) {
+  if (update::isWebAddress(address)) platform::openAddress(address);
+}
+
+}  // namespace
+
+void VersionsCheckWindow::showNewerRelease(const UpdateClass& release) {
+  if (VersionsCheckWindow* open = existing())
+    open->present();
+  else
+    new VersionsCheckWindow(&release);  // shows itself, like instance()'s
+}
+
+VersionsCheckWindow::VersionsCheckWindow(const UpdateClass* found) : layout_(kDesignWindow) {
+  ui::reportXmlErrorsInMessageBox();
+  ui::addToApplication(*this);
+
+  set_title(UpdateLanguage::langCheckForUpdate());
+  const ui::Size size = ui::scaledWindowSize(kDesignWindow);
+  set_default_size(size.width, size.height);
+  set_resizable(true);
+  // A dialog-type window: window managers give it no maximize button.
+  set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
+  set_position(Gtk::WIN_POS_CENTER);
+  layout_.setSmallestSize(kSmallestWindow);
+  add(layout_);
+
+  placeControls();
+  openControls();
+  connectHandlers();
+  makeAccessible();
+  show_all_children();
+  for (Gtk::Widget* hidden : std::initializer_list<Gtk::Widget*>{
+           &AktuelleVersionText, &NewVersionText, &InfoText, &ProduktInfoText, &DownloadBevelButton,
+           &Progress, &LabelReleasedDate})
+    hidden->hide();
+  CheckButton.grab_default();
+  Event_Open(found);
+  show();
+}
+
+void VersionsCheckWindow::on_hide() {
+  // Closing destroys the window with its client; the next request makes a
+  // fresh window, which checks anew.
+  appearanceWatch_.disconnect();
+  Gtk::Window::on_hide();
+  releaseInstance();
+}
+
+void VersionsCheckWindow::placeControls() {
+  // Captions grow to their text (a neighbour makes way); what a manifest or a
+  // message may make long keeps its rectangle, shortened.
+  enum Length { Caption, Open };
+  auto label = [this](Gtk::Label& control, const std::string& text, ui::Rect rect, Length length) {
+    control.set_text(text);
+    control.set_xalign(0);
+    if (length == Open) control.set_ellipsize(Pango::ELLIPSIZE_END);
+    styleLabel(control);
+    layout_.place(control, rect, L | T);
+  };
+  // A button's design rectangle, then the one it shows on Linux: 35 pixels
+  // high, lifted so that its bottom edge stays put (openControls).
+  auto button = [this](Gtk::Button& control, const std::string& text, ui::Rect rect,
+                       ui::Rect onLinux, unsigned anchors) {
+    control.set_label(text);
+    control.set_can_default(true);
+    layout_.place(control, rect, onLinux, anchors);
+  };
+  using namespace UpdateLanguage;
+  label(StaticText2, langVinfoCurrent(), {141, 36, 77, 20}, Caption);
+  label(CurVersionsText, "Version", {248, 36, 104, 20}, Open);
+  label(AktuelleVersionText, langVinfoNewVersion(), {141, 61, 100, 20}, Caption);
+  label(NewVersionText, "Version", {248, 60, 148, 20}, Open);
+  label(InfoText, "Info:", {141, 85, 277, 20}, Open);
+  button(CheckButton, langAppUpdate(), {430, 36, 174, 20}, {430, 21, 174, 35}, L | T);
+  setButtonFont(CheckButton);
+
+  ProduktInfoText.showAsLink();
+  ProduktInfoText.label().set_text(langVinfoProductInfo());
+  ProduktInfoText.label().set_xalign(0);
+  styleLabel(ProduktInfoText.label(), true);
+  ProduktInfoText.set_tooltip_text(langVinfoProductInfoHelpTag());
+  layout_.place(ProduktInfoText, {141, 109, 277, 20}, L | T);
+
+  label(StaticText4, langVinfoNewVersionsInfo(), {20, 146, 476, 20}, Caption);
+  InformationField.set_editable(false);
+  InformationField.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
+  auto css = Gtk::CssProvider::create();
+  css->load_from_data(
+      "textview, textview text { background-color: #FFFFFF; color: #000000; font-size: " +
+      std::to_string(ui::scaled(kFontPixels)) + "px; }");
+  InformationField.get_style_context()->add_provider(css, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  InformationFieldScroll.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_ALWAYS);
+  InformationFieldScroll.set_shadow_type(Gtk::SHADOW_IN);
+  InformationFieldScroll.add(InformationField);
+  // On Linux 15 pixels shorter, clear of the taller buttons below.
+  layout_.place(InformationFieldScroll, {20, 168, 586, 220}, {20, 168, 586, 205}, L | T | R | B);
+
+  button(DownloadBevelButton, langVinfoDownload(), {431, 400, 174, 20}, {431, 385, 174, 35}, R | B);
+  setButtonFont(DownloadBevelButton);
+  layout_.place(Separator1, {0, 136, 626, 4}, L | R);
+  layout_.place(Progress, {408, 39, 16, 16}, L | T);
+  button(PushButton1, langCloseButton(), {20, 400, 109, 20}, {20, 385, 109, 35}, L | B);
+
+  // Ends short of the check button, which is lifted into its row below.
+  label(LabelAppname, "Kalvento", {141, 3, 279, 31}, Caption);
+  styleLabel(LabelAppname, false, std::nullopt, kTitlePixels, true);
+  label(LabelReleased, langReleased(), {430, 61, 175, 20}, Caption);
+  label(LabelReleasedDate, "Datum", {430, 85, 172, 20}, Open);
+  layout_.place(Canvas1, {9, 9, 120, 120}, L | T);
+}
+
+void VersionsCheckWindow::openControls() {
+  // Taller buttons for this desktop and a shorter notes field (placeControls).
+  layout_.useLinuxRects();
+
+  StaticText2.set_text(UpdateLanguage::langVinfoCurrent());
+  AktuelleVersionText.set_text(UpdateLanguage::langVinfoNewVersion());
+  StaticText4.set_text(UpdateLanguage::langVinfoNewVersionsInfo());
+}
+
+void VersionsCheckWindow::connectHandlers() {
+  CheckButton.signal_clicked().connect(
+      sigc::mem_fun(*this, &VersionsCheckWindow::CheckButton_Action));
+  DownloadBevelButton.signal_clicked().connect(
+      sigc::mem_fun(*this, &VersionsCheckWindow::DownloadBevelButton_Action));
+  PushButton1.signal_clicked().connect(
+      sigc::mem_fun(*this, &VersionsCheckWindow::PushButton1_Action));
+  ui::onPress(ProduktInfoText,
+              sigc::mem_fun(*this, &VersionsCheckWindow::ProduktInfoText_MouseDown));
+  VersionSocket.Finished = [this](VersionCheckSocket& client, int outcome) {
+    VersionSocket_Finished(client, outcome);
+  };
+  appearanceWatch_ = ui::Appearance::instance().signal_changed().connect(
+      sigc::mem_fun(*this, &VersionsCheckWindow::showStatusColours));
+}
+
+void VersionsCheckWindow::makeAccessible() {
+  ui::tieWithAccessKeys({}, {ui::captionOf(CheckButton),
+                             ui::captionOf(DownloadBevelButton),
+                             ui::captionOf(PushButton1),
+                             {StaticText4, InformationField}});
+  InformationField.set_accepts_tab(false);
+  InformationFieldScroll.set_can_focus(false);
+  ui::closeOnEscape(*this);
+}
+
+void VersionsCheckWindow::Event_Open(const UpdateClass* found) {
+  ModuleUpdater::InitUpdateValues();
+  CurVersionsText.set_text(ModuleUpdater::CurAppVersion);
+  if (found) {
+    showRelease(*found, true);
+  } else {
+    Progress.show();
+    Progress.start();
+    VersionSocket.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+  }
+  set_title(UpdateLanguage::langCheckForUpdate());
+  ModuleUpdater::UpdateWindowShown = true;
+}
+
+void VersionsCheckWindow::CheckButton_Action() {
+  Progress.show();
+  Progress.start();
+  VersionSocket.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+}
+
+void VersionsCheckWindow::VersionSocket_Finished(VersionCheckSocket& client, int outcome) {
+  Progress.stop();
+  Progress.hide();
+  const bool release = outcome == update::kNoNewVersion || outcome == update::kNewVersion;
+  if (release && client.UClass())
+    showRelease(*client.UClass(), outcome == update::kNewVersion);
+  else if (!release)
+    showError(outcome);
+}
+
+void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
+  using namespace UpdateLanguage;
+  shownRelease_ = record;
+  InfoText.set_text(newer ? langVersionsCheck5() : langVersionsCheck0());
+  infoAlert_ = newer;
+  InfoText.show();
+
+  DownloadBevelButton.set_visible(newer);
+  if (newer) {
+    const std::string& notes =
+        UpdateLanguage::germanInForce() ? record.pReleaseNotesDE : record.pReleaseNotesEN;
+    InformationField.get_buffer()->set_text(
+        update::shownManifestText(notesWithLineBreaks(notes), update::kShownNotesCharacters));
+    DownloadBevelButton.grab_default();
+  } else {
+    InformationField.get_buffer()->set_text("");
+    CheckButton.grab_default();
+  }
+
+  NewVersionText.set_text(
+      update::shownManifestText(record.pVersion, update::kShownLabelCharacters));
+  versionAlert_ = newer;
+  showStatusColours();
+  NewVersionText.show();
+  LabelReleased.show();
+  LabelReleasedDate.set_text(
+      update::shownManifestText(update::displayDate(record, newer), update::kShownLabelCharacters));
+  LabelReleasedDate.show();
+  ProduktInfoText.show();
+  AktuelleVersionText.show();
+}
+
+void VersionsCheckWindow::showError(int outcome) {
+  using namespace UpdateLanguage;
+  std::string message;
+  switch (outcome) {
+    case update::kNotGiven:
+      message = langVersionsCheck1();
+      break;
+    case update::kSocketError:
+      message = langVersionsCheck2();
+      break;
+    case update::kNotFoundOrNotXml:
+      message = langVersionsCheck3();
+      break;
+    case update::kNoProductData:
+      message = langVersionsCheck4();
+      break;
+  }
+  InfoText.set_text(langError() + message);
+  infoAlert_ = true;
+  showStatusColours();
+  InfoText.show();
+}
+
+void VersionsCheckWindow::showStatusColours() {
+  styleLabel(InfoText, false, statusColour(infoAlert_));
+  styleLabel(NewVersionText, false, statusColour(versionAlert_));
+}
+
+bool VersionsCheckWindow::ProduktInfoText_MouseDown(GdkEventButton* event) {
+  if (!ui::isSinglePress(event)) return false;  // one page for a double click
+  if (const auto& record = shownRelease_)
+    openWebAddress(UpdateLanguage::germanInForce() ? record->productPageURLde
+                                                   : record->productPageURLen);
+  return false;
+}
+
+void VersionsCheckWindow::DownloadBevelButton_Action() {
+  if (const auto& record = shownRelease_) openWebAddress(record->productDownloadURLlinux);
+  DownloadBevelButton.hide();
+}
+
+std::string VersionsCheckWindow::informationText() const {
+  return InformationField.get_buffer()->get_text();
+}
+
+void ui::reportXmlErrorsInMessageBox() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  // Reported from inside the client's network callback: the box is shown
+  // without waiting, and the check goes on to its outcome.
+  VersionCheckSocket::setXmlErrorReporter(
+      [](const std::string& text) { showMessageBoxWithoutWaiting(text); });
+}

@@ -1,0 +1,312 @@
+// The main window: the contact form with its live imprint preview on the
+// first tab, the disclaimer link on the second, the company details on the
+// third, and the info line.
+#pragma once
+
+#include <gtkmm.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "imprint/CompanyDetails.h"
+#include "imprint/ImprintRecord.h"
+#include "ui/controls/ClickableLabel.h"
+#include "ui/controls/ColourSwatch.h"
+#include "ui/controls/InfoLine.h"
+#include "ui/controls/Pictures.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/controls/StyleTile.h"
+#include "ui/controls/cvHighlight.h"
+#include "ui/layout/AnchoredLayout.h"
+#include "ui/layout/PageScroller.h"
+#include "ui/web/HtmlViewer.h"
+#include "ui/windows/WindowLifetime.h"
+#include "update/VersionCheckSocket.h"
+
+class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1, false> {
+ public:
+  ~Window1() override;
+
+  // The window size the controls' rectangles were designed for, below the menu bar.
+  static constexpr ui::Size kDesignWindow{680, 876};
+
+  // Window-level state.
+  // The imprint template in force (German or English); its #PLACEHOLDER#
+  // words are replaced by the fields' texts on every rendering.
+  std::string ImprintReplace;
+  // The imprint as HTML, as last put on the clipboard by ReplaceHTML(true).
+  std::string HTMLString;
+  // True when the e-mail field is being left with ESC: its check is skipped once.
+  bool EmailEditOFF = false;
+
+  // Rendering: false writes the plain imprint into the preview, true puts
+  // the imprint HTML on the clipboard and says so in the info line.
+  void ReplaceHTML(bool copy);
+  void UpadteControlsForLinux();
+
+  // The eleven contact fields in the record's order.
+  Gtk::Entry& contactField(std::size_t field) { return *contactFields_.at(field); }
+  imprint::FieldTexts contactTexts() const;
+
+  // Where a control stands now, in window coordinates below the menu bar.
+  ui::Rect rectOf(const Gtk::Widget& control) const;
+  ui::Rect designRectOf(const Gtk::Widget& control) const;
+
+  // Controls, named as the program's design names them.
+  Gtk::Notebook TabPanel1;
+  InfoLineStrip cvInfoLine;
+  Gtk::Label InfoLine;
+  InfoLineTimer TimerInfoLine;
+
+  Gtk::Label lbCompany, lbFirstname, lbLastname, lbStreet, lbZip, lbCity, lbCountry, lbPhone,
+      lbEmail, lbConsulting, lbHosting;
+  Gtk::Entry tfCompany, tfFirstName, tfLastName, tfStreet, tfZIP, tfCity, tfCountry, tfPhone,
+      tfEmail, tfConsulting, tfHosting;
+  Gtk::ScrolledWindow taPreviewScroll;
+  Gtk::TextView taPreview;
+  ui::SegmentedControl SegmentedControl1;
+  // Beside the language switch: the same as Edit → Copy HTML.
+  Gtk::Button CopyHTMLButton;
+
+  // Handlers.
+  void tfCompany_TextChange() { ReplaceHTML(false); }
+  void tfFirstName_TextChange() { ReplaceHTML(false); }
+  void tfLastName_TextChange() { ReplaceHTML(false); }
+  void tfStreet_TextChange() { ReplaceHTML(false); }
+  void tfZIP_TextChange();
+  void showWholeZipWhenCut();
+  void tfCity_TextChange() { ReplaceHTML(false); }
+  void tfCountry_TextChange() { ReplaceHTML(false); }
+  void tfPhone_TextChange() { ReplaceHTML(false); }
+  void tfConsulting_TextChange() { ReplaceHTML(false); }
+  void tfHosting_TextChange() { ReplaceHTML(false); }
+  void taPreview_Open();
+  void TabPanel1_Change(int page);
+  // Shows the Imprint tab again without counting as the user's tab change.
+  void bringImprintTabBack();
+  void SegmentedControl1_Action(int segment);
+  void CopyHTMLButton_Action() { MnuCopyHTML(); }
+  void InfoLine_Open() { InfoLine.set_text(""); }
+  // Sets the info line's text; a message is presented as a notification.
+  void showInfo(const std::string& text);
+  void TimerInfoLine_Action();
+
+  // ---- Contact fields: saving and the e-mail check (Window1Contact.cpp) ----
+  void connectContactHandlers();
+  // Leaving one of the ten fields other than the e-mail field saves all.
+  void tfCompany_LostFocus() { contactFieldLeft(); }
+  void tfFirstName_LostFocus() { contactFieldLeft(); }
+  void tfLastName_LostFocus() { contactFieldLeft(); }
+  void tfStreet_LostFocus() { contactFieldLeft(); }
+  void tfZIP_LostFocus() { contactFieldLeft(); }
+  void tfCity_LostFocus() { contactFieldLeft(); }
+  void tfCountry_LostFocus() { contactFieldLeft(); }
+  void tfPhone_LostFocus() { contactFieldLeft(); }
+  void tfConsulting_LostFocus() { contactFieldLeft(); }
+  void tfHosting_LostFocus() { contactFieldLeft(); }
+  void tfEmail_GotFocus() { EmailEditOFF = false; }
+  bool tfEmail_KeyDown(GdkEventKey* key);
+  void tfEmail_LostFocus();
+  void CheckValidEmail(const std::string& address);
+  // Closing the window or quitting counts as leaving the field being edited.
+  void saveFieldBeingEdited();
+
+  // ---- Disclaimer tab (Window1Disclaimer.cpp) ----
+  // The link colours (0xRRGGBB) and their list, kept for the whole run.
+  static std::uint32_t Color1, Color2, Color3, Color4;
+  static std::string Farbe;
+
+  // Builds the colour list, then the text link, the address and the preview.
+  void MakeFarbe();
+  // Builds link style 0 (the text link) to 4 (the badges).
+  void MakeStyleHTML(int style);
+  void buildDisclaimerTab();
+
+  Gtk::Label lbPreview;
+  Gtk::DrawingArea Canvas1;
+  ui::HtmlViewer HTMLViewer1;
+  Gtk::Label Label1;
+  ui::ColourSwatch raColor1, raColor2, raColor3, raColor4;
+  Gtk::Label lbColorBG, lbColorText, lbColorLink, lbColorVisited;
+  Gtk::Label lbHTMLCode;
+  Gtk::ScrolledWindow taHTMLScroll;
+  Gtk::TextView taHTML;
+  ui::PictureButton cvClipboard{"Copy32"};
+  Gtk::CheckButton cbiFrame;
+  Gtk::Entry iFramename;
+  Gtk::Frame gbLinkStyle;
+  // Inside the group box, behind the samples: the page's background colour
+  // (Color1), so that the samples show as on the website in either appearance.
+  Gtk::DrawingArea cvLinkStyleBackground;
+  ui::ClickableLabel lbHaftung;
+  ui::StyleTile cvType1, cvType2, cvType3, cvType4;
+  cvHighlight cvHighlight0, cvHighlight1, cvHighlight2, cvHighlight3, cvHighlight4;
+  Gtk::Entry tfURL;
+  Gtk::Button PushButton1;
+
+  void raColor1_Open() { raColor1.setFillColour(Color1); }
+  void raColor2_Open() { raColor2.setFillColour(Color2); }
+  void raColor3_Open() { raColor3.setFillColour(Color3); }
+  void raColor4_Open() { raColor4.setFillColour(Color4); }
+  bool raColor1_MouseDown() { return pickColour(raColor1, Color1); }
+  bool raColor2_MouseDown() { return pickColour(raColor2, Color2); }
+  bool raColor3_MouseDown() { return pickColour(raColor3, Color3); }
+  bool raColor4_MouseDown() { return pickColour(raColor4, Color4); }
+  void cbiFrame_Action();
+  void iFramename_TextChange() { MakeFarbe(); }
+  void PushButton1_Action();
+  void iFramename_Open();
+  void tfURL_Open();
+  void PushButton1_Open();
+  bool cvClipboard_MouseDown();
+  bool Canvas1_Paint(const Cairo::RefPtr<Cairo::Context>& cr);
+  bool cvLinkStyleBackground_Paint(const Cairo::RefPtr<Cairo::Context>& cr);
+  void showSamplesOnPageColour();
+  bool cvType1_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 1); }
+  bool cvType2_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 2); }
+  bool cvType3_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 3); }
+  bool cvType4_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 4); }
+  bool cvType1_MouseEnter() { return tilePointer(cvType1, true); }
+  bool cvType2_MouseEnter() { return tilePointer(cvType2, true); }
+  bool cvType3_MouseEnter() { return tilePointer(cvType3, true); }
+  bool cvType4_MouseEnter() { return tilePointer(cvType4, true); }
+  bool cvType1_MouseExit() { return tilePointer(cvType1, false); }
+  bool cvType2_MouseExit() { return tilePointer(cvType2, false); }
+  bool cvType3_MouseExit() { return tilePointer(cvType3, false); }
+  bool cvType4_MouseExit() { return tilePointer(cvType4, false); }
+  bool cvType1_MouseDown() { return chooseStyle(1); }
+  bool cvType2_MouseDown() { return chooseStyle(2); }
+  bool cvType3_MouseDown() { return chooseStyle(3); }
+  bool cvType4_MouseDown() { return chooseStyle(4); }
+  bool lbHaftung_MouseDown() { return chooseStyle(0); }
+
+ private:
+  void placeLinkColours();
+  void placeStyleChooser();
+  void placePagePreview();
+  void connectDisclaimerHandlers();
+  void showLink(int style);
+  bool pickColour(ui::ColourSwatch& swatch, std::uint32_t& colour);
+  bool chooseStyle(int style);
+  bool paintTile(const Cairo::RefPtr<Cairo::Context>& cr, int tile);
+  bool tilePointer(Gtk::DrawingArea& tile, bool entering);
+
+ public:
+  // ---- Company details tab (Window1Company.cpp, Window1CompanyValues.cpp) ----
+  // The text field of a detail typed as text (the legal form's is its combo
+  // box's entry); the three choices (liquidation, register, consumer
+  // disputes) have none.
+  Gtk::Entry& companyDetailField(imprint::CompanyDetail detail);
+  // The control a detail's label names.
+  Gtk::Widget& companyDetailControl(imprint::CompanyDetail detail);
+  // Every detail as it is stored: choices as their stored values.
+  imprint::CompanyDetailTexts companyDetailTexts() const;
+  void setCompanyDetailTexts(const imprint::CompanyDetailTexts& texts);
+  void buildCompanyTab();
+  // The mandatory items the legal form and the details given still lack.
+  void showMissingDetails();
+
+  Gtk::Label lbCompanyDetailsHint, lbMissingDetails;
+  Gtk::Frame gbCompany, gbProfession, gbDisputes;
+  Gtk::Label lbRepresentatives, lbRegisterCourt, lbRegisterNumber, lbVatId, lbSupervisoryAuthority,
+      lbResponsible, lbPrivacyUrl, lbLegalForm, lbRegisterType, lbShareCapital, lbBusinessId,
+      lbProfessionTitle, lbProfessionState, lbChamber, lbProfessionRules, lbProfessionRulesUrl,
+      lbInsurer, lbInsuranceScope, lbDisputes, lbDisputeBoard;
+  Gtk::Entry tfRepresentatives, tfRegisterCourt, tfRegisterNumber, tfVatId, tfSupervisoryAuthority,
+      tfResponsible, tfPrivacyUrl, tfShareCapital, tfBusinessId, tfProfessionTitle,
+      tfProfessionState, tfChamber, tfProfessionRules, tfProfessionRulesUrl, tfInsurer,
+      tfInsuranceScope, tfDisputeBoard;
+  Gtk::ComboBoxText cbLegalForm{true};  // the usual forms, or one typed
+  Gtk::ComboBoxText cbRegisterType, cbDisputes;
+  Gtk::CheckButton cbInLiquidation;
+
+ private:
+  void placeCompanyDetails();
+  void fillCompanyChoices();
+  void connectCompanyHandlers();
+  void companyDetailChanged(bool save);
+  // A VAT ID or business ID that does not look like one is said in the info
+  // line when its field is left; the text stays as typed.
+  void showIdHintOnLeaving(Gtk::Entry& field, bool (*looksRight)(std::string_view),
+                           std::string (*hint)(std::string_view));
+  bool fillingCompanyDetails_ = false;
+  ui::PageScroller companyTab_;
+  ui::AnchoredLayout companyPage_{kDesignWindow};
+  // The text fields in the order of imprint::CompanyDetail; none for a choice.
+  std::array<Gtk::Entry*, imprint::kCompanyDetailCount> companyDetailFields_{};
+
+ public:
+  // ---- Menus and appearance (Window1Menus.cpp) ----
+  // Menu icons and swatch borders for the desktop's light or dark appearance.
+  void UpdateItems();
+  // Takes the two store items out of the Help menu.
+  void RemoveMenuItems();
+  // Shows the shared menu bar above the window's content and binds the
+  // window's menu handlers; returns the bar's height.
+  int installMenuBar();
+
+  // The window's own menu handlers (the application owns the rest,
+  // ui/windows/ApplicationCommands); each returns true when it handled the command.
+  bool MnuCopyHTML();
+
+  // ---- Update check (Window1Update.cpp) ----
+  // The window's own manifest client; only a newer release shows anything.
+  VersionCheckSocket AppVersionsCheck;
+  void AppVersionsCheck_Finished(VersionCheckSocket& client, int outcome);
+  void startSilentUpdateCheck();
+  bool MnuCheckForUpdate();
+
+ protected:
+  void on_hide() override;
+
+ private:
+  friend class ui::SingleInstance<Window1, false>;
+  Window1();
+  void Event_Open();
+  void buildImprintTab();
+  void openImprintTab();
+  void buildWindowLevelControls();
+  void connectImprintHandlers();
+  void connectWindowLevelHandlers();
+  bool focusIntoShownPage_ = false;  // a page's first showing takes the focus over
+  std::array<sigc::connection, 2> tabSwitchWatches_;
+
+  Gtk::Box content_{Gtk::ORIENTATION_VERTICAL};
+  ui::AnchoredLayout windowLayout_;
+  ui::AnchoredLayout imprintPage_;
+  ui::PageScroller imprintTab_;
+  ui::PageScroller disclaimerTab_;
+  ui::AnchoredLayout disclaimerPage_;
+  std::array<Gtk::Entry*, imprint::kFieldCount> contactFields_;
+  int selectedTab_ = 0;
+
+  // ---- Keyboard and screen reader access (Window1Access.cpp) ----
+  void makeAccessible();
+  void tieLabels();
+  void makeDisclaimerControlsKeyboardControls();
+  // The style samples in style order (0: the text sample), as radio buttons
+  // and as widgets, and the frames that mark the chosen one.
+  std::array<ui::KeyboardBehaviour*, 5> styleSamples();
+  std::array<Gtk::Widget*, 5> styleSampleWidgets();
+  std::array<cvHighlight*, 5> styleFrames();
+  bool moveAmongStyles(GdkEventKey* key, int style);
+  // The checked style follows the frame; Tab enters the group at the sample
+  // given (the focused or the checked one).
+  void styleChooserChanged();
+  void setDisclaimerFocusChain(Gtk::Widget& styleSample);
+  void describeCompanyPage();
+  // The layout (window or tab page) that holds the control.
+  ui::AnchoredLayout* layoutOf(const Gtk::Widget& control);
+  void contactFieldLeft();
+  // Saves the field's paste that arrives after the field was left.
+  void saveLatePastes(Gtk::Entry& field);
+  bool focusMovesWithinProgram() const;
+  void checkLeftAddress(const std::string& address);
+};
+
+namespace Module1 {
+// Shows a one-line message at the foot of the main window until the next
+// tick of its 5-second timer.
+void ShowInfoLine(const std::string& text);
+}  // namespace Module1

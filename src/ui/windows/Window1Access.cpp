@@ -1,0 +1,212 @@
+// The main window for keyboard and screen reader users: labels tied to their
+// controls with access keys, the custom-drawn controls as buttons and a radio
+// group, Tab leaving the text areas, and the info line spoken.
+#include <atk/atk.h>
+
+#include "i18n/AccessKeys.h"
+#include "i18n/AccessibleText.h"
+#include "imprint/Labels.h"
+#include "ui/controls/AccessKeyLabels.h"
+#include "ui/windows/Window1.h"
+
+namespace {
+
+void nameFor(Gtk::Widget& control, const std::string& name) {
+  control.get_accessible()->set_name(name);
+}
+
+}  // namespace
+
+void Window1::makeAccessible() {
+  tieLabels();
+  makeDisclaimerControlsKeyboardControls();
+  // Tab moves on from the text areas instead of typing a tab; the focus
+  // lands in the text, never on the scrolled frame round it.
+  taPreview.set_accepts_tab(false);
+  taHTML.set_accepts_tab(false);
+  taPreviewScroll.set_can_focus(false);
+  taHTMLScroll.set_can_focus(false);
+  nameFor(taPreview, AccessibleText::langImprintPreview());
+  nameFor(tfURL, AccessibleText::langLinkAddress());
+  nameFor(iFramename, AccessibleText::langIFrameName());
+  // The e-mail field's hint is its cue text; the same tooltip as description
+  // would have it spoken twice.
+  tfEmail.get_accessible()->set_description("");
+  tfZIP.signal_size_allocate().connect([this](Gtk::Allocation&) { showWholeZipWhenCut(); });
+  describeCompanyPage();
+  // The page preview is named, but Tab passes it by (setDisclaimerFocusChain):
+  // it only shows the page.
+  nameFor(HTMLViewer1, AccessibleText::langDisclaimerPagePreview());
+  atk_object_set_role(HTMLViewer1.get_accessible()->gobj(), ATK_ROLE_PANEL);
+  HTMLViewer1.setTabNeighbours(TabPanel1, raColor1);
+  // The language switch's two buttons are spoken with the group's name.
+  nameFor(SegmentedControl1, AccessibleText::langImprintLanguage());
+  atk_object_set_role(SegmentedControl1.get_accessible()->gobj(), ATK_ROLE_PANEL);
+  // The info line's strip is the window's status bar. Its message is a
+  // notification: screen readers speak one when it appears (showInfo), while
+  // Orca passes over a status bar's changes.
+  atk_object_set_role(cvInfoLine.get_accessible()->gobj(), ATK_ROLE_STATUSBAR);
+  atk_object_set_role(InfoLine.get_accessible()->gobj(), ATK_ROLE_NOTIFICATION);
+}
+
+void Window1::tieLabels() {
+  // The tab captions take access keys first, free of the menu titles.
+  std::vector<Gtk::Label*> tabCaptions;
+  for (int page = 0; page < TabPanel1.get_n_pages(); ++page)
+    if (auto* caption =
+            dynamic_cast<Gtk::Label*>(TabPanel1.get_tab_label(*TabPanel1.get_nth_page(page))))
+      tabCaptions.push_back(caption);
+  const std::vector<std::string> menus = i18n::menuBarTitles();
+  std::vector<ui::LabelTie> tabTies;
+  // A tab caption's key switches to its page (the notebook answers it).
+  for (Gtk::Label* caption : tabCaptions) tabTies.push_back({*caption, *caption});
+  const std::vector<std::string> beside = ui::tieWithAccessKeys(menus, tabTies);
+
+  using ui::LabelTie;
+  ui::tieWithAccessKeys(beside, {{lbCompany, tfCompany},
+                                 {lbFirstname, tfFirstName},
+                                 {lbLastname, tfLastName},
+                                 {lbStreet, tfStreet},
+                                 {lbZip, tfZIP},
+                                 {lbCity, tfCity},
+                                 {lbCountry, tfCountry},
+                                 {lbPhone, tfPhone},
+                                 {lbEmail, tfEmail},
+                                 {lbConsulting, tfConsulting},
+                                 {lbHosting, tfHosting},
+                                 ui::captionOf(CopyHTMLButton)});
+
+  std::vector<LabelTie> companyTies;
+  const std::pair<Gtk::Label*, imprint::CompanyDetail> companyLabels[] = {
+      {&lbLegalForm, imprint::LegalForm},
+      {&lbRepresentatives, imprint::Representatives},
+      {&lbShareCapital, imprint::ShareCapital},
+      {&lbRegisterType, imprint::RegisterType},
+      {&lbRegisterCourt, imprint::RegisterCourt},
+      {&lbRegisterNumber, imprint::RegisterNumber},
+      {&lbVatId, imprint::VatId},
+      {&lbBusinessId, imprint::BusinessId},
+      {&lbSupervisoryAuthority, imprint::SupervisoryAuthority},
+      {&lbResponsible, imprint::Responsible},
+      {&lbPrivacyUrl, imprint::PrivacyUrl},
+      {&lbProfessionTitle, imprint::ProfessionTitle},
+      {&lbProfessionState, imprint::ProfessionState},
+      {&lbChamber, imprint::Chamber},
+      {&lbProfessionRules, imprint::ProfessionRules},
+      {&lbProfessionRulesUrl, imprint::ProfessionRulesUrl},
+      {&lbInsurer, imprint::Insurer},
+      {&lbInsuranceScope, imprint::InsuranceScope},
+      {&lbDisputes, imprint::Disputes},
+      {&lbDisputeBoard, imprint::DisputeBoard},
+  };
+  // The legal form is named on its text, where the focus goes.
+  for (const auto& [label, detail] : companyLabels)
+    companyTies.push_back({*label, detail == imprint::LegalForm ? *cbLegalForm.get_entry()
+                                                                : companyDetailControl(detail)});
+  companyTies.push_back(ui::captionOf(cbInLiquidation));
+  ui::tieWithAccessKeys(beside, companyTies);
+  nameFor(cbLegalForm, imprint::detailLabel(imprint::LegalForm));  // the box round its text
+
+  std::vector<LabelTie> disclaimerTies = {{lbColorBG, raColor1},     {lbColorText, raColor2},
+                                          {lbColorLink, raColor3},   {lbColorVisited, raColor4},
+                                          {lbHTMLCode, taHTML},      ui::captionOf(cbiFrame),
+                                          ui::captionOf(PushButton1)};
+  if (auto* styleCaption = dynamic_cast<Gtk::Label*>(gbLinkStyle.get_label_widget()))
+    disclaimerTies.push_back({*styleCaption, lbHaftung});
+  ui::tieWithAccessKeys(beside, disclaimerTies);
+}
+
+std::array<ui::KeyboardBehaviour*, 5> Window1::styleSamples() {
+  return {&lbHaftung, &cvType1, &cvType2, &cvType3, &cvType4};
+}
+
+std::array<Gtk::Widget*, 5> Window1::styleSampleWidgets() {
+  return {&lbHaftung, &cvType1, &cvType2, &cvType3, &cvType4};
+}
+
+std::array<cvHighlight*, 5> Window1::styleFrames() {
+  return {&cvHighlight0, &cvHighlight1, &cvHighlight2, &cvHighlight3, &cvHighlight4};
+}
+
+void Window1::makeDisclaimerControlsKeyboardControls() {
+  const std::pair<ui::ColourSwatch*, Gtk::Label*> swatches[] = {{&raColor1, &lbColorBG},
+                                                                {&raColor2, &lbColorText},
+                                                                {&raColor3, &lbColorLink},
+                                                                {&raColor4, &lbColorVisited}};
+  for (auto [swatch, label] : swatches) swatch->setAccessibleName(label->get_text());
+  cvClipboard.setAccessibleName(cvClipboard.get_tooltip_text());
+
+  const std::string names[] = {
+      AccessibleText::langStyleTextLink(), AccessibleText::langStyleWhiteBadge(),
+      AccessibleText::langStyleBlackBadge(), AccessibleText::langStyleOutlineBadge(),
+      AccessibleText::langStyleGoldBadge()};
+  lbHaftung.setRole(ATK_ROLE_RADIO_BUTTON);
+  cvType2.setFocusOnDark(true);  // the black badge
+  for (int style = 0; style < 5; ++style) {
+    styleSamples()[style]->setAccessibleName(names[style]);
+    Gtk::Widget& sample = *styleSampleWidgets()[style];
+    // Keyboard controls take the focus for the keyboard; a click still does not.
+    sample.set_focus_on_click(false);
+    sample.signal_key_press_event().connect(
+        [this, style](GdkEventKey* key) { return moveAmongStyles(key, style); }, false);
+    sample.signal_focus_in_event().connect([this, &sample](GdkEventFocus*) {
+      setDisclaimerFocusChain(sample);
+      return false;
+    });
+  }
+  styleChooserChanged();
+}
+
+bool Window1::moveAmongStyles(GdkEventKey* key, int style) {
+  int step = 0;
+  if (key->keyval == GDK_KEY_Left || key->keyval == GDK_KEY_Up || key->keyval == GDK_KEY_KP_Left ||
+      key->keyval == GDK_KEY_KP_Up)
+    step = -1;
+  else if (key->keyval == GDK_KEY_Right || key->keyval == GDK_KEY_Down ||
+           key->keyval == GDK_KEY_KP_Right || key->keyval == GDK_KEY_KP_Down)
+    step = 1;
+  if (step == 0) return false;
+  styleSampleWidgets()[(style + step + 5) % 5]
+      ->grab_focus();  // moves only; Space or Return chooses
+  return true;
+}
+
+void Window1::styleChooserChanged() {
+  const auto frames = styleFrames();
+  const auto samples = styleSampleWidgets();
+  Gtk::Widget* checked = samples[0];
+  for (int style = 0; style < 5; ++style) {
+    styleSamples()[style]->setChecked(frames[style]->isHighlighted);
+    if (frames[style]->isHighlighted) checked = samples[style];
+  }
+  if (auto* caption = dynamic_cast<Gtk::Label*>(gbLinkStyle.get_label_widget()))
+    caption->set_mnemonic_widget(*checked);
+  Gtk::Widget* focus = get_focus();
+  const bool sampleFocused = std::find(samples.begin(), samples.end(), focus) != samples.end();
+  setDisclaimerFocusChain(sampleFocused ? *focus : *checked);
+}
+
+void Window1::setDisclaimerFocusChain(Gtk::Widget& styleSample) {
+  disclaimerPage_.set_focus_chain({&raColor1, &raColor2, &raColor3, &raColor4, &taHTMLScroll,
+                                   &cvClipboard, &cbiFrame, &iFramename, &styleSample, &tfURL,
+                                   &PushButton1});
+}
+
+void Window1::showInfo(const std::string& text) {
+  InfoLine.set_text(text);
+  if (text.empty()) return;
+  // Hidden and shown again, the message appears anew to screen readers, the
+  // same text a second time too. Both happen before the next frame: nothing
+  // flickers.
+  InfoLine.hide();
+  InfoLine.show();
+}
+
+void Window1::describeCompanyPage() {
+  // The hint above the company details is spoken with the page's tab.
+  const int page = TabPanel1.page_num(companyTab_);
+  AtkObject* tab = atk_object_ref_accessible_child(TabPanel1.get_accessible()->gobj(), page);
+  if (!tab) return;
+  atk_object_set_description(tab, lbCompanyDetailsHint.get_text().c_str());
+  g_object_unref(tab);
+}

@@ -1,0 +1,128 @@
+// The Company details tab's values: read and written as they are stored,
+// rendered and saved as they change, the ID hints, and the list of what the
+// provider's kind still lacks.
+#include <cctype>
+#include <stdexcept>
+#include <utility>
+
+#include "i18n/Language.h"
+#include "imprint/BusinessId.h"
+#include "imprint/ProviderRules.h"
+#include "imprint/VatId.h"
+#include "ui/windows/ReadWritePrefs.h"
+#include "ui/windows/Window1.h"
+
+using imprint::CompanyDetail;
+
+Gtk::Entry& Window1::companyDetailField(CompanyDetail detail) {
+  Gtk::Entry* field = companyDetailFields_.at(detail);
+  if (!field) throw std::invalid_argument("a choice has no text field");
+  return *field;
+}
+
+Gtk::Widget& Window1::companyDetailControl(CompanyDetail detail) {
+  switch (detail) {
+    case imprint::LegalForm:
+      return cbLegalForm;
+    case imprint::InLiquidation:
+      return cbInLiquidation;
+    case imprint::RegisterType:
+      return cbRegisterType;
+    case imprint::Disputes:
+      return cbDisputes;
+    default:
+      return companyDetailField(detail);
+  }
+}
+
+imprint::CompanyDetailTexts Window1::companyDetailTexts() const {
+  imprint::CompanyDetailTexts texts;
+  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
+    if (const Gtk::Entry* field = companyDetailFields_[i]) texts[i] = field->get_text();
+  texts[imprint::InLiquidation] =
+      cbInLiquidation.get_active() ? std::string(imprint::kTicked) : std::string();
+  texts[imprint::RegisterType] = cbRegisterType.get_active_id();
+  texts[imprint::Disputes] = cbDisputes.get_active_id();
+  return texts;
+}
+
+namespace {
+
+// Chooses the item stored as `id`; one the list does not know (written by a
+// later version, say) is added, so that saving gives back what was read.
+void chooseStored(Gtk::ComboBoxText& choice, const std::string& id) {
+  if (!choice.set_active_id(id)) {
+    choice.append(id, id);
+    choice.set_active_id(id);
+  }
+}
+
+}  // namespace
+
+void Window1::setCompanyDetailTexts(const imprint::CompanyDetailTexts& stored) {
+  // Filling the controls is no edit: their handlers render but save nothing
+  // until all hold their values (a copy, since a save rewrites the stored ones).
+  const imprint::CompanyDetailTexts texts = stored;
+  const bool wasFilling = std::exchange(fillingCompanyDetails_, true);
+  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
+    if (Gtk::Entry* field = companyDetailFields_[i]) field->set_text(texts[i]);
+  cbInLiquidation.set_active(texts[imprint::InLiquidation] == imprint::kTicked);
+  chooseStored(cbRegisterType, texts[imprint::RegisterType]);
+  chooseStored(cbDisputes, texts[imprint::Disputes]);
+  fillingCompanyDetails_ = wasFilling;
+}
+
+void Window1::connectCompanyHandlers() {
+  for (Gtk::Entry* field : companyDetailFields_) {
+    if (!field) continue;
+    field->signal_changed().connect([this] { companyDetailChanged(false); });
+    // Leaving a detail saves everything, as leaving a contact field does.
+    field->signal_focus_out_event().connect([this](GdkEventFocus*) {
+      contactFieldLeft();
+      return false;
+    });
+    saveLatePastes(*field);
+  }
+  // A choice is made at once, so it is saved at once; so is a legal form
+  // picked from the list (typing one is saved when the field is left).
+  cbLegalForm.signal_changed().connect([this] {
+    if (cbLegalForm.get_active_row_number() >= 0) companyDetailChanged(true);
+  });
+  cbInLiquidation.signal_toggled().connect([this] { companyDetailChanged(true); });
+  cbRegisterType.signal_changed().connect([this] { companyDetailChanged(true); });
+  cbDisputes.signal_changed().connect([this] { companyDetailChanged(true); });
+  showIdHintOnLeaving(tfVatId, imprint::looksLikeVatId, Language::langVatIdUnusual);
+  showIdHintOnLeaving(tfBusinessId, imprint::looksLikeBusinessId, Language::langBusinessIdUnusual);
+}
+
+void Window1::companyDetailChanged(bool save) {
+  ReplaceHTML(false);  // also brings the list of what is missing up to date
+  // The board is asked for only when the provider takes part before one.
+  tfDisputeBoard.set_sensitive(std::string(cbDisputes.get_active_id()) == imprint::kDisputesBoard);
+  if (save && !fillingCompanyDetails_) Module1::writePrefs();
+}
+
+void Window1::showMissingDetails() {
+  std::string sentence =
+      imprint::missingSentence(imprint::missingItems(contactTexts(), companyDetailTexts()));
+  // Said as a sentence of its own on the tab.
+  if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(sentence[0]));
+  if (lbMissingDetails.get_text() == sentence) return;
+  lbMissingDetails.set_text(sentence);
+  // Whole in the tooltip, should a long list be cut after three lines.
+  lbMissingDetails.set_tooltip_text(sentence);
+}
+
+void Window1::showIdHintOnLeaving(Gtk::Entry& field, bool (*looksRight)(std::string_view),
+                                  std::string (*hint)(std::string_view)) {
+  field.signal_focus_out_event().connect([this, &field, looksRight, hint](GdkEventFocus*) {
+    const std::string typed = field.get_text();
+    if (typed.empty() || !focusMovesWithinProgram() || looksRight(typed)) return false;
+    // Said once the focus change is done: leaving the tab for the Imprint tab
+    // copies the imprint and says so, and the hint must not drown in that.
+    // Bound to the window, so the callback goes with it if the window closes first.
+    Glib::signal_idle().connect_once(
+        sigc::track_obj([hint] { Module1::ShowInfoLine(hint({})); }, *this));
+    return false;
+  });
+}

@@ -1,0 +1,38 @@
+// The main window's update check: silent at opening, shown on the menu command.
+// One check per start or per command, so that a broken manifest costs the
+// user one request and one message.
+#include "ui/windows/AfterFirstFrame.h"
+#include "ui/windows/VersionsCheckWindow.h"
+#include "ui/windows/Window1.h"
+#include "update/ManifestJudge.h"
+#include "update/ModuleUpdater.h"
+
+void Window1::startSilentUpdateCheck() {
+  ui::reportXmlErrorsInMessageBox();
+  AppVersionsCheck.Finished = [this](VersionCheckSocket& client, int outcome) {
+    AppVersionsCheck_Finished(client, outcome);
+  };
+  if (ModuleUpdater::UpdateWindowShown) return;
+  // The check runs in the background anyway; setting up its connection
+  // (proxy settings, resolver) waits until the window has shown itself.
+  ui::runAfterFirstFrame(*this, [this] {
+    // An update window opened by then checks by itself.
+    if (!ModuleUpdater::UpdateWindowShown)
+      AppVersionsCheck.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+  });
+}
+
+void Window1::AppVersionsCheck_Finished(VersionCheckSocket& client, int outcome) {
+  // Errors and "up to date" stay silent. A newer release opens the update
+  // window with what this check found, without asking the server again.
+  if (outcome == update::kNewVersion && client.UClass())
+    VersionsCheckWindow::showNewerRelease(*client.UClass());
+}
+
+bool Window1::MnuCheckForUpdate() {
+  // The update window's check is the command's one check: a start-up check
+  // still under way ends unheard.
+  AppVersionsCheck.cancel();
+  VersionsCheckWindow::instance();  // which puts the update values back as it opens
+  return true;
+}

@@ -1,0 +1,60 @@
+#include "ui/windows/WindowSettings.h"
+
+#include "i18n/Language.h"
+#include "i18n/MakerAddresses.h"
+#include "imprint/Module1.h"
+#include "ui/controls/AccessKeyLabels.h"
+#include "ui/layout/Fonts.h"
+#include "ui/windows/ReadWritePrefs.h"
+#include "ui/windows/WindowLifetime.h"
+
+using ui::L;
+using ui::T;
+
+WindowSettings::WindowSettings() : layout_({467, 122}) {
+  ui::addToApplication(*this);
+  const ui::Size size = ui::scaledWindowSize({467, 122});
+  set_default_size(size.width, size.height);
+  set_resizable(true);
+  layout_.setSmallestSize({467, 122});
+  add(layout_);
+
+  lbServiceHome.set_text(Language::langServiceHomepage());
+  lbServiceHome.set_xalign(0);
+  ui::setFont(lbServiceHome, 11);
+  layout_.place(lbServiceHome, {20, 14, 427, 20}, L | T);
+  tfURL.set_width_chars(1);
+  layout_.place(tfURL, {20, 34, 427, 22}, L | T);
+  PushButton1.set_label(Language::langClose());
+  layout_.place(PushButton1, {168, 82, 132, 20}, L | T);
+
+  // The controls' opening adjustments: taller field and button.
+  tfURL.set_text(Module1::DisclaimerLink);
+  layout_.setDesignRect(tfURL, {20, 34, 427, 35});
+  layout_.setDesignRect(PushButton1, {168, 77, 132, 35});
+
+  tfURL.signal_changed().connect(sigc::mem_fun(*this, &WindowSettings::tfURL_TextChange));
+  PushButton1.signal_clicked().connect(sigc::mem_fun(*this, &WindowSettings::PushButton1_Action));
+  // The label names the address field and focuses it by its access key;
+  // Escape closes the window.
+  ui::tieWithAccessKeys({}, {{lbServiceHome, tfURL}, ui::captionOf(PushButton1)});
+  ui::closeOnEscape(*this);
+  show_all_children();
+  Event_Open();
+  show();
+}
+
+void WindowSettings::Event_Open() {
+  set_title(Language::langSettings() + " • " + maker::kSiteName);
+}
+
+void WindowSettings::tfURL_TextChange() {
+  Module1::DisclaimerLink = tfURL.get_text();
+  Module1::writePrefs();
+}
+
+void WindowSettings::on_hide() {
+  // Every change was saved as it was typed; closing saves nothing more.
+  Gtk::Window::on_hide();
+  releaseInstance();
+}

@@ -1,0 +1,27 @@
+// The app-information window: the program's description in a larger,
+// scrollable text that closes at a click.
+#pragma once
+
+#include <gtkmm.h>
+
+#include "ui/layout/AnchoredLayout.h"
+#include "ui/windows/WindowLifetime.h"
+
+class wAppInfo : public Gtk::Window, public ui::SingleInstance<wAppInfo> {
+ public:
+  Gtk::ScrolledWindow TextArea1Scroll;
+  Gtk::TextView TextArea1;
+
+  void TextArea1_Open();
+  bool TextArea1_MouseDown(GdkEventButton*);
+
+ protected:
+  void on_hide() override;
+
+ private:
+  friend class ui::SingleInstance<wAppInfo>;
+  wAppInfo();
+
+  ui::AnchoredLayout layout_;
+  Glib::RefPtr<Gtk::CssProvider> colours_;
+};
