@@ -24,8 +24,9 @@ build: configure
 run: build
 	@$(BUILD_DIR)/kalvento
 
+# Tests run side by side, each window test on an Xvfb of its own from a pool.
 test: build
-	@bash scripts/with-display ctest --test-dir $(BUILD_DIR) --output-on-failure
+	@bash scripts/run-tests $(BUILD_DIR)
 
 bench: build
 	@bash scripts/with-display bash benchmarks/run-startup $(BUILD_DIR)

@@ -6,9 +6,7 @@
 # so that no daemon outlives the test.
 set -uo pipefail
 here=$(dirname "$0")
-if [ -z "${KALVENTO_A11Y_BUS:-}" ]; then
-  KALVENTO_A11Y_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$here/../testing/own_display_and_bus.sh"
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "at-spi2-core is missing"; exit 77; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is missing"; exit 77; }
 

@@ -10,9 +10,7 @@
 # debug log, where every utterance is a "SPEECH OUTPUT: '…'" line.
 set -uo pipefail
 here=$(dirname "$0")
-if [ -z "${KALVENTO_A11Y_BUS:-}" ]; then
-  KALVENTO_A11Y_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$here/../testing/own_display_and_bus.sh"
 for needed in orca speech-dispatcher espeak-ng; do
   command -v "$needed" >/dev/null || { echo "$needed is missing"; exit 77; }
 done

@@ -1,5 +1,7 @@
 # Shared steps of the end-to-end tests: start the built program under the
-# test display with a fresh HOME, find its window, and stop it again.
+# test's display with a fresh HOME, find its window, and stop it again.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../testing/own_display_and_bus.sh"
 
 e2e_home=$(mktemp -d /tmp/kalvento-e2e-XXXXXX)
 e2e_pid=""

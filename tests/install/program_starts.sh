@@ -6,6 +6,7 @@
 # compiled into the program.
 # Usage: program_starts.sh PREFIX APP_ID COPY_ICON_SVG
 set -euo pipefail
+source "$(dirname "$0")/../testing/own_display_and_bus.sh"
 prefix=$1 id=$2 icon_svg=$3
 desktop="$prefix/share/applications/$id.desktop"
 

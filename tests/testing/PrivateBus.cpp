@@ -1,6 +1,7 @@
 #include "testing/PrivateBus.h"
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,8 @@ pid_t spawn(char* const argv[], const char* busAddress, int* toChild, int* fromC
   if ((toChild && pipe(in) != 0) || pipe(out) != 0) return 0;
   const pid_t pid = fork();
   if (pid == 0) {
+    // A test that crashes leaves no daemon behind.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (toChild) dup2(in[0], 0);
     dup2(out[1], 1);
     if (busAddress) setenv("DBUS_SESSION_BUS_ADDRESS", busAddress, 1);
@@ -51,7 +54,7 @@ void end(pid_t& pid) {
 
 }  // namespace
 
-PrivateBus::PrivateBus() {
+PrivateBus::PrivateBus(bool connect) {
   char* argv[] = {const_cast<char*>("dbus-daemon"),       const_cast<char*>("--session"),
                   const_cast<char*>("--nofork"),          const_cast<char*>("--nopidfile"),
                   const_cast<char*>("--print-address=1"), nullptr};
@@ -60,7 +63,7 @@ PrivateBus::PrivateBus() {
   if (daemon_ <= 0) return;
   address_ = readLineFrom(output, 5000);
   close(output);
-  if (address_.empty()) return;
+  if (address_.empty() || !connect) return;
   connection_ = g_dbus_connection_new_for_address_sync(
       address_.c_str(),
       static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |

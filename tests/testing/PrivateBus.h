@@ -11,8 +11,9 @@ namespace testing_env {
 
 class PrivateBus {
  public:
-  // Starts dbus-daemon and connects to it; connection() is nullptr on failure.
-  PrivateBus();
+  // Starts dbus-daemon and, when asked, connects to it; connection() is
+  // nullptr on failure or without connecting, address() empty on failure.
+  explicit PrivateBus(bool connect = true);
   ~PrivateBus();
   PrivateBus(const PrivateBus&) = delete;
   PrivateBus& operator=(const PrivateBus&) = delete;

@@ -6,14 +6,14 @@
 namespace testing_env {
 
 // Creates a fresh temporary folder and points HOME, XDG_CONFIG_HOME,
-// XDG_DATA_HOME and XDG_CACHE_HOME into it. Call before any GLib call:
-// GLib caches these at first use.
+// XDG_DATA_HOME and XDG_CACHE_HOME into it, and XDG_RUNTIME_DIR at another.
+// Call before any GLib call: GLib caches these at first use.
 void isolateHome();
 
 // The temporary HOME made by isolateHome().
 const std::string& homeDir();
 
-// Removes the temporary folder (at the end of the process).
+// Removes the temporary folders (at the end of the process).
 void removeHome();
 
 // The program's settings file in the temporary HOME, and its content (empty

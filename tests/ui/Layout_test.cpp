@@ -317,6 +317,9 @@ TEST_P(ScreenFitTest, EveryWindowAndEveryControlIsOnTheScreen) {
   showAndSettle(w);
   for (int page = 0; page < w.TabPanel1.get_n_pages(); ++page) {
     w.TabPanel1.set_current_page(page);
+    // The web engine arrives a moment after the tab first shows (later on a
+    // busy machine); the time to lay out its view counts from then.
+    if (page == 1) ASSERT_TRUE(waitUntil([&] { return w.HTMLViewer1.hasEngine(); }));
     pumpFor(300);
     expectOnScreen(w, where + ", main window, tab " + std::to_string(page));
     expectLaidOut(w, *w.TabPanel1.get_nth_page(page), where + ", tab " + std::to_string(page));

@@ -1,0 +1,29 @@
+# Sourced first by the test scripts that drive windows. Takes the display
+# ctest lent the test from the pool of scripts/run-tests (else keeps
+# DISPLAY), and runs the script again on a session bus of its own: the
+# program is a unique application, so on a shared bus a start would hand over
+# to another test's program, and the accessibility bus would be shared too.
+# What the bus starts gets a temporary HOME and runtime folder, never yours.
+
+if [ -n "${CTEST_RESOURCE_GROUP_0_DISPLAYS:-}" ]; then  # "id:NUMBER,slots:1"
+  _lent=${CTEST_RESOURCE_GROUP_0_DISPLAYS#id:}
+  export DISPLAY=":${_lent%%,*}"
+  unset _lent
+fi
+[ -n "${DISPLAY:-}" ] || { echo "no display: run under scripts/with-display" >&2; exit 1; }
+
+if [ -z "${KALVENTO_OWN_BUS:-}" ]; then
+  _session=$(mktemp -d /tmp/kalvento-session-XXXXXX)
+  _status=0
+  KALVENTO_OWN_BUS=$_session HOME=$_session XDG_RUNTIME_DIR=$_session \
+    XDG_CONFIG_HOME=$_session/config XDG_DATA_HOME=$_session/data XDG_CACHE_HOME=$_session/cache \
+    dbus-run-session -- bash "$0" "$@" || _status=$?
+  rm -rf "$_session"
+  exit "$_status"
+fi
+
+# A display from the pool has served other tests: the pointer goes back to
+# the middle of the screen, as on a server just started.
+read -r _width _height < <(xdotool getdisplaygeometry)
+xdotool mousemove "$((_width / 2))" "$((_height / 2))"
+unset _width _height
