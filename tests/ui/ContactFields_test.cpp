@@ -199,44 +199,48 @@ TEST_F(ContactFieldsTest, ARejectedAddressIsAnErrorBoxTitledInTheDesktopLanguage
   } cases[] = {{"en", "Contact e-mail not valid"}, {"de", "Kontakt-E-Mail ungültig"}};
   ui::setMessageBoxHandler({});
   platform::setEmailVerifier([](const std::string&, bool) { return 10; });
+  struct Shown {
+    Gtk::MessageType type = Gtk::MESSAGE_OTHER;
+    std::string title, spokenName, text;
+    AtkRole role = ATK_ROLE_INVALID;
+  };
+  std::vector<Shown> shown;
+  // Every box is read and answered while the test runs, so that a second box
+  // fails the count below instead of waiting for an answer forever.
+  sigc::connection watch = Glib::signal_timeout().connect(
+      [&] {
+        for (Gtk::Window* toplevel : Gtk::Window::list_toplevels()) {
+          auto* box = dynamic_cast<Gtk::MessageDialog*>(toplevel);
+          if (!box || !box->get_mapped()) continue;
+          AtkObject* accessible = box->get_accessible()->gobj();
+          shown.push_back({box->property_message_type(), box->get_title(),
+                           atk_object_get_name(accessible), box->property_text().get_value(),
+                           atk_object_get_role(accessible)});
+          box->response(Gtk::RESPONSE_OK);
+        }
+        return true;
+      },
+      50);
+  struct Disconnect {
+    sigc::connection& watch;
+    ~Disconnect() { watch.disconnect(); }
+  } disconnectOnReturn{watch};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     ScopedDesktopLanguage language(c.language, "");
-    struct Shown {
-      Gtk::MessageType type = Gtk::MESSAGE_OTHER;
-      std::string title, spokenName, text;
-      AtkRole role = ATK_ROLE_INVALID;
-    } shown;
-    bool answered = false;
-    sigc::connection watch = Glib::signal_timeout().connect(
-        [&] {
-          for (Gtk::Window* toplevel : Gtk::Window::list_toplevels()) {
-            auto* box = dynamic_cast<Gtk::MessageDialog*>(toplevel);
-            if (!box || !box->get_mapped()) continue;
-            AtkObject* accessible = box->get_accessible()->gobj();
-            shown.type = box->property_message_type();
-            shown.title = box->get_title();
-            shown.spokenName = atk_object_get_name(accessible);
-            shown.text = box->property_text().get_value();
-            shown.role = atk_object_get_role(accessible);
-            box->response(Gtk::RESPONSE_OK);
-            answered = true;
-            return false;
-          }
-          return true;
-        },
-        50);
+    shown.clear();
     moveFocusTo(window->tfEmail);
     window->tfEmail.set_text("bad");
     moveFocusTo(window->tfCity);
-    ASSERT_TRUE(waitUntil([&] { return answered; }));
-    watch.disconnect();
-    EXPECT_EQ(shown.type, Gtk::MESSAGE_ERROR);
-    EXPECT_EQ(shown.title, c.title);
-    EXPECT_EQ(shown.spokenName, c.title);
-    EXPECT_EQ(shown.role, ATK_ROLE_ALERT);
-    EXPECT_EQ(shown.text, Language::langEmailError10());
+    ASSERT_TRUE(waitUntil([&] { return !shown.empty(); }));
     EXPECT_TRUE(waitUntil([&] { return window->tfEmail.has_focus(); }));
+    pumpFor(300);
+    ASSERT_EQ(shown.size(), 1u) << "one leave, one box";
+    EXPECT_EQ(shown[0].type, Gtk::MESSAGE_ERROR);
+    EXPECT_EQ(shown[0].title, c.title);
+    EXPECT_EQ(shown[0].spokenName, c.title);
+    EXPECT_EQ(shown[0].role, ATK_ROLE_ALERT);
+    EXPECT_EQ(shown[0].text, Language::langEmailError10());
     window->tfEmail.set_text("");
   }
 }
