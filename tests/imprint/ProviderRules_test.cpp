@@ -6,9 +6,11 @@
 
 #include "imprint/BusinessId.h"
 #include "imprint/Labels.h"
+#include "imprint/TypicalRecord.h"
 
 using imprint::CompanyDetailTexts;
 using imprint::FieldTexts;
+using testing_imprint::with;
 
 namespace {
 
@@ -18,17 +20,7 @@ struct RuleCase {
   std::vector<std::string> mandatory;  // the labels missing when nothing else is given
 };
 
-CompanyDetailTexts legalForm(const char* form) {
-  CompanyDetailTexts details;
-  details[imprint::LegalForm] = form;
-  return details;
-}
-
-CompanyDetailTexts detail(imprint::CompanyDetail which, const char* text) {
-  CompanyDetailTexts details;
-  details[which] = text;
-  return details;
-}
+CompanyDetailTexts legalForm(const char* form) { return with({{imprint::LegalForm, form}}); }
 
 const std::vector<std::string> kRegistered = {"Company", "Represented by", "Register",
                                               "Register court", "Register number"};
@@ -50,13 +42,13 @@ const RuleCase kRules[] = {
     {"a registered civil-law partnership", legalForm("eGbR"), kRegistered},
     {"a civil-law partnership", legalForm("GbR"), {"Company", "Represented by"}},
     {"a regulated profession",
-     detail(imprint::ProfessionTitle, "Rechtsanwalt"),
+     with({{imprint::ProfessionTitle, "Rechtsanwalt"}}),
      {"Conferred in (state)", "Chamber", "Professional rules", "Where the rules can be read"}},
     {"the liability insurance",
-     detail(imprint::Insurer, "Muster Versicherung AG"),
+     with({{imprint::Insurer, "Muster Versicherung AG"}}),
      {"Territorial scope of the insurance"}},
     {"consumer arbitration",
-     detail(imprint::Disputes, "board"),
+     with({{imprint::Disputes, "board"}}),
      {"Arbitration board: name, address, website"}},
 };
 
@@ -105,20 +97,19 @@ TEST(ProviderRules, EachRowListsItsMandatoryItemsUntilTheyAreGiven) {
 TEST(ProviderRules, AFreeTextFormAndNoFormAskNothingOfTheTab) {
   EXPECT_TRUE(imprint::missingItems({}, legalForm("Stiftung"), "en").empty());
   EXPECT_TRUE(imprint::missingItems({}, {}, "en").empty());
-  EXPECT_TRUE(imprint::missingItems({}, detail(imprint::Disputes, "none"), "en").empty());
+  EXPECT_TRUE(imprint::missingItems({}, with({{imprint::Disputes, "none"}}), "en").empty());
 }
 
 TEST(ProviderRules, TheMissingSentenceNamesEachProviderInTheProgramLanguage) {
-  CompanyDetailTexts details = legalForm("GmbH");
-  details[imprint::ProfessionTitle] = "Steuerberater";
-  FieldTexts fields;
-  fields[imprint::Company] = "Muster";
-  details[imprint::Representatives] = "A";
-  details[imprint::RegisterType] = "Handelsregister";
-  details[imprint::RegisterCourt] = "B";
-  details[imprint::ProfessionState] = "Deutschland";
-  details[imprint::Chamber] = "C";
-  details[imprint::ProfessionRules] = "D";
+  const FieldTexts fields = with({{imprint::Company, "Muster"}});
+  const CompanyDetailTexts details = with({{imprint::LegalForm, "GmbH"},
+                                           {imprint::ProfessionTitle, "Steuerberater"},
+                                           {imprint::Representatives, "A"},
+                                           {imprint::RegisterType, "Handelsregister"},
+                                           {imprint::RegisterCourt, "B"},
+                                           {imprint::ProfessionState, "Deutschland"},
+                                           {imprint::Chamber, "C"},
+                                           {imprint::ProfessionRules, "D"}});
   EXPECT_EQ(imprint::missingSentence(imprint::missingItems(fields, details, "en"), "en"),
             "still missing for a GmbH: Register number; for a regulated profession: Where the "
             "rules can be read");
