@@ -16,6 +16,9 @@ launcher=$!
 trap 'e2e_cleanup; kill "$launcher" 2>/dev/null; wait "$launcher" 2>/dev/null' EXIT
 sleep 1
 
+# The web page is part of what a screen reader reads: its process may join
+# the accessibility bus here (the test environment keeps it off elsewhere).
+unset WEBKIT_A11Y_BUS_ADDRESS
 NO_AT_BRIDGE=0 GTK_MODULES=gail:atk-bridge e2e_start "$1"
 e2e_window Kalvento >/dev/null || fail "the main window did not appear"
 /usr/bin/python3 "$here/walk_windows.py"

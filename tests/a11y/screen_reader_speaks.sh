@@ -78,6 +78,9 @@ said() { tail -n +"$(($1 + 1))" "$speech" | grep -o "SPEECH OUTPUT: '[^']*'" | s
 # Orca is ready once it has spoken its first words; keys before are lost.
 wait_until 60 spoken_since 0 "" || fail "Orca did not start speaking"
 
+# The web page is part of what a screen reader reads: its process may join
+# the accessibility bus here (the test environment keeps it off elsewhere).
+unset WEBKIT_A11Y_BUS_ADDRESS
 NO_AT_BRIDGE=0 GTK_MODULES=gail:atk-bridge e2e_start "$1"
 window=$(e2e_window Kalvento) || fail "the main window did not appear"
 # No window manager: give the window the focus as one would.

@@ -28,7 +28,7 @@ pid_t spawn(char* const argv[], const char* busAddress, int* toChild, int* fromC
   if ((toChild && pipe(in) != 0) || pipe(out) != 0) return 0;
   const pid_t pid = fork();
   if (pid == 0) {
-    // A test that crashes leaves no daemon behind.
+    // A test that crashes leaves no portal behind.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (toChild) dup2(in[0], 0);
     dup2(out[1], 1);
@@ -54,16 +54,14 @@ void end(pid_t& pid) {
 
 }  // namespace
 
-PrivateBus::PrivateBus(bool connect) {
-  char* argv[] = {const_cast<char*>("dbus-daemon"),       const_cast<char*>("--session"),
-                  const_cast<char*>("--nofork"),          const_cast<char*>("--nopidfile"),
-                  const_cast<char*>("--print-address=1"), nullptr};
-  int output = -1;
-  daemon_ = spawn(argv, nullptr, nullptr, &output);
-  if (daemon_ <= 0) return;
-  address_ = readLineFrom(output, 5000);
-  close(output);
-  if (address_.empty() || !connect) return;
+PrivateBus::PrivateBus() {
+  if (const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
+    address_ = session;
+  } else {
+    ownBus_ = g_test_dbus_new(G_TEST_DBUS_NONE);
+    g_test_dbus_up(ownBus_);
+    address_ = g_test_dbus_get_bus_address(ownBus_);
+  }
   connection_ = g_dbus_connection_new_for_address_sync(
       address_.c_str(),
       static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
@@ -76,7 +74,10 @@ PrivateBus::~PrivateBus() {
     g_dbus_connection_close_sync(connection_, nullptr, nullptr);
     g_object_unref(connection_);
   }
-  end(daemon_);
+  if (ownBus_) {
+    g_test_dbus_down(ownBus_);
+    g_object_unref(ownBus_);
+  }
 }
 
 std::string FakePortal::programPath() {

@@ -11,9 +11,11 @@ namespace testing_env {
 
 class PrivateBus {
  public:
-  // Starts dbus-daemon and, when asked, connects to it; connection() is
-  // nullptr on failure or without connecting, address() empty on failure.
-  explicit PrivateBus(bool connect = true);
+  // A window test's process already runs on a bus of its own (UiMain): that
+  // one is used. Elsewhere GLib's test bus (GTestDBus) is brought up for as
+  // long as this object lives. connection() is a connection of this
+  // object's own to it, nullptr on failure.
+  PrivateBus();
   ~PrivateBus();
   PrivateBus(const PrivateBus&) = delete;
   PrivateBus& operator=(const PrivateBus&) = delete;
@@ -22,7 +24,7 @@ class PrivateBus {
   GDBusConnection* connection() const { return connection_; }
 
  private:
-  pid_t daemon_ = 0;
+  GTestDBus* ownBus_ = nullptr;
   std::string address_;
   GDBusConnection* connection_ = nullptr;
 };

@@ -1,10 +1,11 @@
 // Test entry for the windows: a fresh HOME, a display and a session bus of
-// the process's own, and an initialised gtkmm.
+// the process's own, and an initialised gtkmm. Everything the test started
+// ends with it.
+#include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,8 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "testing/Descendants.h"
 #include "testing/FreshDisplay.h"
-#include "testing/PrivateBus.h"
 #include "testing/TestEnvironment.h"
 
 namespace {
@@ -29,11 +30,10 @@ std::optional<std::string> lentDisplay() {
 
 // An Xvfb of the process's own when it has no display; the server picks a
 // free number itself, so processes started side by side never share one.
-pid_t startOwnDisplay() {
+void startOwnDisplay() {
   int fds[2];
-  if (pipe(fds) != 0) return 0;
-  const pid_t pid = fork();
-  if (pid == 0) {
+  if (pipe(fds) != 0) return;
+  if (fork() == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     close(fds[0]);
     const std::string fd = std::to_string(fds[1]);
@@ -49,7 +49,19 @@ pid_t startOwnDisplay() {
   while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;  // written once it accepts clients
   close(fds[0]);
   if (!number.empty()) setenv("DISPLAY", (":" + number).c_str(), 1);
-  return pid;
+}
+
+// GLib's test bus. Bringing it up clears DISPLAY and XDG_RUNTIME_DIR along
+// with the caller's bus address; the test keeps its own display and runtime
+// folder.
+GTestDBus* startSessionBus() {
+  const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  const std::string runtime = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+  GTestDBus* bus = g_test_dbus_new(G_TEST_DBUS_NONE);
+  g_test_dbus_up(bus);
+  if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+  if (!runtime.empty()) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  return bus;
 }
 
 }  // namespace
@@ -57,33 +69,30 @@ pid_t startOwnDisplay() {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+  // Whatever the test starts stays ours to end, even once its parent has
+  // gone: the accessibility bus and registry a bus activates, web processes.
+  testing_env::becomeSubreaper();
   testing_env::isolateHome();
-  pid_t xvfb = 0;
   if (const auto display = lentDisplay())
     setenv("DISPLAY", display->c_str(), 1);
   else if (!std::getenv("DISPLAY"))
-    xvfb = startOwnDisplay();
+    startOwnDisplay();
   // A display lent from the pool has served other tests.
   testing_env::resetDisplay();
   // The application, the programs the tests start and their web processes
   // meet on this bus only: tests running side by side never hand their
   // start-up to each other or see each other's names.
-  testing_env::PrivateBus bus(/*connect=*/false);
-  if (bus.address().empty()) {
-    std::fputs("dbus-daemon did not start\n", stderr);
-    testing_env::removeHome();
-    return 1;
-  }
-  setenv("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str(), 1);
+  GTestDBus* bus = startSessionBus();
   int result = 1;
   {
     Gtk::Main kit(argc, argv);
     result = RUN_ALL_TESTS();
   }
+  // Stopped without waiting for the last reference to the connection: the
+  // process ends here. What the bus activated, the web engine's processes and
+  // an Xvfb of our own end with everything else the test started.
+  g_test_dbus_stop(bus);
+  testing_env::endDescendants();
   testing_env::removeHome();
-  if (xvfb > 0) {
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
-  }
   return result;
 }

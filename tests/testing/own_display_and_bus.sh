@@ -3,7 +3,9 @@
 # DISPLAY), and runs the script again on a session bus of its own: the
 # program is a unique application, so on a shared bus a start would hand over
 # to another test's program, and the accessibility bus would be shared too.
-# What the bus starts gets a temporary HOME and runtime folder, never yours.
+# What the bus starts gets a temporary HOME and runtime folder, never yours,
+# and ends with the script: the process guard (KALVENTO_PROCESS_GUARD, set by
+# ctest) ends whatever the bus activated or the script left running.
 
 if [ -n "${CTEST_RESOURCE_GROUP_0_DISPLAYS:-}" ]; then  # "id:NUMBER,slots:1"
   _lent=${CTEST_RESOURCE_GROUP_0_DISPLAYS#id:}
@@ -15,9 +17,11 @@ fi
 if [ -z "${KALVENTO_OWN_BUS:-}" ]; then
   _session=$(mktemp -d /tmp/kalvento-session-XXXXXX)
   _status=0
+  _guard=()
+  [ -n "${KALVENTO_PROCESS_GUARD:-}" ] && _guard=("$KALVENTO_PROCESS_GUARD" end-after --)
   KALVENTO_OWN_BUS=$_session HOME=$_session XDG_RUNTIME_DIR=$_session \
     XDG_CONFIG_HOME=$_session/config XDG_DATA_HOME=$_session/data XDG_CACHE_HOME=$_session/cache \
-    dbus-run-session -- bash "$0" "$@" || _status=$?
+    "${_guard[@]}" dbus-run-session -- bash "$0" "$@" || _status=$?
   rm -rf "$_session"
   exit "$_status"
 fi
