@@ -1,6 +1,7 @@
 #include "testing/Descendants.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -19,11 +18,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A file of /proc/PID, read with plain read(2): the process may end while it
+// is read, and then the read fails (ESRCH) rather than the stream.
+std::string readProcFile(pid_t pid, const char* file) {
+  std::string content;
+  const std::string path = "/proc/" + std::to_string(pid) + "/" + file;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return content;
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = read(fd, buffer, sizeof buffer)) > 0) content.append(buffer, static_cast<size_t>(got));
+  close(fd);
+  return content;
+}
+
 // /proc/PID/stat: "PID (NAME) STATE PPID ...". The name may hold spaces and
 // parentheses, so the fields after it are found from the last ')'.
 bool readStat(pid_t pid, char& state, pid_t& parent, std::string& name) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string stat = readProcFile(pid, "stat");
   const auto open = stat.find('('), close = stat.rfind(')');
   if (open == std::string::npos || close == std::string::npos || close < open) return false;
   name = stat.substr(open + 1, close - open - 1);
@@ -32,8 +44,7 @@ bool readStat(pid_t pid, char& state, pid_t& parent, std::string& name) {
 }
 
 std::string commandLine(pid_t pid, const std::string& fallback) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
-  std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string line = readProcFile(pid, "cmdline");
   while (!line.empty() && line.back() == '\0') line.pop_back();
   std::replace(line.begin(), line.end(), '\0', ' ');
   return line.empty() ? fallback : line;
