@@ -1,16 +1,14 @@
 #include "disclaimer/LinkColours.h"
 
+#include <cstdio>
+
 #include "BuildConfig.h"
 
 namespace disclaimer {
 
 std::string hexColour(std::uint32_t colour) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text(6, '0');
-  for (int i = 5; i >= 0; --i) {
-    text[static_cast<std::size_t>(i)] = kDigits[colour & 0xF];
-    colour >>= 4;
-  }
+  char text[7];
+  std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(colour & 0xFFFFFF));
   return text;
 }
 

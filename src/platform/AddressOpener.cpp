@@ -12,18 +12,6 @@ AddressHandler& currentHandler() {
   return handler;
 }
 
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool startsWithScheme(const std::string& address) {
-  if (address.empty() || !isAsciiLetter(address[0])) return false;
-  for (char c : address) {
-    if (c == ':') return true;
-    if (!isAsciiLetter(c) && !isAsciiDigit(c) && c != '+' && c != '-' && c != '.') return false;
-  }
-  return false;
-}
-
 void launchWithDesktop(const std::string& address) {
   GError* error = nullptr;
   if (!g_app_info_launch_default_for_uri(address.c_str(), nullptr, &error)) {
@@ -35,7 +23,7 @@ void launchWithDesktop(const std::string& address) {
 }  // namespace
 
 std::string addressWithScheme(const std::string& address) {
-  if (address.empty() || startsWithScheme(address)) return address;
+  if (address.empty() || g_uri_peek_scheme(address.c_str())) return address;
   // The desktop cannot open a bare host name such as "www.orvik.example".
   return "http://" + address;
 }

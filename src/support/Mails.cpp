@@ -1,5 +1,7 @@
 #include "support/Mails.h"
 
+#include <glib.h>
+
 #include "i18n/MakerAddresses.h"
 #include "i18n/ModuleErrorTexts.h"
 #include "platform/AddressOpener.h"
@@ -31,29 +33,22 @@ std::string quotedAppLine(const std::string& text, const std::string& appName) {
   return text + appName + std::string(closingQuoteFor(text)) + kEol + kEol;
 }
 
-bool isUnreserved(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '.' || c == '_' || c == '~';
-}
-
-// RFC 6068: every other byte as %XX, every line break as CR LF.
+// RFC 6068: every line break as CR LF, then every byte but the unreserved
+// ones as %XX.
 std::string percentEncoded(std::string_view value) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string encoded;
-  encoded.reserve(value.size() * 3);
+  std::string lines;
+  lines.reserve(value.size());
   for (std::size_t i = 0; i < value.size(); ++i) {
-    const auto c = static_cast<unsigned char>(value[i]);
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
-      encoded += "%0D%0A";
-    } else if (isUnreserved(c)) {
-      encoded += static_cast<char>(c);
+    if (value[i] == '\r' || value[i] == '\n') {
+      if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+      lines += "\r\n";
     } else {
-      encoded += '%';
-      encoded += kHex[c >> 4];
-      encoded += kHex[c & 0x0F];
+      lines += value[i];
     }
   }
+  gchar* escaped = g_uri_escape_string(lines.c_str(), nullptr, FALSE);
+  std::string encoded(escaped);
+  g_free(escaped);
   return encoded;
 }
 

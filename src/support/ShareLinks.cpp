@@ -1,5 +1,7 @@
 #include "support/ShareLinks.h"
 
+#include <glib.h>
+
 #include "i18n/Language.h"
 #include "i18n/MakerAddresses.h"
 #include "platform/AddressOpener.h"
@@ -10,16 +12,11 @@ constexpr std::string_view kPlaceholder = "##URL##";
 }
 
 std::string shareAddress(std::string_view shareTemplate, std::string_view link) {
-  std::string address;
-  std::size_t from = 0;
-  for (std::size_t at = shareTemplate.find(kPlaceholder); at != std::string_view::npos;
-       at = shareTemplate.find(kPlaceholder, from)) {
-    address += shareTemplate.substr(from, at - from);
-    address += link;
-    from = at + kPlaceholder.size();
-  }
-  address += shareTemplate.substr(from);
-  return address;
+  GString* address = g_string_new_len(shareTemplate.data(), static_cast<gssize>(shareTemplate.size()));
+  g_string_replace(address, std::string(kPlaceholder).c_str(), std::string(link).c_str(), 0);
+  std::string result(address->str, address->len);
+  g_string_free(address, TRUE);
+  return result;
 }
 
 void FollowOnTwitter() { platform::openAddress(maker::kTwitterProfile); }

@@ -1,17 +1,12 @@
 #include "update/WebAddress.h"
 
+#include <glib.h>
+
 #include <algorithm>
-#include <array>
+#include <string>
 
 namespace update {
 namespace {
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
-    return p == ((t >= 'A' && t <= 'Z') ? char(t - 'A' + 'a') : t);
-  });
-}
 
 bool isBlankOrControl(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -21,13 +16,15 @@ bool isBlankOrControl(char c) {
 }  // namespace
 
 bool isWebAddress(std::string_view address) {
-  constexpr std::array<std::string_view, 2> kSchemes{"http://", "https://"};
-  for (const std::string_view scheme : kSchemes) {
-    if (!startsWithIgnoringCase(address, scheme)) continue;
-    const std::string_view rest = address.substr(scheme.size());
-    return !rest.empty() && std::none_of(address.begin(), address.end(), isBlankOrControl);
-  }
-  return false;
+  // GLib's parser stops at a NUL and lets blanks through: both are refused first.
+  if (std::any_of(address.begin(), address.end(), isBlankOrControl)) return false;
+  GUri* uri = g_uri_parse(std::string(address).c_str(), G_URI_FLAGS_NONE, nullptr);
+  if (!uri) return false;
+  const std::string scheme = g_uri_get_scheme(uri);  // lower case
+  const char* host = g_uri_get_host(uri);
+  const bool web = (scheme == "http" || scheme == "https") && host && *host;
+  g_uri_unref(uri);
+  return web;
 }
 
 }  // namespace update
