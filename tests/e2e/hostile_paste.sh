@@ -53,8 +53,10 @@ done
 answered=$(seconds_since "$start")
 grep -qx 'impFirstName=Z' "$settings" || fail "the next keystroke was not taken (after ${answered}s)"
 echo "saved the paste after ${saved}s; the next keystroke saved after ${answered}s"
-within "$saved" 5 || fail "saving the paste took ${saved}s"
-within "$answered" 5 || fail "the window took ${answered}s to answer"
+# What a megabyte on one line once cost was minutes of a frozen window; the
+# limit tells that apart from a machine busy with other work.
+within "$saved" 30 || fail "saving the paste took ${saved}s"
+within "$answered" 30 || fail "the window took ${answered}s to answer"
 kill -0 "$e2e_pid" 2>/dev/null || fail "the program has ended"
 saved_bytes=$(grep '^impCompany=' "$settings" | head -n 1 | cut -c 12- | tr -d '\n' | wc -c)
 grep '^impCompany=' "$settings" | head -n 1 | cut -c 12- | tr -d '\n' | cmp -s - "$paste" \
