@@ -76,7 +76,8 @@ log_lines() { wc -l <"$speech" 2>/dev/null || echo 0; }
 said() { tail -n +"$(($1 + 1))" "$speech" | grep -o "SPEECH OUTPUT: '[^']*'" | sed 's/^/  /'; }
 
 # Orca is ready once it has spoken its first words; keys before are lost.
-wait_until 60 spoken_since 0 "" || fail "Orca did not start speaking"
+# Its start (a large Python program) is slow on a busy machine.
+wait_until 120 spoken_since 0 "" || fail "Orca did not start speaking"
 
 # The web page is part of what a screen reader reads: its process may join
 # the accessibility bus here (the test environment keeps it off elsewhere).
