@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_start "$1"
 e2e_main_window || fail "no main window"
 # shortcut opening the window | its title
-for c in "ctrl+i|About" "ctrl+comma|Preferences"; do
+for c in "ctrl+i|About" "ctrl+comma|Preferences .*"; do
   IFS='|' read -r shortcut title <<<"$c"
   xdotool windowfocus --sync "$window" key "$shortcut"
   other=$(e2e_window "$title") || fail "$shortcut opened no window '$title'"
