@@ -49,7 +49,7 @@ void App::on_startup() {
   Gtk::Application::on_startup();
   // Every window and dialog carries the application's icon, from the icon
   // theme or, for a program not installed, from its own resources (GTK looks
-  // under the application's resource path, /example/orvik/Kalvento/icons).
+  // under the application's resource path, <resource base path>/icons).
   Gtk::Window::set_default_icon_name(build::appId);
   endOnSignals();
   setUpShell();

@@ -6,7 +6,6 @@
 #include "app/App.h"
 
 void App::setUpCommandLine() {
-  g_application_set_option_context_parameter_string(G_APPLICATION(gobj()), nullptr);
   g_application_set_option_context_summary(
       G_APPLICATION(gobj()),
       "Writes the imprint a German website must publish, in German or English, and the "
