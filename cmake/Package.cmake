@@ -1,5 +1,7 @@
 # `make package`: a Debian package of what `cmake --install` installs, built
-# with CPack into the build folder (kalvento_<version>_<arch>.deb).
+# with CPack into the build folder (kalvento_<version>_<arch>.deb). The
+# copyright file, the changelog and the manual page come with that
+# installation (data/CMakeLists.txt); tests/install/package.sh runs lintian.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "kalvento")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -12,6 +14,7 @@ imprint on a German website. It writes the imprint from the contact data, in
 German or English, and puts it on the clipboard as HTML with the e-mail address
 hidden from harvesters. It also builds the HTML of a link to a disclaimer
 service in chosen colours and link styles, and previews the disclaimer page.")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/COPYING")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 

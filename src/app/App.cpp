@@ -14,17 +14,44 @@ std::string runningToolkitVersion() {
          "." + std::to_string(gtk_get_micro_version());
 }
 
+// gtkmm's constructor of Gtk::Application opens the display (gtk_init) before
+// GApplication has read the options, so --version and --help would need one.
+// The object is made of the class gtkmm registers instead, without that
+// constructor; GTK opens the display in the application's start-up, which
+// runs only once the options are read and no option ended the program.
+class RegisteredClass : public Glib::Class {
+ public:
+  explicit RegisteredClass(GType type) {
+    gtype_ = type;
+    class_init_func_ = nullptr;
+  }
+};
+
+Glib::ConstructParams applicationProperties() {
+  Gtk::Main::init_gtkmm_internals();
+  static const RegisteredClass applicationClass(Gtk::Application::get_type());
+  // Files a launcher passes are taken as a plain launch (App::on_open).
+  return Glib::ConstructParams(applicationClass, "application-id", build::appId, "flags",
+                               G_APPLICATION_HANDLES_OPEN, nullptr);
+}
+
 }  // namespace
 
-App::App() : Gtk::Application(build::appId) {
+App::App() : Gtk::Application(applicationProperties()) {
   Glib::set_application_name("Kalvento");
   signal_shutdown().connect(sigc::mem_fun(*this, &App::Event_Shutdown));
+  setUpCommandLine();
 }
 
 Glib::RefPtr<App> App::create() { return Glib::RefPtr<App>(new App()); }
 
 void App::on_startup() {
   Gtk::Application::on_startup();
+  // Every window and dialog carries the application's icon, from the icon
+  // theme or, for a program not installed, from its own resources (GTK looks
+  // under the application's resource path, <resource base path>/icons).
+  Gtk::Window::set_default_icon_name(build::appId);
+  endOnSignals();
   setUpShell();
   Event_Open();
 }

@@ -21,7 +21,13 @@ class App : public Gtk::Application {
   App();
   void on_startup() override;
   void on_activate() override;
+  void on_open(const type_vec_files& files, const Glib::ustring& hint) override;
   void Event_Shutdown();
+  // --version and --help (AppCommandLine.cpp).
+  void setUpCommandLine();
+  int Event_LocalOptions(const Glib::RefPtr<Glib::VariantDict>& options);
+  // SIGTERM, SIGINT and SIGHUP save and quit (AppSignals.cpp).
+  void endOnSignals();
   // The menu bar with the application's commands (ui/windows/ApplicationCommands),
   // the screens for the support mails, and the appearance watch (AppMenus.cpp).
   void setUpShell();

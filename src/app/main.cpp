@@ -1,12 +1,13 @@
 #include "app/App.h"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
   // The window class the desktop file names (StartupWMClass), whatever the
   // binary is called.
   g_set_prgname("kalvento");
   auto app = App::create();
-  // The program reads no command line: whatever a launcher passes (a file
-  // name, an option) is ignored and the window opens, or the running
-  // instance comes to the front.
-  return app->run();
+  // GApplication reads the options (--version, --help) before any window or
+  // display is needed; a launch without options opens the window, or brings
+  // the running instance to the front. gtkmm's own run() would open the
+  // display first (gtk_init); GtkApplication opens it at start-up instead.
+  return app->Gio::Application::run(argc, argv);
 }

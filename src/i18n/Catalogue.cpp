@@ -266,7 +266,8 @@ std::string join(const Parts&... parts) {
 
 // Texts the windows gained later: the quit item in the desktop's language,
 // the e-mail error box's title, the VAT ID's example, the preferences' label,
-// and the page the disclaimer preview shows when the service cannot be reached.
+// the page the disclaimer preview shows when the service cannot be reached,
+// and the about window's line naming the program's licence.
 // clang-format off
 #define KALVENTO_LATER_WINDOW_TEXTS(X) \
   X(Language, langMnuQuit, "&Quit", "&Beenden") \
@@ -280,7 +281,9 @@ std::string join(const Parts&... parts) {
     "Please check the internet connection. The HTML code and its copy work without it; " \
     "the preview loads again when this tab is shown next.", \
     "Bitte prüfen Sie die Internetverbindung. Der HTML-Code und das Kopieren funktionieren " \
-    "auch ohne sie; die Vorschau lädt erneut, wenn dieser Tab das nächste Mal gezeigt wird.")
+    "auch ohne sie; die Vorschau lädt erneut, wenn dieser Tab das nächste Mal gezeigt wird.") \
+  X(Language, langLicense, "Free software under the GNU GPL, version 3 or later", \
+    "Freie Software unter der GNU GPL, Version 3 oder später")
 // clang-format on
 
 #define KALVENTO_ALL_TEXTS(X) \

@@ -91,6 +91,8 @@ std::string langServiceHomepage(std::string_view code = {});
 // The disclaimer preview's own page when the service cannot be reached.
 std::string langPreviewOfflineTitle(std::string_view code = {});
 std::string langPreviewOfflineText(std::string_view code = {});
+// The about window's line naming the licence.
+std::string langLicense(std::string_view code = {});
 
 // E-mail check messages (there are no numbers 3 and 8).
 std::string langEmailError1(std::string_view code = {});

@@ -7,21 +7,29 @@
 namespace i18n {
 namespace {
 
-// True for "de" and its variants ("de_AT", "de.UTF-8", "de@euro"), but not for
-// other languages whose code merely starts with the same letters ("del", "den").
-bool namesGerman(std::string_view locale) {
-  if (!locale.starts_with("de")) return false;
-  return locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '@';
+// True for the language and its variants ("de_AT", "de.UTF-8", "de@euro"), but
+// not for other languages whose code merely starts with the same letters
+// ("del", "den").
+bool namesLanguage(std::string_view locale, std::string_view language) {
+  if (!locale.starts_with(language)) return false;
+  const std::size_t n = language.size();
+  return locale.size() == n || locale[n] == '_' || locale[n] == '.' || locale[n] == '@';
 }
 
 }  // namespace
 
 std::string desktopLanguage() {
   // GLib derives this list from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, and
-  // rebuilds it whenever one of them has changed.
+  // rebuilds it whenever one of them has changed. As gettext does, the first
+  // language the program has wins ("fr:de" is German); the untranslated
+  // locale C, which ends the list, stands for the English texts.
   const gchar* const* names = g_get_language_names();
-  const bool german = names != nullptr && names[0] != nullptr && namesGerman(names[0]);
-  return german ? "de" : "en";
+  for (; names != nullptr && *names != nullptr; ++names) {
+    const std::string_view name = *names;
+    if (namesLanguage(name, "de")) return "de";
+    if (namesLanguage(name, "en") || namesLanguage(name, "C") || name == "POSIX") return "en";
+  }
+  return "en";
 }
 
 std::string lookup(std::string_view qualifiedName, std::string_view defaultText,

@@ -20,7 +20,8 @@ std::string lookup(std::string_view qualifiedName, std::string_view defaultText,
 std::string valueIn(const CatalogueEntry& entry, std::string_view defaultText,
                     std::string_view languageCode);
 
-// "de" when the user's first preferred language is German, otherwise "en".
+// "de" when German comes before English in the user's list of languages
+// (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), otherwise "en".
 // Read afresh at every call, so a changed locale takes effect at once.
 std::string desktopLanguage();
 

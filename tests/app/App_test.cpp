@@ -71,7 +71,9 @@ TEST_F(AppTest, ThePreferencesOutliveTheMainWindowAndTheLastWindowLetsTheProgram
   AppCommands::MnuSettings();
   WindowSettings* settings = WindowSettings::existing();
   ASSERT_NE(settings, nullptr);
-  window->hide();  // the user closes the main window
+  // The main window hidden (the user's close request would quit the program:
+  // ctrl_w_closes.sh); the preferences window keeps the program.
+  window->hide();
   ASSERT_TRUE(testing_env::waitUntil([] { return Window1::existing() == nullptr; }));
   settings->tfURL.set_text(settings->tfURL.get_text() + "x");  // saves
   testing_env::pumpFor(20);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Whatever a launcher passes on the command line is ignored: the window opens,
-# and a second launch with arguments brings the running program to the front
-# instead of staying behind without a window.
+# File names a launcher passes on the command line are ignored: the window
+# opens, and a second launch with one brings the running program to the front
+# instead of staying behind without a window. (Options are answered in the
+# terminal: terminal_options.sh.)
 #   arguments_ignored.sh PROGRAM
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -12,7 +13,7 @@ launch() {  # launch PROGRAM ARGS...: starts it with the temporary HOME, output 
 }
 
 touch "$e2e_home/some.txt"
-launch "$1" "$e2e_home/some.txt" --no-such-option &
+launch "$1" "$e2e_home/some.txt" &
 e2e_pid=$!
 window=$(e2e_window Kalvento) || fail "no window opened for a launch with arguments"
 grep -q "can not open files" "$e2e_home/output" && fail "the arguments were refused: $(cat "$e2e_home/output")"

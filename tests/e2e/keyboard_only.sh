@@ -10,13 +10,6 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
 keys() { xdotool key --delay 120 "$@"; sleep 0.4; }
-gone() {
-  for _ in $(seq 1 50); do
-    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 e2e_start "$1"
 main=$(e2e_window Kalvento) || fail "the main window did not appear"
@@ -36,7 +29,7 @@ snippet=$(e2e_clipboard) || fail "nothing on the clipboard"
 keys ctrl+i
 e2e_window About >/dev/null || fail "Ctrl+I opened no about window"
 keys Escape
-gone About || fail "Escape left the about window open"
+e2e_gone About || fail "Escape left the about window open"
 kill -0 "$e2e_pid" 2>/dev/null || fail "the program ended with the about window"
 
 xdotool windowfocus --sync "$main"

@@ -46,6 +46,15 @@ e2e_window() {
   return 1
 }
 
+# e2e_gone TITLE: waits up to 10 s until no window of that title is shown.
+e2e_gone() {
+  for _ in $(seq 1 100); do
+    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # e2e_main_window: waits for the main window, gives it the keyboard focus
 # (there is no window manager) and sets $window and $menu, the height of the
 # menu bar above the 876-pixel-high content that click positions count from.

@@ -27,7 +27,12 @@ const DesktopCase kDesktops[] = {
     {"en", "de_DE.UTF-8", "", "en"},  // LANGUAGE comes first
     {"en_US", "en_US.UTF-8", "", "en"},
     {"fr", "fr_FR.UTF-8", "", "en"},
-    {"fr:de", "", "", "en"},  // German only as second choice
+    {"fr:de", "", "", "de"},  // the first language there are texts for
+    {"fr:de", "C.UTF-8", "C.UTF-8", "de"},
+    {"fr:en:de", "", "", "en"},
+    {"fr:C:de", "", "", "en"},  // C: the untranslated texts
+    {"fr:es", "de_DE.UTF-8", "", "en"},  // LANGUAGE alone decides, as for gettext
+    {"", "fr_FR.UTF-8", "", "en"},
     {"", "C.UTF-8", "", "en"},
     {"", "", "", "en"},
     {"del", "", "", "en"},  // Delaware: starts with the letters, is not German

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks the tree it lays out: the
-# program, the desktop file, the metainfo and the icons, and nothing else.
+# program, the desktop file, the metainfo, the icons, the manual page, the
+# licence and the changelog, and nothing else.
 # Also lays out the loopback prefix that the start-up test runs from.
 # Usage: install_tree.sh BUILD_DIR PREFIX LOOPBACK_PREFIX APP_ID
 set -euo pipefail
@@ -15,6 +16,11 @@ expected=(
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
+  "share/icons/hicolor/symbolic/apps/$id-symbolic.svg"
+  "share/man/man1/kalvento.1.gz"
+  "share/doc/kalvento/COPYING"
+  "share/doc/kalvento/copyright"
+  "share/doc/kalvento/changelog.gz"
 )
 sizes=(16 24 32 48 64 128 256)
 for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/$id.png"); done
@@ -44,6 +50,18 @@ metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo has another ID"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $id.desktop"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+  fail "the metainfo does not name the licence GPL-3.0-or-later"
+
+# The manual page reads as one (man's own check of its macros), the licence
+# is the GPL's text, the copyright file is in the machine-readable format.
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/kalvento.1.gz" 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || fail "the manual page has faults: $man_warnings"
+zcat "$prefix/share/man/man1/kalvento.1.gz" | grep -q '^\.SH EXIT STATUS' || fail "the manual page has no exit status"
+grep -q "GNU GENERAL PUBLIC LICENSE" "$prefix/share/doc/kalvento/COPYING" || fail "COPYING is not the GPL"
+head -n 1 "$prefix/share/doc/kalvento/copyright" |
+  grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+  fail "the copyright file is not machine-readable"
 
 cmake --install "$build" --prefix "$loopback" >/dev/null
 # Installing keeps file times to the second and skips a file of the same time:

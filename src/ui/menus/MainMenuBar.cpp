@@ -4,6 +4,7 @@
 
 #include "i18n/AccessKeys.h"
 #include "ui/controls/Pictures.h"
+#include "ui/menus/CloseShortcut.h"
 #include "ui/menus/EditCommands.h"
 
 MainMenuBar& MainMenuBar::instance() {
@@ -12,7 +13,12 @@ MainMenuBar& MainMenuBar::instance() {
   return *bar;
 }
 
-MainMenuBar::MainMenuBar() : accels_(Gtk::AccelGroup::create()) { build(); }
+MainMenuBar::MainMenuBar() : accels_(Gtk::AccelGroup::create()) {
+  build();
+  // Shared with every window like the menu's own shortcuts, but no item of
+  // the menu: each window closes itself.
+  menus::addCloseShortcut(accels_);
+}
 
 void MainMenuBar::build() {
   for (const menus::MenuEntry& entry : menus::menuBarEntries()) {

@@ -12,6 +12,7 @@
 #include "imprint/Templates.h"
 #include "ui/controls/DimmedPlaceholders.h"
 #include "ui/controls/UnlimitedEntryBuffer.h"
+#include "ui/dialogs/ModalDialogs.h"
 #include "ui/layout/Fonts.h"
 #include "ui/web/TabIntent.h"
 #include "ui/windows/WindowLifetime.h"
@@ -75,6 +76,14 @@ void Window1::on_hide() {
   saveFieldBeingEdited();
   Gtk::ApplicationWindow::on_hide();
   releaseInstance();
+}
+
+bool Window1::on_delete_event(GdkEventAny* event) {
+  if (Gtk::ApplicationWindow::on_delete_event(event)) return true;
+  // The document window: closing it quits the program with whatever other
+  // window is open, as Quit does; what was typed is saved as it hides.
+  ui::quitProgram();
+  return false;
 }
 
 void Window1::buildWindowLevelControls() {

@@ -259,6 +259,8 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
 
  protected:
   void on_hide() override;
+  // Its close button and Ctrl+W end the program, as Quit does.
+  bool on_delete_event(GdkEventAny* event) override;
 
  private:
   friend class ui::SingleInstance<Window1, false>;

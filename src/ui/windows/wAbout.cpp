@@ -121,6 +121,14 @@ wAbout::wAbout() : layout_(kDesignWindow) {
   ui::setFont(PlatformLabel, 12);
   PlatformLabel.set_xalign(0);
 
+  layout_.place(LicenseText, {396, 175, 120, 71}, L | T);
+  LicenseText.set_text(Language::langLicense());
+  LicenseText.set_line_wrap(true);
+  LicenseText.set_xalign(0);
+  LicenseText.set_yalign(0);
+  ui::setFont(LicenseText, 10);
+  ui::fitText(LicenseText, {120, 71});
+
   layout_.place(cvQR1, kQrSmall, L | T);
   cvQR1.set_can_focus(false);
   cvQR1.add_events(Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK);

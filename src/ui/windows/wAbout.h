@@ -54,6 +54,7 @@ class wAbout : public Gtk::Window, public ui::SingleInstance<wAbout> {
   ui::PictureCanvas cvApp;
   ui::ClickableLabel VersionsText;
   Gtk::Label PlatformLabel;
+  Gtk::Label LicenseText;  // the licence, between the logo and the QR code
   Gtk::DrawingArea cvQR1;
 
   // The QR code as drawn now.
