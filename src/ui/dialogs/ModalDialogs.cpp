@@ -61,7 +61,21 @@ void closeModalDialogs() {
   for (Gtk::Dialog* dialog : modalDialogsOnScreen()) dialog->response(Gtk::RESPONSE_DELETE_EVENT);
 }
 
+namespace {
+std::function<bool()> quitCheck;
+bool askingToQuit = false;
+}  // namespace
+
+void setQuitCheck(std::function<bool()> mayQuit) { quitCheck = std::move(mayQuit); }
+
 void quitProgram() {
+  if (askingToQuit) return;
+  if (quitCheck) {
+    askingToQuit = true;
+    const bool mayQuit = quitCheck();
+    askingToQuit = false;
+    if (!mayQuit) return;
+  }
   closeModalDialogs();
   if (auto app = Gio::Application::get_default()) app->quit();
 }

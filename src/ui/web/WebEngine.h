@@ -37,9 +37,6 @@ class WebEngine {
   std::string shownUri(GtkWidget* webView) const;
   // The title of the page shown; empty when it has none.
   std::string shownTitle(GtkWidget* webView) const;
-  // Shows a page of the program's own in place of the address's, which
-  // could not be loaded; the view still counts the address as its own.
-  void showPageInstead(GtkWidget* webView, const std::string& html, const char* uri) const;
   void executeEditingCommand(GtkWidget* webView, const char* command) const;
 };
 

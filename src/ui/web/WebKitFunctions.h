@@ -8,12 +8,10 @@
 namespace ui {
 
 struct WebKitFunctions {
-  decltype(&webkit_web_context_new_ephemeral) newEphemeralContext;
   decltype(&webkit_web_view_new_with_context) newViewWithContext;
   decltype(&webkit_web_view_load_uri) loadUri;
   decltype(&webkit_web_view_get_uri) viewUri;
   decltype(&webkit_web_view_get_title) viewTitle;
-  decltype(&webkit_web_view_load_alternate_html) loadAlternateHtml;
   decltype(&webkit_web_view_execute_editing_command) executeEditingCommand;
   decltype(&webkit_policy_decision_use) use;
   decltype(&webkit_policy_decision_ignore) ignore;
@@ -30,11 +28,47 @@ struct WebKitFunctions {
   decltype(&webkit_file_chooser_request_cancel) cancelFileChooser;
   decltype(&webkit_script_dialog_get_dialog_type) scriptDialogType;
   decltype(&webkit_script_dialog_confirm_set_confirmed) setScriptDialogConfirmed;
+  decltype(&webkit_navigation_action_get_navigation_type) navigationType;
+  decltype(&webkit_navigation_action_get_mouse_button) mouseButton;
+  decltype(&webkit_authentication_request_cancel) cancelAuthentication;
+  decltype(&webkit_permission_request_deny) denyPermission;
+  decltype(&webkit_web_view_get_settings) viewSettings;
+  decltype(&webkit_settings_get_all_features) allFeatures;
+  decltype(&webkit_feature_list_get_length) featureCount;
+  decltype(&webkit_feature_list_get) feature;
+  decltype(&webkit_feature_list_unref) unrefFeatures;
+  decltype(&webkit_feature_get_identifier) featureName;
+  decltype(&webkit_settings_set_feature_enabled) setFeatureEnabled;
+  decltype(&webkit_context_menu_get_n_items) menuItemCount;
+  decltype(&webkit_context_menu_get_item_at_position) menuItem;
+  decltype(&webkit_context_menu_remove) removeMenuItem;
+  decltype(&webkit_context_menu_prepend) prependMenuItem;
+  decltype(&webkit_context_menu_item_get_stock_action) menuItemAction;
+  decltype(&webkit_context_menu_item_new_from_gaction) newMenuItem;
+  decltype(&webkit_hit_test_result_get_link_uri) linkUnderPointer;
+  decltype(&webkit_web_context_get_type) webContextType;
+  decltype(&webkit_website_data_manager_new_ephemeral) newEphemeralDataManager;
+  decltype(&webkit_memory_pressure_settings_new) newMemorySettings;
+  decltype(&webkit_memory_pressure_settings_set_memory_limit) setMemoryLimit;
+  decltype(&webkit_memory_pressure_settings_set_poll_interval) setMemoryPollInterval;
+  decltype(&webkit_memory_pressure_settings_set_kill_threshold) setMemoryKillThreshold;
+  decltype(&webkit_memory_pressure_settings_free) freeMemorySettings;
+  decltype(&webkit_web_view_terminate_web_process) terminateWebProcess;
+  decltype(&webkit_web_view_evaluate_javascript) evaluateJavascript;
+  decltype(&webkit_web_view_evaluate_javascript_finish) evaluateJavascriptFinish;
 };
 
 // The functions, found on first use; nullptr when the library or any of them
 // is missing.
 const WebKitFunctions* webKitFunctions();
+
+// A web context that stores nothing on disk and whose web processes are
+// ended when they outgrow the memory limit (ui/web/WebProcessLeash).
+WebKitWebContext* newLeashedContext();
+// Turns off what a page could misuse in the view (WebGL, and script access
+// to the clipboard: reading, writing, pasting), and ends its web process
+// when the page stops answering (WebProcessLimits).
+void leashWebView(WebKitWebView* view);
 
 // Connects the handlers that refuse every download of the context's views.
 void guardWebContext(WebKitWebContext* context);

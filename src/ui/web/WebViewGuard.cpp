@@ -1,15 +1,18 @@
 // The handlers that keep an outside page inside the preview: what it may
 // load is disclaimer::PreviewPolicy's decision; downloads, printing, new
-// windows, full screen and file choosers are refused outright, and the
-// page's own dialogs are answered without being shown.
+// windows, full screen, file choosers, logins and permissions are refused
+// outright, the page's own dialogs are answered without being shown, and
+// the context menu offers only what works here.
 #include <libsoup/soup.h>
 
 #include <chrono>
 #include <string>
 
 #include "disclaimer/PreviewPolicy.h"
+#include "i18n/Language.h"
 #include "platform/AddressOpener.h"
 #include "ui/web/WebKitFunctions.h"
+#include "update/WebAddress.h"
 
 namespace ui {
 namespace {
@@ -40,7 +43,13 @@ void decideNavigation(WebKitWebView* view, WebKitPolicyDecision* decision, bool 
   WebKitNavigationAction* action =
       webkit().navigationAction(reinterpret_cast<WebKitNavigationPolicyDecision*>(decision));
   const std::string address = text(webkit().requestUri(webkit().actionRequest(action)));
-  switch (policyOf(view).navigation(address, webkit().isUserGesture(action), newWindow,
+  // Only the user's own click on a link counts: WebKit reports a mouse
+  // button for a trusted mouse event alone, not for a key press on a link
+  // or a script's click, even one made while it handles a key or a click.
+  const bool byMouseClick = webkit().isUserGesture(action) &&
+                            webkit().navigationType(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+                            webkit().mouseButton(action) != 0;
+  switch (policyOf(view).navigation(address, byMouseClick, newWindow,
                                     PreviewPolicy::Clock::now())) {
     case PreviewPolicy::Navigation::Follow:
       return webkit().use(decision);
@@ -115,6 +124,58 @@ gboolean answerScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer
   return TRUE;
 }
 
+// No login box: the server's 401 page is shown as it is, and no user name or
+// password is ever sent to the page's server.
+gboolean refuseLogin(WebKitWebView*, WebKitAuthenticationRequest* request, gpointer) {
+  webkit().cancelAuthentication(request);
+  return TRUE;
+}
+
+// Pointer lock, notifications, location, camera and microphone, clipboard,
+// device information: the preview needs none of them.
+gboolean denyPermission(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
+  webkit().denyPermission(request);
+  return TRUE;
+}
+
+bool keepsItsPlace(WebKitContextMenuAction action) {
+  return action == WEBKIT_CONTEXT_MENU_ACTION_COPY ||
+         action == WEBKIT_CONTEXT_MENU_ACTION_SELECT_ALL ||
+         action == WEBKIT_CONTEXT_MENU_ACTION_RELOAD;
+}
+
+GAction* openInBrowserAction(const std::string& address) {
+  GSimpleAction* action = g_simple_action_new("open-link-in-browser", nullptr);
+  g_signal_connect_data(
+      action, "activate",
+      G_CALLBACK(+[](GSimpleAction*, GVariant*, gpointer address) {
+        platform::openAddress(*static_cast<std::string*>(address));
+      }),
+      new std::string(address),
+      [](gpointer address, GClosure*) { delete static_cast<std::string*>(address); },
+      GConnectFlags(0));
+  return G_ACTION(action);
+}
+
+// Copy, select all and reload stay; a web link gets "Open Link in Browser".
+// Opening links in the view or in new windows, downloads, the inspector and
+// the rest do nothing here and go. A menu left empty is not shown.
+gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*,
+                       WebKitHitTestResult* hit, gpointer) {
+  for (guint i = webkit().menuItemCount(menu); i-- > 0;) {
+    WebKitContextMenuItem* item = webkit().menuItem(menu, i);
+    if (!keepsItsPlace(webkit().menuItemAction(item))) webkit().removeMenuItem(menu, item);
+  }
+  const std::string link = text(webkit().linkUnderPointer(hit));
+  if (update::isWebAddress(link)) {
+    GAction* action = openInBrowserAction(link);
+    webkit().prependMenuItem(
+        menu, webkit().newMenuItem(action, Language::langOpenLinkInBrowser().c_str(), nullptr));
+    g_object_unref(action);
+  }
+  return webkit().menuItemCount(menu) == 0;
+}
+
 gboolean onDecideDestination(WebKitDownload* download, gchar*, gpointer) {
   webkit().cancelDownload(download);
   return TRUE;
@@ -143,6 +204,9 @@ void guardWebView(WebKitWebView* view) {
   g_signal_connect(view, "enter-fullscreen", G_CALLBACK(refuseFullScreen), nullptr);
   g_signal_connect(view, "run-file-chooser", G_CALLBACK(refuseFileChooser), nullptr);
   g_signal_connect(view, "script-dialog", G_CALLBACK(answerScriptDialog), nullptr);
+  g_signal_connect(view, "authenticate", G_CALLBACK(refuseLogin), nullptr);
+  g_signal_connect(view, "permission-request", G_CALLBACK(denyPermission), nullptr);
+  g_signal_connect(view, "context-menu", G_CALLBACK(onContextMenu), nullptr);
 }
 
 void loadGuardedUri(WebKitWebView* view, const char* uri) {

@@ -14,6 +14,7 @@
 #include "ui/controls/UnlimitedEntryBuffer.h"
 #include "ui/layout/Fonts.h"
 #include "ui/web/TabIntent.h"
+#include "ui/windows/QuitAfterFailedSave.h"
 #include "ui/windows/WindowLifetime.h"
 
 using ui::B;
@@ -61,6 +62,11 @@ Window1::Window1()
   // The page preview's web engine costs several times the window's own
   // memory: it warms up only for a user heading for its tab.
   ui::whenHeadingForTab(TabPanel1, disclaimerTab_, [this] { HTMLViewer1.warmUp(); });
+  // Quit, the close button and every other close request ask first while
+  // the last save has failed.
+  Module1::askBeforeQuittingAfterFailedSave();
+  signal_delete_event().connect([](GdkEventAny*) { return !Module1::mayQuitAfterFailedSave(); },
+                                false);
   Event_Open();
 }
 
