@@ -171,7 +171,7 @@ class HostilePageTest : public testing_env::MainWindowTest {
     ASSERT_NE(view, nullptr);
     gtk_widget_grab_focus(view);
     for (guint key : keys) {
-      testing_env::queueKeystroke(*window, key);
+      testing_env::sendKeystrokeTo(view, key);
       testing_env::pumpFor(100);
     }
   }
@@ -236,9 +236,9 @@ TEST_F(HostilePageTest, AClickedLinkOpensInTheBrowserNotInThePreview) {
 
 // What a page does with the user's one click: its handler clicks 200 links of
 // its own, half of them into new windows, each inheriting the user's gesture;
-// a transparent file input lies over the page. The browser gets one address,
-// no chooser opens and no file reaches the page.
-TEST_F(HostilePageTest, OneClickOpensOneAddressAndNoFileChooser) {
+// a transparent file input lies over the page. The user clicked no link, so
+// the browser gets no address; no chooser opens and no file reaches the page.
+TEST_F(HostilePageTest, ClicksMadeByThePageOpenNothingAndNoFileChooserOpens) {
   const std::set<std::string> homeBefore = filesUnder(testing_env::homeDir());
   const int toplevels = toplevelCount();
   struct Step {
@@ -261,7 +261,7 @@ TEST_F(HostilePageTest, OneClickOpensOneAddressAndNoFileChooser) {
        "  }"
        "  new Image().src = '/storm-clicked';"
        "}",
-       "/storm-clicked", 1},
+       "/storm-clicked", 0},
       {"file-input",
        "document.body.innerHTML = \"<input type=file id=f style='position:absolute;left:0;"
        "top:0;width:2000px;height:2000px;opacity:0'>\";"
@@ -367,8 +367,9 @@ TEST_F(HostilePageTest, EveryPermissionIsDenied) {
 }
 
 // The user's clipboard survives a click in the preview: the page's copy
-// handler, its copy and cut commands, a paste, and the asynchronous
-// clipboard all leave it as it was, and the page reads nothing from it.
+// handler, its copy and cut commands (in a frame of its own making too), a
+// paste, and the asynchronous clipboard all leave it as it was, and the page
+// reads nothing from it.
 TEST_F(HostilePageTest, TheClipboardStaysTheUsers) {
   Glib::RefPtr<Gtk::Clipboard> clipboard = Gtk::Clipboard::get();
   clipboard->set_text("copied by the user");
@@ -384,6 +385,12 @@ TEST_F(HostilePageTest, TheClipboardStaysTheUsers) {
        "  var results = [document.execCommand('copy')];"
        "  var t = document.getElementById('t'); t.focus(); t.select();"
        "  results.push(document.execCommand('cut'), document.execCommand('paste'));"
+       "  var f = document.createElement('iframe'); document.body.appendChild(f);"
+       "  var d = f.contentDocument; d.body.innerHTML = '<textarea>from a frame</textarea>';"
+       "  d.addEventListener('copy', function (e) {"
+       "    e.clipboardData.setData('text/plain', 'from a frame'); e.preventDefault(); });"
+       "  d.querySelector('textarea').select();"
+       "  results.push(d.execCommand('copy'));"
        "  if (navigator.clipboard) {"
        "    navigator.clipboard.writeText('from the page');"
        "    navigator.clipboard.readText().then(function (x) {"

@@ -47,7 +47,7 @@ const WebKitFunctions* load() {
       {"webkit_script_dialog_confirm_set_confirmed", &f.setScriptDialogConfirmed},
       {"webkit_navigation_action_get_navigation_type", &f.navigationType},
       {"webkit_navigation_action_get_mouse_button", &f.mouseButton},
-      {"webkit_authentication_request_cancel", &f.cancelAuthentication},
+      {"webkit_authentication_request_authenticate", &f.authenticate},
       {"webkit_permission_request_deny", &f.denyPermission},
       {"webkit_web_view_get_settings", &f.viewSettings},
       {"webkit_settings_get_all_features", &f.allFeatures},
@@ -73,6 +73,10 @@ const WebKitFunctions* load() {
       {"webkit_web_view_terminate_web_process", &f.terminateWebProcess},
       {"webkit_web_view_evaluate_javascript", &f.evaluateJavascript},
       {"webkit_web_view_evaluate_javascript_finish", &f.evaluateJavascriptFinish},
+      {"webkit_web_view_get_user_content_manager", &f.userContentManager},
+      {"webkit_user_script_new", &f.newUserScript},
+      {"webkit_user_content_manager_add_script", &f.addUserScript},
+      {"webkit_user_script_unref", &f.unrefUserScript},
   };
   for (const Symbol& symbol : symbols) {
     // A function pointer is stored through its address, as dlsym's users do.

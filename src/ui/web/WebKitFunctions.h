@@ -30,7 +30,7 @@ struct WebKitFunctions {
   decltype(&webkit_script_dialog_confirm_set_confirmed) setScriptDialogConfirmed;
   decltype(&webkit_navigation_action_get_navigation_type) navigationType;
   decltype(&webkit_navigation_action_get_mouse_button) mouseButton;
-  decltype(&webkit_authentication_request_cancel) cancelAuthentication;
+  decltype(&webkit_authentication_request_authenticate) authenticate;
   decltype(&webkit_permission_request_deny) denyPermission;
   decltype(&webkit_web_view_get_settings) viewSettings;
   decltype(&webkit_settings_get_all_features) allFeatures;
@@ -56,6 +56,10 @@ struct WebKitFunctions {
   decltype(&webkit_web_view_terminate_web_process) terminateWebProcess;
   decltype(&webkit_web_view_evaluate_javascript) evaluateJavascript;
   decltype(&webkit_web_view_evaluate_javascript_finish) evaluateJavascriptFinish;
+  decltype(&webkit_web_view_get_user_content_manager) userContentManager;
+  decltype(&webkit_user_script_new) newUserScript;
+  decltype(&webkit_user_content_manager_add_script) addUserScript;
+  decltype(&webkit_user_script_unref) unrefUserScript;
 };
 
 // The functions, found on first use; nullptr when the library or any of them

@@ -98,6 +98,36 @@ class AnswerWatch {
   bool ended_ = false;
 };
 
+// WebKit lets a script run the copy and cut commands while it handles the
+// user's click, and lets the page's copy handler choose what is copied: the
+// page could replace what the user copied elsewhere. In every frame, before
+// the page's own scripts, the commands are refused to scripts and the
+// page's clipboard handlers never see the event; the user's own copy (keys,
+// menu) copies the selection as it is.
+constexpr const char* kClipboardGuard = R"js((function () {
+  'use strict';
+  var refused = { copy: true, cut: true, paste: true };
+  var execCommand = Document.prototype.execCommand;
+  Object.defineProperty(Document.prototype, 'execCommand', {
+    value: function (command) {
+      if (refused[String(command).toLowerCase()]) return false;
+      return execCommand.apply(this, arguments);
+    },
+    writable: false, configurable: false
+  });
+  Object.keys(refused).forEach(function (type) {
+    window.addEventListener(type, function (event) { event.stopImmediatePropagation(); }, true);
+  });
+})();)js";
+
+void keepClipboardFromScripts(WebKitWebView* view) {
+  WebKitUserScript* guard = webkit().newUserScript(
+      kClipboardGuard, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit().addUserScript(webkit().userContentManager(view), guard);
+  webkit().unrefUserScript(guard);
+}
+
 void setFeature(WebKitSettings* settings, std::string_view name, bool enabled) {
   WebKitFeatureList* features = webkit().allFeatures();
   for (gsize i = 0; i < webkit().featureCount(features); ++i) {
@@ -131,10 +161,11 @@ WebKitWebContext* newLeashedContext() {
 
 void leashWebView(WebKitWebView* view) {
   WebKitSettings* settings = webkit().viewSettings(view);
-  g_object_set(settings, "enable-webgl", FALSE, "javascript-can-access-clipboard", FALSE,
-               "enable-dom-paste", FALSE, nullptr);
+  g_object_set(settings, "enable-webgl", FALSE, "javascript-can-access-clipboard", FALSE, nullptr);
+  setFeature(settings, "DOMPasteAllowed", false);
   // navigator.clipboard, which writes on a click without asking.
   setFeature(settings, "AsyncClipboardAPI", false);
+  keepClipboardFromScripts(view);
   g_object_set_data_full(G_OBJECT(view), kWatchKey, new AnswerWatch(view),
                          [](gpointer watch) { delete static_cast<AnswerWatch*>(watch); });
 }

@@ -20,6 +20,7 @@ namespace {
 using disclaimer::PreviewPolicy;
 
 constexpr const char* kPolicyKey = "kalvento-preview-policy";
+constexpr const char* kLastPressKey = "kalvento-last-button-press";
 
 const WebKitFunctions& webkit() { return *webKitFunctions(); }
 
@@ -39,18 +40,37 @@ bool isAttachment(WebKitURIResponse* response) {
   return attachment;
 }
 
+bool buttonJustPressed(WebKitWebView* view) {
+  const auto pressedUs = GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(view), kLastPressKey));
+  const auto oneClickUs = std::chrono::duration_cast<std::chrono::microseconds>(
+      PreviewPolicy::kOneClick).count();
+  return pressedUs != 0 && g_get_monotonic_time() - gint64(pressedUs) < oneClickUs;
+}
+
+gboolean notePress(GtkWidget* view, GdkEventButton*, gpointer) {
+  g_object_set_data(G_OBJECT(view), kLastPressKey, GSIZE_TO_POINTER(g_get_monotonic_time()));
+  return FALSE;
+}
+
 void decideNavigation(WebKitWebView* view, WebKitPolicyDecision* decision, bool newWindow) {
   WebKitNavigationAction* action =
       webkit().navigationAction(reinterpret_cast<WebKitNavigationPolicyDecision*>(decision));
   const std::string address = text(webkit().requestUri(webkit().actionRequest(action)));
-  // Only the user's own click on a link counts: WebKit reports a mouse
-  // button for a trusted mouse event alone, not for a key press on a link
-  // or a script's click, even one made while it handles a key or a click.
-  const bool byMouseClick = webkit().isUserGesture(action) &&
+  // A navigation with the user's gesture counts as the click's (one per
+  // click), but only the user's own click on a link opens the browser: one
+  // that WebKit reports with a mouse button, right after a button was
+  // pressed in the view. A key press on a link (WebKit reports Return on a
+  // link as the left button) and a script's click, even one made while it
+  // handles a key or a click, are dropped.
+  const bool gesture = webkit().isUserGesture(action);
+  const bool byMouseClick = gesture &&
                             webkit().navigationType(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
-                            webkit().mouseButton(action) != 0;
-  switch (policyOf(view).navigation(address, byMouseClick, newWindow,
-                                    PreviewPolicy::Clock::now())) {
+                            webkit().mouseButton(action) != 0 && buttonJustPressed(view);
+  auto verdict =
+      policyOf(view).navigation(address, gesture, newWindow, PreviewPolicy::Clock::now());
+  if (verdict == PreviewPolicy::Navigation::OpenInBrowser && !byMouseClick)
+    verdict = PreviewPolicy::Navigation::Drop;
+  switch (verdict) {
     case PreviewPolicy::Navigation::Follow:
       return webkit().use(decision);
     case PreviewPolicy::Navigation::OpenInBrowser:
@@ -124,10 +144,11 @@ gboolean answerScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer
   return TRUE;
 }
 
-// No login box: the server's 401 page is shown as it is, and no user name or
-// password is ever sent to the page's server.
+// No login box: the request goes on without credentials, so that the page
+// the server sent with its 401 is shown, and no user name or password is
+// ever sent to the page's server.
 gboolean refuseLogin(WebKitWebView*, WebKitAuthenticationRequest* request, gpointer) {
-  webkit().cancelAuthentication(request);
+  webkit().authenticate(request, nullptr);
   return TRUE;
 }
 
@@ -207,6 +228,7 @@ void guardWebView(WebKitWebView* view) {
   g_signal_connect(view, "authenticate", G_CALLBACK(refuseLogin), nullptr);
   g_signal_connect(view, "permission-request", G_CALLBACK(denyPermission), nullptr);
   g_signal_connect(view, "context-menu", G_CALLBACK(onContextMenu), nullptr);
+  g_signal_connect(view, "button-press-event", G_CALLBACK(notePress), nullptr);
 }
 
 void loadGuardedUri(WebKitWebView* view, const char* uri) {
