@@ -158,6 +158,7 @@ class HostilePageTest : public testing_env::MainWindowTest {
     }
   }
 
+  // The page's view (the viewer's other child is its notice).
   GtkWidget* webView() {
     std::vector<Gtk::Widget*> children = window->HTMLViewer1.get_children();
     for (Gtk::Widget* child : children)
@@ -337,7 +338,7 @@ TEST_F(HostilePageTest, ALoginIsNeverAskedForNorSent) {
 }
 
 // Pointer lock, notifications, location, camera and microphone asked for
-// on the user's click: each is refused.
+// on the user's click: each is refused. WebGL is not there at all.
 TEST_F(HostilePageTest, EveryPermissionIsDenied) {
   show("permissions",
        "function report(what) { new Image().src = '/' + what; }"
@@ -352,6 +353,8 @@ TEST_F(HostilePageTest, EveryPermissionIsDenied) {
        "    function () { report('location-given'); }, function () { report('location-refused'); });"
        "  if (navigator.mediaDevices) navigator.mediaDevices.getUserMedia({audio: true})"
        "    .then(function () { report('media-given'); }, function () { report('media-refused'); });"
+       "  var canvas = document.createElement('canvas');"
+       "  report(canvas.getContext('webgl') || canvas.getContext('webgl2') ? 'webgl' : 'no-webgl');"
        "  report('asked');"
        "}");
   clickInPreview();
@@ -361,8 +364,9 @@ TEST_F(HostilePageTest, EveryPermissionIsDenied) {
       10000))
       << ::testing::PrintToString(service.paths);
   testing_env::pumpFor(1000);
+  EXPECT_TRUE(service.asked("/no-webgl"));
   for (const char* granted : {"/pointer-locked", "/notification-granted", "/location-given",
-                              "/media-given"})
+                              "/media-given", "/webgl"})
     EXPECT_FALSE(service.asked(granted)) << granted;
 }
 

@@ -99,7 +99,7 @@ void HtmlViewer::retryIfUnreachable() {
 // stopped, is no failure to show; every other (no connection, no name, no
 // answer) shows a page of the program's own in place of WebKit's English
 // error page.
-bool HtmlViewer::loadFailed(const char* uri, const GError* error) {
+bool HtmlViewer::loadFailed(const GError* error) {
   const std::string_view domain = error ? g_quark_to_string(error->domain) : "";
   constexpr int kCancelled = 302;  // WEBKIT_NETWORK_ERROR_CANCELLED
   if (domain == "WebKitPolicyError" ||
@@ -259,8 +259,8 @@ void HtmlViewer::createView() {
                    this);
   g_signal_connect(
       webView_, "load-failed",
-      G_CALLBACK(+[](GtkWidget*, int, const char* uri, GError* error, gpointer viewer) -> gboolean {
-        return static_cast<HtmlViewer*>(viewer)->loadFailed(uri, error);
+      G_CALLBACK(+[](GtkWidget*, int, const char*, GError* error, gpointer viewer) -> gboolean {
+        return static_cast<HtmlViewer*>(viewer)->loadFailed(error);
       }),
       this);
   g_signal_connect(webView_, "load-failed-with-tls-errors",
@@ -280,6 +280,7 @@ void HtmlViewer::createView() {
 void HtmlViewer::attachView() {
   if (gtk_widget_get_parent(webView_)) return;
   gtk_box_pack_start(GTK_BOX(gobj()), webView_, TRUE, TRUE, 0);
+  gtk_box_reorder_child(GTK_BOX(gobj()), webView_, 0);  // the page first, the notice after
   gtk_widget_show(webView_);
   g_object_unref(webView_);  // the box holds it now
 }

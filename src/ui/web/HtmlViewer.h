@@ -79,7 +79,7 @@ class HtmlViewer : public Gtk::Box {
   bool warmUpStep();
   void loadRequested();
   bool leaveOnTab(const GdkEventKey* key);
-  bool loadFailed(const char* uri, const GError* error);
+  bool loadFailed(const GError* error);
   void certificateRefused(const char* uri);
   void webProcessEnded();
   void showNotice(const std::string& title, const std::string& text, const std::string& button);

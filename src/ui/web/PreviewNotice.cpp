@@ -23,6 +23,9 @@ PreviewNotice::PreviewNotice() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 12) {
   bold.insert(weight);
   title_.set_attributes(bold);
   button_.set_halign(Gtk::ALIGN_START);
+  // Return in the window's fields stays with the window's default button,
+  // even while this one has the focus.
+  button_.set_receives_default(false);
   pack_start(title_, Gtk::PACK_SHRINK);
   pack_start(text_, Gtk::PACK_SHRINK);
   pack_start(button_, Gtk::PACK_SHRINK);
