@@ -57,6 +57,8 @@ void HtmlViewer::watchInput() {
 HtmlViewer::~HtmlViewer() {
   pendingWarmUp_.disconnect();
   inputWatch_.disconnect();
+  // The view may outlive the notice its handlers show while the box goes.
+  if (webView_) g_signal_handlers_disconnect_by_data(webView_, this);
   if (webView_ && !gtk_widget_get_parent(webView_)) {  // warmed up, never shown
     gtk_widget_destroy(webView_);
     g_object_unref(webView_);
@@ -97,8 +99,8 @@ void HtmlViewer::retryIfUnreachable() {
 
 // A load that was replaced by the next one, or that the preview's policy
 // stopped, is no failure to show; every other (no connection, no name, no
-// answer) shows a page of the program's own in place of WebKit's English
-// error page.
+// answer) shows the notice in the program's language in place of WebKit's
+// English error page.
 bool HtmlViewer::loadFailed(const GError* error) {
   const std::string_view domain = error ? g_quark_to_string(error->domain) : "";
   constexpr int kCancelled = 302;  // WEBKIT_NETWORK_ERROR_CANCELLED

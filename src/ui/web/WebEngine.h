@@ -27,9 +27,12 @@ class WebEngine {
   // outside page safely: its web context is ephemeral (no cache, cookies,
   // storage or HSTS data on disk), downloads, printing, new windows, full
   // screen and file choosers are refused, the page's alert, confirm and
-  // prompt are answered without showing anything, and the page cannot take
-  // the view away from the address given to loadUri, nor open more than one
-  // address in the browser per click (disclaimer::PreviewPolicy).
+  // prompt are answered without showing anything, logins and permissions
+  // are refused, and the page cannot take the view away from the address
+  // given to loadUri, nor open the browser but from the user's click on a
+  // link, once per click (disclaimer::PreviewPolicy); it has no WebGL and no
+  // clipboard, and its web process is ended beyond its memory limit or when
+  // it stops answering (ui/web/WebProcessLeash).
   GtkWidget* newWebView() const;
   // Loads the address; it and the server's redirects of it may be shown.
   void loadUri(GtkWidget* webView, const char* uri) const;

@@ -77,8 +77,9 @@ void leashWebView(WebKitWebView* view);
 // Connects the handlers that refuse every download of the context's views.
 void guardWebContext(WebKitWebContext* context);
 // Connects the handlers that keep the view's page in its place (the decisions
-// are disclaimer::PreviewPolicy's), refuse printing, new windows, full screen
-// and file choosers, and answer the page's dialogs unseen. loadGuardedUri tells the policy which address is the view's own,
+// are disclaimer::PreviewPolicy's), refuse printing, new windows, full screen,
+// file choosers, logins and permissions, answer the page's dialogs unseen and
+// trim the context menu to what works here. loadGuardedUri tells the policy which address is the view's own,
 // then loads it.
 void guardWebView(WebKitWebView* view);
 void loadGuardedUri(WebKitWebView* view, const char* uri);
