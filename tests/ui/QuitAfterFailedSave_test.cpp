@@ -96,8 +96,8 @@ TEST_F(QuitAfterFailedSaveTest, QuitAndClosingTheWindowAsk) {
   EXPECT_TRUE(window->get_visible());
   EXPECT_EQ(window->tfCompany.get_text(), "Typed GmbH");
   EXPECT_EQ(answering({kQuitWithoutSaving}, [&] { window->close(); }), 1);
-  EXPECT_TRUE(waitUntil([&] { return !window->get_visible(); }));
-  window = nullptr;
+  window = nullptr;  // closed, and deleted on the next idle turn
+  EXPECT_TRUE(waitUntil([] { return Window1::existing() == nullptr; }));
 }
 
 }  // namespace
