@@ -266,8 +266,8 @@ std::string join(const Parts&... parts) {
 
 // Texts the windows gained later: the quit item in the desktop's language,
 // the e-mail error box's title, the VAT ID's example, the preferences' label,
-// the page the disclaimer preview shows when the service cannot be reached,
-// and the about window's line naming the program's licence.
+// what the disclaimer preview shows when it has no page to show, and the
+// about window's line naming the program's licence.
 // clang-format off
 #define KALVENTO_LATER_WINDOW_TEXTS(X) \
   X(Language, langMnuQuit, "&Quit", "&Beenden") \
@@ -282,6 +282,29 @@ std::string join(const Parts&... parts) {
     "the preview loads again when this tab is shown next.", \
     "Bitte prüfen Sie die Internetverbindung. Der HTML-Code und das Kopieren funktionieren " \
     "auch ohne sie; die Vorschau lädt erneut, wenn dieser Tab das nächste Mal gezeigt wird.") \
+  X(Language, langPreviewTryAgain, "Try again", "Erneut versuchen") \
+  X(Language, langPreviewStoppedTitle, "The preview has stopped", \
+    "Die Vorschau wurde beendet") \
+  X(Language, langPreviewStoppedText, \
+    "The page used too much memory, stopped answering or ended. The HTML code and its copy " \
+    "work without it.", \
+    "Die Seite hat zu viel Speicher gebraucht, nicht mehr geantwortet oder wurde beendet. Der " \
+    "HTML-Code und das Kopieren funktionieren auch ohne sie.") \
+  X(Language, langPreviewReload, "Reload", "Neu laden") \
+  X(Language, langOpenLinkInBrowser, "Open Link in Browser", "Link im Browser öffnen") \
+  X(Language, langQuitUnsavedTitle, "The settings could not be saved", \
+    "Die Einstellungen konnten nicht gespeichert werden") \
+  X(Language, langQuitUnsavedText, \
+    "What you typed since the last successful save is lost if you quit now.", \
+    "Was Sie seit dem letzten erfolgreichen Speichern eingegeben haben, geht verloren, wenn " \
+    "Sie jetzt beenden.") \
+  X(Language, langQuitTrySavingAgain, "_Try Saving Again", "_Erneut speichern") \
+  X(Language, langQuitWithoutSaving, "_Quit Without Saving", "_Ohne Speichern beenden") \
+  X(Language, langQuitCancel, "_Cancel", "_Abbrechen") \
+  X(Language, langPreviewNotSecureTitle, "The page is not shown", "Die Seite wird nicht gezeigt") \
+  X(Language, langConnectionNotSecure, \
+    "The connection to {} is not secure (the certificate is not valid)", \
+    "Die Verbindung zu {} ist nicht sicher (das Zertifikat ist nicht gültig)") \
   X(Language, langLicense, "Free software under the GNU GPL, version 3 or later", \
     "Freie Software unter der GNU GPL, Version 3 oder später")
 // clang-format on
@@ -337,5 +360,12 @@ const CatalogueEntry* findCatalogueEntry(std::string_view qualifiedName) {
   std::string module::name(std::string_view code) { return textOf(k_##module##_##name, code); }
 KALVENTO_ALL_TEXTS(KALVENTO_TEXT_FUNCTION)
 #undef KALVENTO_TEXT_FUNCTION
+
+std::string Language::connectionNotSecure(std::string_view host, std::string_view code) {
+  std::string text = langConnectionNotSecure(code);
+  const auto braces = text.find("{}");
+  if (braces != std::string::npos) text.replace(braces, 2, host);
+  return text;
+}
 
 bool UpdateLanguage::germanInForce() { return langUpaterLANG() == "de"; }

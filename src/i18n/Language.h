@@ -91,6 +91,24 @@ std::string langServiceHomepage(std::string_view code = {});
 // The disclaimer preview's own page when the service cannot be reached.
 std::string langPreviewOfflineTitle(std::string_view code = {});
 std::string langPreviewOfflineText(std::string_view code = {});
+std::string langPreviewTryAgain(std::string_view code = {});
+// ... when its web process has ended (too much memory, no answer, crashed).
+std::string langPreviewStoppedTitle(std::string_view code = {});
+std::string langPreviewStoppedText(std::string_view code = {});
+std::string langPreviewReload(std::string_view code = {});
+// The question before quitting after a failed save, and its three answers.
+std::string langQuitUnsavedTitle(std::string_view code = {});
+std::string langQuitUnsavedText(std::string_view code = {});
+std::string langQuitTrySavingAgain(std::string_view code = {});
+std::string langQuitWithoutSaving(std::string_view code = {});
+std::string langQuitCancel(std::string_view code = {});
+// The preview's context menu entry for a link.
+std::string langOpenLinkInBrowser(std::string_view code = {});
+// ... and when the server's certificate was refused.
+std::string langPreviewNotSecureTitle(std::string_view code = {});
+// "{}" stands for the server's name; connectionNotSecure fills it in.
+std::string langConnectionNotSecure(std::string_view code = {});
+std::string connectionNotSecure(std::string_view host, std::string_view code = {});
 // The about window's line naming the licence.
 std::string langLicense(std::string_view code = {});
 

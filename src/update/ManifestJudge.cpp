@@ -26,11 +26,17 @@ struct XPathObjectFreer {
   void operator()(xmlXPathObject* o) const { xmlXPathFreeObject(o); }
 };
 
+// What the parser found, kept in its context's private pointer.
+struct ParseReport {
+  std::optional<std::string>* firstError;
+  bool declaresDocumentType = false;
+};
+
 // Keeps the parser's first error message; nothing goes to stderr or to the
 // process-wide libxml2 handlers.
 void collectFirstError(void* userData, xmlError* error) {
   auto* ctxt = static_cast<xmlParserCtxt*>(userData);
-  auto* firstError = static_cast<std::optional<std::string>*>(ctxt->_private);
+  auto* firstError = static_cast<ParseReport*>(ctxt->_private)->firstError;
   if (firstError->has_value() || error == nullptr || error->level == XML_ERR_WARNING) return;
   std::string message = error->message ? error->message : "unknown error";
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
@@ -38,21 +44,70 @@ void collectFirstError(void* userData, xmlError* error) {
   *firstError = shownManifestText(message, kShownParserMessageCharacters);
 }
 
+// A manifest has no use for a document type, and its internal subset is
+// where entities are declared: one entity referenced thousands of times
+// multiplies the document without any nesting. The parser is stopped at the
+// DOCTYPE's name, before a declaration in it is read.
+void refuseDocumentType(void* userData, const xmlChar*, const xmlChar*, const xmlChar*) {
+  auto* ctxt = static_cast<xmlParserCtxt*>(userData);
+  static_cast<ParseReport*>(ctxt->_private)->declaresDocumentType = true;
+  xmlStopParser(ctxt);
+}
+
 using DocPtr = std::unique_ptr<xmlDoc, DocFreer>;
 
+// A productData element has eleven attributes. The parser compares each
+// attribute of a tag with all before it: a tag with a hundred thousand
+// attributes held the window for a minute. Counted without parsing: the
+// "=" outside quotes between a "<" and its ">".
+constexpr std::size_t kMostAttributesInATag = 256;
+
+bool hasATagWithTooManyAttributes(std::string_view xml) {
+  std::size_t equalsInTag = 0;
+  bool inTag = false;
+  char quote = 0;
+  for (const char c : xml) {
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (!inTag) {
+      if (c == '<') inTag = true, equalsInTag = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '>') {
+      inTag = false;
+    } else if (c == '=' && ++equalsInTag > kMostAttributesInATag) {
+      return true;
+    }
+  }
+  return false;
+}
+
 DocPtr parseLeniently(std::string_view xml, std::optional<std::string>& firstError) {
+  if (hasATagWithTooManyAttributes(xml)) {
+    firstError = "an element has more than " + std::to_string(kMostAttributesInATag) +
+                 " attributes";
+    return nullptr;
+  }
   std::unique_ptr<xmlParserCtxt, ContextFreer> ctxt(xmlNewParserCtxt());
   if (!ctxt || xml.size() > std::size_t(INT_MAX)) {
     firstError = "document could not be read";
     return nullptr;
   }
-  ctxt->_private = &firstError;
+  ParseReport report{&firstError};
+  ctxt->_private = &report;
   ctxt->sax->serror = collectFirstError;
+  ctxt->sax->internalSubset = refuseDocumentType;
   // RECOVER keeps what could be read of a broken document. Left out on
   // purpose: NOENT (entity substitution), DTDLOAD, DTDATTR, DTDVALID, HUGE.
   constexpr int kOptions = XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOWARNING;
-  return DocPtr(
+  DocPtr doc(
       xmlCtxtReadMemory(ctxt.get(), xml.data(), int(xml.size()), nullptr, nullptr, kOptions));
+  if (report.declaresDocumentType) {
+    // Judged as a document the parser could keep nothing of.
+    firstError = "a manifest may not declare a document type (DOCTYPE)";
+    return nullptr;
+  }
+  return doc;
 }
 
 std::string attribute(xmlNode* node, const char* name) {

@@ -29,7 +29,9 @@ struct ManifestVerdict {
 
 // Judges a page received for a manifest request. currentVersion is the
 // running version, already lower-cased. The XML is read without network
-// access, external DTDs or entity substitution, and a malformed document is
+// access, external DTDs or entity substitution; a document that declares a
+// document type is refused before the declaration is read (judged as a
+// malformed one of which nothing was kept), and a malformed document is
 // judged by what the parser could keep.
 ManifestVerdict judgeManifest(int httpStatus, std::string_view body,
                               std::string_view currentVersion);

@@ -83,6 +83,7 @@ void VersionCheckSocket::CheckVersion(const std::string& url, const std::string&
   running_ = true;
   pCurrentVersion_ = lowerCased(currentVersion);
   pErrorMessage_.clear();
+  refusedCertificateHost_.clear();
   if (url.empty()) return returnError(update::kNotGiven, "URL was not given");
   if (currentVersion.empty())
     return returnError(update::kNotGiven, "Current version was not given");
@@ -148,7 +149,12 @@ void VersionCheckSocket::onResponseStarted(GObject* source, GAsyncResult* result
   runStep(request, [&](VersionCheckSocket& owner) {
     // Every transport failure ends the check, a connection closed before any
     // answer included; otherwise the owner would wait for ever.
-    if (error != nullptr) return owner.endWithSocketError(error->code);
+    if (error != nullptr) {
+      if (error->domain == G_TLS_ERROR)
+        if (const char* host = g_uri_get_host(soup_message_get_uri(request->message)))
+          owner.refusedCertificateHost_ = host;
+      return owner.endWithSocketError(error->code);
+    }
     request->body = std::exchange(body, nullptr);
     SoupMessageHeaders* headers = soup_message_get_response_headers(request->message);
     if (soup_message_headers_get_encoding(headers) == SOUP_ENCODING_CONTENT_LENGTH &&

@@ -56,6 +56,9 @@ class VersionCheckSocket {
   const std::optional<UpdateClass>& UClass() const { return uClass_; }
   // True after outcome 5, false after outcome 0, unchanged by the others.
   bool NewVersionAvailable() const { return newVersionAvailable_; }
+  // The server whose certificate the last check refused (outcome 2); empty
+  // when it ended otherwise.
+  const std::string& refusedCertificateHost() const { return refusedCertificateHost_; }
   // The running version given to the last check, lower-cased.
   const std::string& pCurrentVersion() const { return pCurrentVersion_; }
 
@@ -95,6 +98,7 @@ class VersionCheckSocket {
 
   std::string pCurrentVersion_;
   std::string pErrorMessage_;
+  std::string refusedCertificateHost_;
   bool newVersionAvailable_ = false;
   std::optional<UpdateClass> uClass_;
 };

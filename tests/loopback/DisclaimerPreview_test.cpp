@@ -13,6 +13,8 @@
 
 #include "i18n/ScopedDesktopLanguage.h"
 #include "testing/LoopbackPorts.h"
+#include "testing/ScopedTextScale.h"
+#include "testing/SelfSignedTls.h"
 #include "testing/UserInput.h"
 #include "testing/WindowFixture.h"
 #include "ui/dialogs/ColourChooser.h"
@@ -201,15 +203,40 @@ TEST_F(DisclaimerPreviewTest, EveryRebuildLoadsThePageAnew) {
 
 namespace {
 
-// Offline: the preview shows the program's own page in the desktop's
-// language, not the engine's English error; shown again, the tab tries anew.
-// The page is asked of a port that the system had free a moment ago.
-TEST(DisclaimerUnreachableTest, ShowsAPageOfItsOwnAndTriesAgainWhenTheTabReturns) {
+// What the preview shows in place of a page is read in full: each label
+// wraps inside the viewer and is given the height its wrapped text needs.
+void expectShownWhole(ui::HtmlViewer& viewer) {
+  ui::PreviewNotice& notice = viewer.notice();
+  ASSERT_TRUE(testing_env::waitUntil([&] { return notice.get_child_visible() && notice.get_mapped() &&
+                                                   notice.get_allocated_height() > 1; }));
+  testing_env::pumpFor(100);
+  const int viewerWidth = viewer.get_allocated_width();
+  for (const Gtk::Label* label : {&notice.title(), &notice.text()}) {
+    SCOPED_TRACE(label->get_text());
+    EXPECT_FALSE(const_cast<Gtk::Label*>(label)->get_layout()->is_ellipsized());
+    EXPECT_LE(label->get_allocated_width(), viewerWidth);
+    int minimum = 0, natural = 0;
+    label->get_preferred_height_for_width(label->get_allocated_width(), minimum, natural);
+    EXPECT_GE(label->get_allocated_height(), minimum);
+  }
+  int minimum = 0, natural = 0;
+  notice.get_preferred_height_for_width(viewerWidth, minimum, natural);
+  EXPECT_LE(minimum, viewer.get_allocated_height()) << "the button is inside the preview";
+}
+
+// Offline: the preview says so in the desktop's language, not in the
+// engine's English error page, at Large Text too, and offers "Try again",
+// which Tab reaches from the tab strip and which loads the page once the
+// service answers; showing the tab again tries anew as well. The page is
+// asked of a port that the system had free a moment ago.
+TEST(DisclaimerUnreachableTest, SaysSoWithATryAgainButtonAndTriesAgainWhenTheTabReturns) {
   struct Case {
     const char* language;
     const char* title;
-  } cases[] = {{"en", "The disclaimer service cannot be reached"},
-               {"de", "Der Haftungsausschluss-Dienst ist nicht erreichbar"}};
+    const char* button;
+  } cases[] = {{"en", "The disclaimer service cannot be reached", "Try again"},
+               {"de", "Der Haftungsausschluss-Dienst ist nicht erreichbar", "Erneut versuchen"}};
+  testing_env::ScopedTextScale largeText(1.25);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     ScopedDesktopLanguage language(c.language, "");
@@ -221,27 +248,85 @@ TEST(DisclaimerUnreachableTest, ShowsAPageOfItsOwnAndTriesAgainWhenTheTabReturns
     ASSERT_TRUE(testing_env::waitUntil([&] { return window.get_mapped(); }));
     window.HTMLViewer1.loadAddress("http://127.0.0.1:" + std::to_string(port) + page);
     window.TabPanel1.set_current_page(1);
-    ASSERT_TRUE(testing_env::waitUntil([&] { return window.HTMLViewer1.shownTitle() == c.title; },
-                                       kLoadTimeoutMs))
-        << "shows \"" << window.HTMLViewer1.shownTitle() << "\"";
+    ui::PreviewNotice& notice = window.HTMLViewer1.notice();
+    ASSERT_TRUE(testing_env::waitUntil([&] { return notice.get_visible(); }, kLoadTimeoutMs));
     EXPECT_TRUE(window.HTMLViewer1.showsUnreachable());
-    EXPECT_EQ(window.HTMLViewer1.shownAddress(), window.HTMLViewer1.requestedAddress());
+    EXPECT_EQ(notice.title().get_text(), c.title);
+    EXPECT_EQ(notice.button().get_label(), c.button);
+    EXPECT_EQ(notice.button().get_accessible()->get_name(), c.button);
+    expectShownWhole(window.HTMLViewer1);
     EXPECT_FALSE(window.taHTML.get_buffer()->get_text().empty()) << "the snippet still works";
+    window.TabPanel1.grab_focus();
+    window.child_focus(Gtk::DIR_TAB_FORWARD);
+    EXPECT_TRUE(notice.button().has_focus()) << "Tab from the tab strip reaches the button";
 
+    {
+      RecordingService service(port);
+      ASSERT_TRUE(service.listening());
+      window.TabPanel1.set_current_page(0);
+      EXPECT_EQ(service.count(page), 0) << "no retry while the tab is hidden";
+      window.TabPanel1.set_current_page(1);
+      EXPECT_TRUE(testing_env::waitUntil([&] { return service.count(page) == 1; }, kLoadTimeoutMs));
+      EXPECT_TRUE(testing_env::waitUntil(
+          [&] { return !window.HTMLViewer1.showsUnreachable() && !notice.get_visible(); },
+          kLoadTimeoutMs));
+    }
+    // Offline again: the button brings the page once the service is back.
+    window.HTMLViewer1.loadAddress(window.HTMLViewer1.requestedAddress());
+    ASSERT_TRUE(testing_env::waitUntil([&] { return notice.get_visible(); }, kLoadTimeoutMs));
     RecordingService service(port);
     ASSERT_TRUE(service.listening());
-    window.TabPanel1.set_current_page(0);
-    EXPECT_EQ(service.count(page), 0) << "no retry while the tab is hidden";
-    window.TabPanel1.set_current_page(1);
+    notice.button().clicked();
     EXPECT_TRUE(testing_env::waitUntil([&] { return service.count(page) == 1; }, kLoadTimeoutMs));
-    EXPECT_TRUE(testing_env::waitUntil(
-        [&] {
-          return !window.HTMLViewer1.showsUnreachable() &&
-                 window.HTMLViewer1.shownTitle() != c.title;
-        },
-        kLoadTimeoutMs));
+    EXPECT_TRUE(testing_env::waitUntil([&] { return !notice.get_visible(); }, kLoadTimeoutMs));
     testing_env::resetProgramState();
   }
+}
+
+// A certificate nobody signed: the preview names the server and says that
+// the connection is not secure, in the program's language, not WebKit's.
+TEST(DisclaimerUnreachableTest, ARefusedCertificateIsSaidInTheProgramsWords) {
+  SoupServer* secure = soup_server_new(nullptr, nullptr);
+  ASSERT_TRUE(testing_env::useSelfSignedCertificate(secure));
+  soup_server_add_handler(
+      secure, nullptr,
+      +[](SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer) {
+        soup_server_message_set_status(message, SOUP_STATUS_OK, nullptr);
+        soup_server_message_set_response(message, "text/html", SOUP_MEMORY_STATIC,
+                                         "<title>Insecure</title>", 23);
+      },
+      nullptr, nullptr);
+  ASSERT_TRUE(soup_server_listen_local(
+      secure, 0, SoupServerListenOptions(SOUP_SERVER_LISTEN_IPV4_ONLY | SOUP_SERVER_LISTEN_HTTPS),
+      nullptr));
+  GSList* uris = soup_server_get_uris(secure);
+  const std::string address = "https://127.0.0.1:" +
+                              std::to_string(g_uri_get_port(static_cast<GUri*>(uris->data))) +
+                              "/disclaimer.htm";
+  g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
+  struct Case {
+    const char* language;
+    const char* text;
+  } cases[] = {
+      {"en", "The connection to 127.0.0.1 is not secure (the certificate is not valid)"},
+      {"de", "Die Verbindung zu 127.0.0.1 ist nicht sicher (das Zertifikat ist nicht gültig)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    ScopedDesktopLanguage language(c.language, "");
+    Window1& window = Window1::instance();
+    window.show();
+    ASSERT_TRUE(testing_env::waitUntil([&] { return window.get_mapped(); }));
+    window.HTMLViewer1.loadAddress(address);
+    window.TabPanel1.set_current_page(1);
+    ui::PreviewNotice& notice = window.HTMLViewer1.notice();
+    ASSERT_TRUE(testing_env::waitUntil([&] { return notice.get_visible(); }, kLoadTimeoutMs));
+    EXPECT_EQ(notice.text().get_text(), c.text);
+    EXPECT_NE(window.HTMLViewer1.shownTitle(), "Insecure");
+    expectShownWhole(window.HTMLViewer1);
+    testing_env::resetProgramState();
+  }
+  soup_server_disconnect(secure);
+  g_object_unref(secure);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // save files, print, open windows, dialogs or file choosers, take the preview
 // to another page or send the browser more than one address per click, and
 // showing it leaves nothing under HOME.
+#include <gmodule.h>
 #include <gtest/gtest.h>
 #include <libsoup/soup.h>
 
@@ -15,7 +16,11 @@
 #include "testing/LoopbackPorts.h"
 #include "testing/RecordingOpener.h"
 #include "testing/TestEnvironment.h"
+#include "testing/UserInput.h"
 #include "testing/WindowFixture.h"
+#include "ui/web/HtmlViewer.h"
+#include "ui/web/WebKitFunctions.h"
+#include "ui/web/WebProcessLeash.h"
 
 namespace {
 
@@ -43,7 +48,11 @@ class HostileService {
   }
 
   std::string page;
+  // The status of every answer; with a challenge, 401 asks for a login.
+  unsigned status = SOUP_STATUS_OK;
+  std::string challenge;
   std::vector<std::string> paths;
+  std::vector<std::string> authorizations;  // every Authorization header received
   std::map<std::string, std::string> queries;  // the last query sent to each path, decoded
 
  private:
@@ -51,6 +60,9 @@ class HostileService {
                      gpointer self) {
     auto* service = static_cast<HostileService*>(self);
     service->paths.push_back(path);
+    if (const char* authorization = soup_message_headers_get_one(
+            soup_server_message_get_request_headers(message), "Authorization"))
+      service->authorizations.push_back(authorization);
     if (const char* query = g_uri_get_query(soup_server_message_get_uri(message))) {
       gchar* decoded = g_uri_unescape_string(query, nullptr);
       service->queries[path] = decoded ? decoded : "";
@@ -73,7 +85,9 @@ class HostileService {
     } else if (std::string(path) == "/elsewhere") {
       body = "<html><body>Elsewhere<img src='/elsewhere-shown'></body></html>";
     }
-    soup_server_message_set_status(message, SOUP_STATUS_OK, nullptr);
+    if (!service->challenge.empty())
+      soup_message_headers_append(headers, "WWW-Authenticate", service->challenge.c_str());
+    soup_server_message_set_status(message, service->status, nullptr);
     soup_server_message_set_response(message, type.c_str(), SOUP_MEMORY_COPY, body.data(),
                                      body.size());
   }
@@ -127,14 +141,13 @@ class HostilePageTest : public testing_env::MainWindowTest {
   }
 
   // A click of the primary button in the page, where GTK would deliver it.
-  void clickInPreview() {
-    std::vector<Gtk::Widget*> children = window->HTMLViewer1.get_children();
-    ASSERT_EQ(children.size(), 1u);
-    GtkWidget* view = children[0]->gobj();
+  void clickInPreview(guint button = GDK_BUTTON_PRIMARY) {
+    GtkWidget* view = webView();
+    ASSERT_NE(view, nullptr);
     for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
       GdkEvent* event = gdk_event_new(type);
       event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(view)));
-      event->button.button = GDK_BUTTON_PRIMARY;
+      event->button.button = button;
       event->button.x = event->button.y = 40;
       event->button.time = GDK_CURRENT_TIME;
       gdk_event_set_device(
@@ -145,12 +158,33 @@ class HostilePageTest : public testing_env::MainWindowTest {
     }
   }
 
+  // The page's view (the viewer's other child is its notice).
+  GtkWidget* webView() {
+    std::vector<Gtk::Widget*> children = window->HTMLViewer1.get_children();
+    for (Gtk::Widget* child : children)
+      if (child != &window->HTMLViewer1.notice()) return child->gobj();
+    return nullptr;
+  }
+
+  // Keys typed into the page, given the keyboard focus first.
+  void typeInPreview(std::initializer_list<guint> keys) {
+    GtkWidget* view = webView();
+    ASSERT_NE(view, nullptr);
+    gtk_widget_grab_focus(view);
+    for (guint key : keys) {
+      testing_env::sendKeystrokeTo(view, key);
+      testing_env::pumpFor(100);
+    }
+  }
+
   // What WebKit shows inside the view (its own script dialogs) are children of it.
   int widgetsInsideTheView() {
-    std::vector<Gtk::Widget*> children = window->HTMLViewer1.get_children();
-    if (children.size() != 1u) return -1;
-    auto* view = dynamic_cast<Gtk::Container*>(children[0]);
-    return view ? int(view->get_children().size()) : 0;
+    GtkWidget* view = webView();
+    if (!view) return -1;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(view));
+    const int count = int(g_list_length(children));
+    g_list_free(children);
+    return count;
   }
 
   HostileService service;
@@ -203,9 +237,9 @@ TEST_F(HostilePageTest, AClickedLinkOpensInTheBrowserNotInThePreview) {
 
 // What a page does with the user's one click: its handler clicks 200 links of
 // its own, half of them into new windows, each inheriting the user's gesture;
-// a transparent file input lies over the page. The browser gets one address,
-// no chooser opens and no file reaches the page.
-TEST_F(HostilePageTest, OneClickOpensOneAddressAndNoFileChooser) {
+// a transparent file input lies over the page. The user clicked no link, so
+// the browser gets no address; no chooser opens and no file reaches the page.
+TEST_F(HostilePageTest, ClicksMadeByThePageOpenNothingAndNoFileChooserOpens) {
   const std::set<std::string> homeBefore = filesUnder(testing_env::homeDir());
   const int toplevels = toplevelCount();
   struct Step {
@@ -228,7 +262,7 @@ TEST_F(HostilePageTest, OneClickOpensOneAddressAndNoFileChooser) {
        "  }"
        "  new Image().src = '/storm-clicked';"
        "}",
-       "/storm-clicked", 1},
+       "/storm-clicked", 0},
       {"file-input",
        "document.body.innerHTML = \"<input type=file id=f style='position:absolute;left:0;"
        "top:0;width:2000px;height:2000px;opacity:0'>\";"
@@ -285,6 +319,243 @@ TEST_F(HostilePageTest, PageDialogsAreAnsweredUnseen) {
   EXPECT_EQ(service.queries["/answers"], expected);
   EXPECT_EQ(toplevelCount(), toplevels);
   EXPECT_EQ(widgetsInsideTheView(), 0) << "no dialog over the preview";
+}
+
+// A page that answers 401 and asks for a login: no login box over the
+// preview, no user name or password ever sent; the page the server sent with
+// its 401 is what the preview shows.
+TEST_F(HostilePageTest, ALoginIsNeverAskedForNorSent) {
+  const int toplevels = toplevelCount();
+  service.status = SOUP_STATUS_UNAUTHORIZED;
+  service.challenge = "Basic realm=\"Disclaimer\"";
+  show("login", "document.title = 'Sent with the 401'");
+  EXPECT_EQ(window->HTMLViewer1.shownTitle(), "Sent with the 401");
+  EXPECT_EQ(toplevelCount(), toplevels);
+  EXPECT_EQ(widgetsInsideTheView(), 0) << "no login box over the preview";
+  typeInPreview({GDK_KEY_a, GDK_KEY_Return});
+  testing_env::pumpFor(500);
+  EXPECT_TRUE(service.authorizations.empty()) << ::testing::PrintToString(service.authorizations);
+}
+
+// Pointer lock, notifications, location, camera and microphone asked for
+// on the user's click: each is refused. WebGL is not there at all.
+TEST_F(HostilePageTest, EveryPermissionIsDenied) {
+  show("permissions",
+       "function report(what) { new Image().src = '/' + what; }"
+       "document.body.innerHTML = \"<div style='width:2000px;height:2000px'>Disclaimer</div>\";"
+       "document.addEventListener('pointerlockchange', function () {"
+       "  report(document.pointerLockElement ? 'pointer-locked' : 'pointer-unlocked'); });"
+       "document.addEventListener('pointerlockerror', function () { report('pointer-refused'); });"
+       "document.body.onclick = function () {"
+       "  document.body.requestPointerLock();"
+       "  Notification.requestPermission().then(function (p) { report('notification-' + p); });"
+       "  if (navigator.geolocation) navigator.geolocation.getCurrentPosition("
+       "    function () { report('location-given'); }, function () { report('location-refused'); });"
+       "  if (navigator.mediaDevices) navigator.mediaDevices.getUserMedia({audio: true})"
+       "    .then(function () { report('media-given'); }, function () { report('media-refused'); });"
+       "  var canvas = document.createElement('canvas');"
+       "  report(canvas.getContext('webgl') || canvas.getContext('webgl2') ? 'webgl' : 'no-webgl');"
+       "  report('asked');"
+       "}");
+  clickInPreview();
+  ASSERT_TRUE(testing_env::waitUntil([&] { return service.asked("/asked"); }, 10000));
+  EXPECT_TRUE(testing_env::waitUntil(
+      [&] { return service.asked("/pointer-refused") && service.asked("/notification-denied"); },
+      10000))
+      << ::testing::PrintToString(service.paths);
+  testing_env::pumpFor(1000);
+  EXPECT_TRUE(service.asked("/no-webgl"));
+  for (const char* granted : {"/pointer-locked", "/notification-granted", "/location-given",
+                              "/media-given", "/webgl"})
+    EXPECT_FALSE(service.asked(granted)) << granted;
+}
+
+// The user's clipboard survives a click in the preview: the page's copy
+// handler, its copy and cut commands (in a frame of its own making too), a
+// paste, and the asynchronous clipboard all leave it as it was, and the page
+// reads nothing from it.
+TEST_F(HostilePageTest, TheClipboardStaysTheUsers) {
+  Glib::RefPtr<Gtk::Clipboard> clipboard = Gtk::Clipboard::get();
+  clipboard->set_text("copied by the user");
+  show("clipboard",
+       "function report(what) { new Image().src = '/' + what; }"
+       "document.body.innerHTML = \"<div style='width:2000px;height:2000px'>Disclaimer</div>"
+       "<textarea id=t>from the page</textarea>\";"
+       "document.addEventListener('copy', function (e) {"
+       "  e.clipboardData.setData('text/plain', 'from the page'); e.preventDefault(); });"
+       "document.addEventListener('paste', function (e) {"
+       "  report('pasted?' + encodeURIComponent(e.clipboardData.getData('text/plain'))); });"
+       "document.body.onclick = function () {"
+       "  var results = [document.execCommand('copy')];"
+       "  var t = document.getElementById('t'); t.focus(); t.select();"
+       "  results.push(document.execCommand('cut'), document.execCommand('paste'));"
+       "  var f = document.createElement('iframe'); document.body.appendChild(f);"
+       "  var d = f.contentDocument; d.body.innerHTML = '<textarea>from a frame</textarea>';"
+       "  d.addEventListener('copy', function (e) {"
+       "    e.clipboardData.setData('text/plain', 'from a frame'); e.preventDefault(); });"
+       "  d.querySelector('textarea').select();"
+       "  results.push(d.execCommand('copy'));"
+       "  if (navigator.clipboard) {"
+       "    navigator.clipboard.writeText('from the page');"
+       "    navigator.clipboard.readText().then(function (x) {"
+       "      report('read?' + encodeURIComponent(x)); });"
+       "  }"
+       "  report('clipboard-tried?' + results.join(','));"
+       "}");
+  clickInPreview();
+  ASSERT_TRUE(testing_env::waitUntil([&] { return service.asked("/clipboard-tried"); }, 10000));
+  testing_env::pumpFor(1000);
+  EXPECT_EQ(clipboard->wait_for_text(), "copied by the user")
+      << service.queries["/clipboard-tried"];
+  for (const std::string& path : service.paths) {
+    EXPECT_FALSE(path.starts_with("/read")) << path;
+    EXPECT_FALSE(path.starts_with("/pasted") && service.queries[path].find("user") != std::string::npos)
+        << path;
+  }
+}
+
+// Only a click of the user's mouse on a link opens the browser: a key
+// handler that clicks a link, navigates or opens a window, and Return on a
+// focused link, open nothing.
+TEST_F(HostilePageTest, KeyPressesNeverOpenTheBrowser) {
+  const std::string target = std::string(kService) + "/keyed";
+  show("keys",
+       "document.body.innerHTML = \"<a id=l href='" + target + "'>Disclaimer</a>\";"
+       "var l = document.getElementById('l'); l.focus();"
+       "document.onkeydown = function (e) {"
+       "  if (e.key !== 'a') return;"
+       "  l.click(); window.open('" + target + "-window');"
+       "  location.href = '" + target + "-location';"
+       "  new Image().src = '/key-handled';"
+       "}");
+  typeInPreview({GDK_KEY_a});
+  ASSERT_TRUE(testing_env::waitUntil([&] { return service.asked("/key-handled"); }, 10000))
+      << "the page did not get the key";
+  show("return", "document.body.innerHTML = \"<a id=l href='" + target +
+                     "'>Disclaimer</a>\"; document.getElementById('l').focus();");
+  typeInPreview({GDK_KEY_Return});
+  testing_env::pumpFor(1500);
+  EXPECT_TRUE(opener.opened.empty()) << ::testing::PrintToString(opener.opened);
+  EXPECT_EQ(window->HTMLViewer1.shownAddress(), window->HTMLViewer1.requestedAddress());
+}
+
+// The action behind a context menu entry, looked up in the web engine the
+// program loaded (it is not linked).
+GAction* menuItemAction(WebKitContextMenuItem* item) {
+  static const auto getAction = [] {
+    decltype(&webkit_context_menu_item_get_gaction) function = nullptr;
+    GModule* engine = g_module_open("libwebkit2gtk-4.1.so.0", G_MODULE_BIND_LAZY);
+    if (engine)
+      g_module_symbol(engine, "webkit_context_menu_item_get_gaction",
+                      reinterpret_cast<gpointer*>(&function));
+    return function;
+  }();
+  return getAction ? getAction(item) : nullptr;
+}
+
+// The context menu keeps what works here: on a link "Open Link in Browser",
+// which hands the link to the desktop's browser; on the page, reload;
+// never entries that open the link in the preview or a new window,
+// download, or inspect.
+TEST_F(HostilePageTest, TheContextMenuOffersOnlyWhatWorks) {
+  const std::string target = std::string(kService) + "/menu-link";
+  show("menu", "document.body.innerHTML = \"<a href='" + target +
+                   "' style='display:block;width:2000px;height:2000px'>Disclaimer</a>\"");
+  struct Item {
+    WebKitContextMenuAction action;
+    GAction* gaction;
+  };
+  std::vector<Item> items;
+  auto record = +[](WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*,
+                    gpointer data) -> gboolean {
+    auto* items = static_cast<std::vector<Item>*>(data);
+    const ui::WebKitFunctions& webkit = *ui::webKitFunctions();
+    items->clear();
+    for (guint i = 0; i < webkit.menuItemCount(menu); ++i) {
+      WebKitContextMenuItem* item = webkit.menuItem(menu, i);
+      GAction* action = menuItemAction(item);
+      items->push_back({webkit.menuItemAction(item), action ? G_ACTION(g_object_ref(action)) : nullptr});
+    }
+    return TRUE;  // recorded, not shown
+  };
+  const gulong handler = g_signal_connect(webView(), "context-menu", G_CALLBACK(record), &items);
+  clickInPreview(GDK_BUTTON_SECONDARY);
+  ASSERT_TRUE(testing_env::waitUntil([&] { return !items.empty(); }, 10000));
+  g_signal_handler_disconnect(webView(), handler);
+  bool opensInBrowser = false;
+  for (const Item& item : items) {
+    EXPECT_TRUE(item.action == WEBKIT_CONTEXT_MENU_ACTION_COPY ||
+                item.action == WEBKIT_CONTEXT_MENU_ACTION_SELECT_ALL ||
+                item.action == WEBKIT_CONTEXT_MENU_ACTION_RELOAD ||
+                item.action == WEBKIT_CONTEXT_MENU_ACTION_CUSTOM)
+        << item.action;
+    if (item.action == WEBKIT_CONTEXT_MENU_ACTION_CUSTOM && item.gaction) {
+      opensInBrowser = true;
+      g_action_activate(item.gaction, nullptr);
+    }
+    if (item.gaction) g_object_unref(item.gaction);
+  }
+  EXPECT_TRUE(opensInBrowser);
+  EXPECT_EQ(opener.opened, std::vector<std::string>{target});
+  EXPECT_FALSE(service.asked("/menu-link"));
+}
+
+// The web process of a page that spins for ever, or that allocates without
+// bound, is ended; the preview then says so in the program's language, and
+// its Reload button, which Tab reaches, brings the page back in a new one.
+// (ctest runs each test in a process of its own, so the memory limit set
+// here is the one the web engine starts with.)
+TEST_F(HostilePageTest, AnEndlessLoopOrEndlessMemoryEndsTheWebProcessAndReloadBringsThePageBack) {
+  ui::webProcessLimits().memoryMiB = 400;
+  const struct {
+    const char* name;
+    const char* script;
+  } cases[] = {
+      {"endless-loop", "setTimeout(function () { for (;;) {} }, 1000)"},
+      {"endless-memory",
+       "var kept = []; setTimeout(function () { setInterval(function () {"
+       "  for (var i = 0; i < 8; ++i) kept.push(new Float64Array(1 << 17).fill(Math.random()));"
+       "}, 50); }, 1000)"},
+  };
+  ui::PreviewNotice& notice = window->HTMLViewer1.notice();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    show(c.name, c.script);
+    ASSERT_TRUE(testing_env::waitUntil([&] { return notice.get_visible(); }, 60000));
+    EXPECT_EQ(notice.title().get_text(), "The preview has stopped");
+    EXPECT_EQ(notice.button().get_label(), "Reload");
+    window->TabPanel1.grab_focus();
+    window->child_focus(Gtk::DIR_TAB_FORWARD);
+    EXPECT_TRUE(notice.button().has_focus()) << "Tab from the tab strip reaches Reload";
+    service.page = page(std::string("back-after-") + c.name, "");
+    notice.button().clicked();
+    EXPECT_TRUE(testing_env::waitUntil(
+        [&] { return service.asked(std::string("/done-back-after-") + c.name); }, 30000));
+    EXPECT_FALSE(notice.get_visible());
+    EXPECT_EQ(window->HTMLViewer1.shownAddress(), window->HTMLViewer1.requestedAddress());
+  }
+}
+
+// A page's timers stop while the Disclaimer tab is hidden: the page is
+// unloaded, and loaded again when the tab is shown.
+TEST_F(HostilePageTest, AHiddenPageRunsNothing) {
+  show("ticking", "var n = 0; setInterval(function () { new Image().src = '/tick-' + (n++); }, 100)");
+  const auto ticks = [&] {
+    return std::count_if(service.paths.begin(), service.paths.end(),
+                         [](const std::string& path) { return path.starts_with("/tick-"); });
+  };
+  ASSERT_TRUE(testing_env::waitUntil([&] { return ticks() > 2; }, 10000));
+  const auto pageLoads = [&] { return std::count(service.paths.begin(), service.paths.end(),
+                                                 "/disclaimer.htm"); };
+  const auto loadsBefore = pageLoads();
+  window->TabPanel1.set_current_page(0);
+  testing_env::pumpFor(500);
+  const auto ticksWhileHidden = ticks();
+  testing_env::pumpFor(1500);
+  EXPECT_EQ(ticks(), ticksWhileHidden) << "no tick while the tab is hidden";
+  window->TabPanel1.set_current_page(1);
+  EXPECT_TRUE(testing_env::waitUntil([&] { return pageLoads() > loadsBefore; }, 10000));
+  EXPECT_TRUE(testing_env::waitUntil([&] { return ticks() > ticksWhileHidden; }, 10000));
 }
 
 }  // namespace

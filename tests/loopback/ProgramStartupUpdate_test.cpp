@@ -122,6 +122,21 @@ std::string freshHome(const std::string& name) {
   return home;
 }
 
+// Waits up to 20 s for the program's main window and one other window of
+// its own (a message box) to be shown at once; sets their ids.
+bool waitForMainWindowAndBox(const RunningProgram& program, std::vector<std::string>& mainWindow,
+                             std::vector<std::string>& box) {
+  return waitUntil(
+      [&] {
+        mainWindow = shownWindows("--name", "^Kalvento$");
+        box.clear();
+        for (const std::string& id : shownWindows("--pid", std::to_string(program.pid())))
+          if (mainWindow.empty() || id != mainWindow[0]) box.push_back(id);
+        return mainWindow.size() == 1 && box.size() == 1;
+      },
+      20000);
+}
+
 constexpr const char* kUpdateTitle = "Check for update";  // the English langCheckForUpdate
 
 TEST(ProgramStartupUpdate, OpensTheUpdateWindowOnlyForANewerRelease) {
@@ -173,15 +188,7 @@ TEST(ProgramStartupUpdate, QuitsWhileTheXmlErrorBoxIsOpen) {
     RunningProgram program(freshHome(c.name));
     ASSERT_TRUE(program.started());
     std::vector<std::string> mainWindow, box;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-          mainWindow = shownWindows("--name", "^Kalvento$");
-          box.clear();
-          for (const std::string& id : shownWindows("--pid", std::to_string(program.pid())))
-            if (mainWindow.empty() || id != mainWindow[0]) box.push_back(id);
-          return mainWindow.size() == 1 && box.size() == 1;
-        },
-        20000))
+    EXPECT_TRUE(waitForMainWindowAndBox(program, mainWindow, box))
         << "the main window and the box, open at once";
     ASSERT_EQ(box.size(), 1u);
     ASSERT_EQ(mainWindow.size(), 1u);
@@ -202,6 +209,34 @@ TEST(ProgramStartupUpdate, QuitsWhileTheXmlErrorBoxIsOpen) {
     if (status) EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     EXPECT_EQ(server.requests(), 1);
   }
+}
+
+// A 94 KB manifest that declares one entity of 4 KB and references it
+// 30,000 times in an attribute: expanded, 120 MB for that one value, and
+// more each time it is read. The start-up check refuses it at its DOCTYPE:
+// the box says why, and Ctrl+Q ends the program at once.
+TEST(ProgramStartupUpdate, AManifestWithADocumentTypeIsRefusedAtOnce) {
+  ASSERT_TRUE(g_file_test(kProgram.c_str(), G_FILE_TEST_IS_EXECUTABLE))
+      << "build the kalvento_loopback target first";
+  std::string blowUp = "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY a \"" +
+                       std::string(4096, 'A') +
+                       "\">]><plist><productData pVersion=\"9.0.0\" pReleaseNotesEN=\"";
+  for (int i = 0; i < 30000; ++i) blowUp += "&a;";
+  blowUp += "\"/></plist>";
+  UpdateServer server(blowUp);
+  RunningProgram program(freshHome("entities"));
+  ASSERT_TRUE(program.started());
+  std::vector<std::string> mainWindow, box;
+  EXPECT_TRUE(waitForMainWindowAndBox(program, mainWindow, box))
+      << "the main window and the XML error box";
+  ASSERT_EQ(mainWindow.size(), 1u);
+  EXPECT_FALSE(windowTitled(kUpdateTitle)) << "no newer release is offered";
+  EXPECT_TRUE(run({"xdotool", "windowfocus", "--sync", mainWindow[0], "key", "ctrl+q"}));
+  // Ends within a second on an idle machine; the margin is for the test
+  // machine's load. Expanding the manifest took 80 s.
+  const std::optional<int> status = program.exitStatusWithin(5000);
+  EXPECT_TRUE(status.has_value()) << "the program still runs";
+  if (status) EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
 }
 
 }  // namespace

@@ -10,6 +10,27 @@ void warpPointer(int x, int y) {
   gdk_display_flush(gdk_display_get_default());
 }
 
+GdkEvent* keyEvent(GdkWindow* window, guint keyval, GdkEventType type, guint modifiers) {
+  GdkEvent* event = gdk_event_new(type);
+  event->key.window = GDK_WINDOW(g_object_ref(window));
+  event->key.keyval = keyval;
+  event->key.state = modifiers;
+  // Key bindings (Tab moving the focus) look keys up by their hardware code.
+  GdkKeymapKey* keys = nullptr;
+  gint count = 0;
+  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()),
+                                        keyval, &keys, &count) &&
+      count > 0) {
+    event->key.hardware_keycode = keys[0].keycode;
+    event->key.group = keys[0].group;
+  }
+  g_free(keys);
+  event->key.is_modifier = keyval == GDK_KEY_Alt_L || keyval == GDK_KEY_Alt_R;
+  event->key.time = GDK_CURRENT_TIME;
+  gdk_event_set_device(event, gdk_seat_get_keyboard(seat()));
+  return event;
+}
+
 }  // namespace
 
 void movePointerOnto(Gtk::Widget& widget) {
@@ -25,26 +46,18 @@ void movePointerAway() {
 }
 
 void queueKey(Gtk::Window& window, guint keyval, GdkEventType type, guint modifiers) {
-  GdkEvent* event = gdk_event_new(type);
-  event->key.window = GDK_WINDOW(g_object_ref(window.get_window()->gobj()));
-  event->key.keyval = keyval;
-  event->key.state = modifiers;
-  // Key bindings (Tab moving the focus) look keys up by their hardware code.
-  GdkKeymapKey* keys = nullptr;
-  gint count = 0;
-  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()),
-                                        keyval, &keys, &count) &&
-      count > 0) {
-    event->key.hardware_keycode = keys[0].keycode;
-    event->key.group = keys[0].group;
-  }
-  g_free(keys);
-  event->key.is_modifier = keyval == GDK_KEY_Alt_L || keyval == GDK_KEY_Alt_R;
+  GdkEvent* event = keyEvent(window.get_window()->gobj(), keyval, type, modifiers);
   event->key.send_event = true;
-  event->key.time = GDK_CURRENT_TIME;
-  gdk_event_set_device(event, gdk_seat_get_keyboard(seat()));
   gdk_event_put(event);
   gdk_event_free(event);
+}
+
+void sendKeystrokeTo(GtkWidget* widget, guint keyval) {
+  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+    GdkEvent* event = keyEvent(gtk_widget_get_window(widget), keyval, type, 0);
+    gtk_widget_event(widget, event);
+    gdk_event_free(event);
+  }
 }
 
 void queueKeystroke(Gtk::Window& window, guint keyval, guint modifiers) {

@@ -16,6 +16,9 @@ void movePointerAway();
 // with the modifiers held (GDK_SHIFT_MASK …).
 void queueKey(Gtk::Window& window, guint keyval, GdkEventType type, guint modifiers = 0);
 // A press and a release.
+// Hands a key press and release of the key straight to the widget, as GTK
+// would once the widget has the keyboard focus.
+void sendKeystrokeTo(GtkWidget* widget, guint keyval);
 void queueKeystroke(Gtk::Window& window, guint keyval, guint modifiers = 0);
 
 }  // namespace testing_env

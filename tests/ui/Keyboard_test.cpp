@@ -185,7 +185,11 @@ TEST_F(KeyboardTest, TabPassesThePagePreviewByAndOneTabLeavesIt) {
   window->present();
   pumpFor(100);
   window->TabPanel1.set_current_page(1);
-  ASSERT_TRUE(waitUntil([&] { return !window->HTMLViewer1.get_children().empty(); }));
+  // The page's view comes first, beside what the viewer shows in its place.
+  ASSERT_TRUE(waitUntil([&] {
+    const auto children = window->HTMLViewer1.get_children();
+    return !children.empty() && children.front() != &window->HTMLViewer1.notice();
+  }));
   EXPECT_EQ(window->HTMLViewer1.get_accessible()->get_name(),
             AccessibleText::langDisclaimerPagePreview());
   window->TabPanel1.grab_focus();

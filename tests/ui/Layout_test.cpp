@@ -14,6 +14,7 @@
 #include "i18n/ScopedDesktopLanguage.h"
 #include "testing/MainLoop.h"
 #include "testing/ProgramState.h"
+#include "testing/ScopedTextScale.h"
 #include "testing/WidgetRects.h"
 #include "ui/controls/cvHighlight.h"
 #include "ui/layout/AnchoredGeometry.h"
@@ -31,21 +32,8 @@ namespace {
 using testing_env::inside;
 using testing_env::pumpFor;
 using testing_env::rectIn;
+using testing_env::ScopedTextScale;
 using testing_env::waitUntil;
-
-// The Large Text setting as the desktop makes it: GTK's Xft DPI.
-class ScopedTextScale {
- public:
-  explicit ScopedTextScale(double factor) : settings_(gtk_settings_get_default()) {
-    g_object_get(settings_, "gtk-xft-dpi", &saved_, nullptr);
-    g_object_set(settings_, "gtk-xft-dpi", static_cast<int>(96 * 1024 * factor), nullptr);
-  }
-  ~ScopedTextScale() { g_object_set(settings_, "gtk-xft-dpi", saved_, nullptr); }
-
- private:
-  GtkSettings* settings_;
-  int saved_ = -1;
-};
 
 bool intersect(const ui::Rect& a, const ui::Rect& b) {
   return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();

@@ -241,6 +241,21 @@ TEST_F(UpdateWindowTest, AnErrorKeepsWhatTheLastResultShowed) {
   expectShowsRelease(w, true);
 }
 
+// A certificate nobody signed is said in the program's words, not the
+// library's; the next failure of another kind says its own text again.
+TEST_F(UpdateWindowTest, ARefusedCertificateIsSaidInTheProgramsWords) {
+  VersionsCheckWindow& w = open();
+  update_test::ManifestServer secure({{"/m", {200, manifest(Release{})}}},
+                                     update_test::ManifestServer::Transport::HttpsSelfSigned);
+  ModuleUpdater::AppUpdateURL = secure.url("/m");
+  w.CheckButton.clicked();
+  ASSERT_TRUE(waitUntil([&] { return !w.Progress.get_visible(); }, 10000));
+  EXPECT_EQ(w.InfoText.get_text(),
+            langError() + " The connection to 127.0.0.1 is not secure (the certificate is not valid)");
+  checkAt(w, "/missing");
+  EXPECT_EQ(w.InfoText.get_text(), langError() + langVersionsCheck3());
+}
+
 TEST_F(UpdateWindowTest, AnUnreadableDateIsShownAsTheManifestWroteIt) {
   VersionsCheckWindow& w = open();
   checkAt(w, "/odd-date");

@@ -19,16 +19,28 @@
 #include <utility>
 #include <vector>
 
+#include "testing/SelfSignedTls.h"
+
 namespace update_test {
 
-// Serves fixed answers by path: {status, body}.
+// Serves fixed answers by path: {status, body}; over HTTPS with a
+// certificate nobody signed, when asked to.
 class ManifestServer {
  public:
-  explicit ManifestServer(std::map<std::string, std::pair<int, std::string>> pages)
-      : pages_(std::move(pages)), server_(soup_server_new(nullptr, nullptr)) {
+  enum class Transport { Http, HttpsSelfSigned };
+
+  explicit ManifestServer(std::map<std::string, std::pair<int, std::string>> pages,
+                          Transport transport = Transport::Http)
+      : pages_(std::move(pages)), server_(soup_server_new(nullptr, nullptr)),
+        scheme_(transport == Transport::Http ? "http" : "https") {
     soup_server_add_handler(server_, nullptr, &ManifestServer::serve, this, nullptr);
+    int options = SOUP_SERVER_LISTEN_IPV4_ONLY;
+    if (transport == Transport::HttpsSelfSigned) {
+      if (!testing_env::useSelfSignedCertificate(server_)) return;
+      options |= SOUP_SERVER_LISTEN_HTTPS;
+    }
     GError* error = nullptr;
-    if (!soup_server_listen_local(server_, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, &error)) {
+    if (!soup_server_listen_local(server_, 0, SoupServerListenOptions(options), &error)) {
       ADD_FAILURE() << error->message;
       g_error_free(error);
       return;
@@ -45,7 +57,7 @@ class ManifestServer {
   ManifestServer& operator=(const ManifestServer&) = delete;
 
   std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path;
   }
   int requests() const { return requests_; }
 
@@ -67,6 +79,7 @@ class ManifestServer {
 
   std::map<std::string, std::pair<int, std::string>> pages_;
   SoupServer* server_;
+  std::string scheme_;
   int port_ = 0;
   int requests_ = 0;
 };

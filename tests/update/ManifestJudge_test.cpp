@@ -185,4 +185,60 @@ TEST(ManifestJudge, NestedInternalEntitiesCannotBlowUp) {
   EXPECT_TRUE(verdict.xmlError.has_value());
 }
 
+// One entity of 4 KB referenced 20,000 times in attributes: no nesting and
+// no outside file, only repetition (80 MB for each attribute value read).
+std::string quadraticBlowUp() {
+  std::string manifest = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"" +
+                         std::string(4096, 'A') + "\">]><r><productData pVersion=\"2.0\" pReleaseNotesEN=\"";
+  for (int i = 0; i < 20000; ++i) manifest += "&a;";
+  return manifest + "\"/></r>";
+}
+
+TEST(ManifestJudge, ADocumentTypeIsRefusedBeforeAnythingInItIsRead) {
+  const struct {
+    const char* name;
+    std::string body;
+  } cases[] = {
+      {"internal subset", "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY v \"9.0\">]>"
+                          "<r><productData pVersion=\"&v;\"/></r>"},
+      {"external", "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"http://127.0.0.1:9/x.dtd\">"
+                   "<r><productData pVersion=\"9.0\"/></r>"},
+      {"empty", "<?xml version=\"1.0\"?><!DOCTYPE r><r><productData pVersion=\"9.0\"/></r>"},
+      {"quadratic blow-up", quadraticBlowUp()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto verdict = judgeManifest(200, c.body, "1.3.2");
+    // As a malformed manifest of which nothing could be kept: reported, and no newer release.
+    ASSERT_TRUE(verdict.xmlError.has_value());
+    EXPECT_NE(verdict.xmlError->find("DOCTYPE"), std::string::npos) << *verdict.xmlError;
+    EXPECT_EQ(verdict.outcome, 0);
+    EXPECT_EQ(verdict.message, "No new version");
+    ASSERT_TRUE(verdict.record.has_value());
+    EXPECT_EQ(verdict.record->pVersion, "");
+    EXPECT_EQ(verdict.record->pReleaseNotesEN, "");
+  }
+}
+
+// 100,000 attributes on one element, which the parser would compare pairwise
+// for a minute: refused before parsing, as a malformed manifest. Eleven, and
+// attribute-like text in a value, are read as ever.
+TEST(ManifestJudge, AnElementWithThousandsOfAttributesIsRefusedUnparsed) {
+  std::string many = "<?xml version=\"1.0\"?><r><productData pVersion=\"9.0\"";
+  for (int i = 0; i < 100000; ++i) many += " a" + std::to_string(i) + "=\"\"";
+  many += "/></r>";
+  const auto refused = judgeManifest(200, many, "1.3.2");
+  ASSERT_TRUE(refused.xmlError.has_value());
+  EXPECT_NE(refused.xmlError->find("attributes"), std::string::npos) << *refused.xmlError;
+  EXPECT_EQ(refused.outcome, 0);
+  EXPECT_EQ(refused.record->pVersion, "");
+
+  const auto read = judgeManifest(200,
+                                  "<?xml version=\"1.0\"?><r><productData pVersion=\"2.0\" "
+                                  "pCreator=\"" + std::string(300, '=') + "\"/></r>",
+                                  "1.3.2");
+  EXPECT_FALSE(read.xmlError.has_value());
+  EXPECT_EQ(read.outcome, 5);
+}
+
 }  // namespace

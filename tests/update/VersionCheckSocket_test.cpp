@@ -270,6 +270,20 @@ TEST(VersionCheckSocketFailures, EveryTransportFailureEndsWithOutcomeTwo) {
   EXPECT_GT(silent.connections(), 0);
 }
 
+// A server whose certificate is refused: the check ends with outcome 2 and
+// names the server, so that the window can say so in the user's words; the
+// next check, refused for another reason, names none.
+TEST(VersionCheckSocketFailures, ARefusedCertificateNamesItsServer) {
+  ManifestServer secure({{"/m", {200, manifest("9.0")}}},
+                        ManifestServer::Transport::HttpsSelfSigned);
+  RecordedClient recorded(5);
+  EXPECT_EQ(recorded.check(secure.url("/m")).outcome, 2);
+  EXPECT_EQ(recorded.client.refusedCertificateHost(), "127.0.0.1");
+  EXPECT_EQ(secure.requests(), 0) << "no request reaches a server whose certificate is refused";
+  EXPECT_EQ(recorded.check(update_test::refusingUrl()).outcome, 2);
+  EXPECT_EQ(recorded.client.refusedCertificateHost(), "");
+}
+
 long peakMemoryKiB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

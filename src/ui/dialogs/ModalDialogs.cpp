@@ -61,9 +61,24 @@ void closeModalDialogs() {
   for (Gtk::Dialog* dialog : modalDialogsOnScreen()) dialog->response(Gtk::RESPONSE_DELETE_EVENT);
 }
 
-void quitProgram() {
+namespace {
+std::function<bool()> quitCheck;
+bool askingToQuit = false;
+}  // namespace
+
+void setQuitCheck(std::function<bool()> mayQuit) { quitCheck = std::move(mayQuit); }
+
+bool quitProgram() {
+  if (askingToQuit) return false;
+  if (quitCheck) {
+    askingToQuit = true;
+    const bool mayQuit = quitCheck();
+    askingToQuit = false;
+    if (!mayQuit) return false;
+  }
   closeModalDialogs();
   if (auto app = Gio::Application::get_default()) app->quit();
+  return true;
 }
 
 }  // namespace ui

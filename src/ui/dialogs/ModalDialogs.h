@@ -5,6 +5,8 @@
 
 #include <gtkmm.h>
 
+#include <functional>
+
 namespace ui {
 
 // Gives the dialog the menu's shortcuts (Ctrl+Q among them). Called before
@@ -18,7 +20,11 @@ void closeModalDialogs();
 
 // Ends the application's run from any state: the modal dialogs are closed
 // first, since a loop of theirs would keep the application's loop from
-// seeing the request.
-void quitProgram();
+// seeing the request. False when the quit check kept the program running.
+bool quitProgram();
+
+// Asked by quitProgram before anything is closed; false keeps the program
+// running. Asked once at a time: a quit asked for while it asks is ignored.
+void setQuitCheck(std::function<bool()> mayQuit);
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "disclaimer/UnreachablePage.h"
 #include "i18n/Language.h"
 #include "ui/web/WebEngine.h"
 
@@ -37,6 +36,11 @@ HtmlViewer::HtmlViewer() : Gtk::Box(Gtk::ORIENTATION_VERTICAL) {
   // The typing is watched from the start: a warm-up that begins while the
   // user types must wait for the pause too.
   signal_hierarchy_changed().connect([this](Gtk::Widget*) { watchInput(); });
+  pack_end(notice_, Gtk::PACK_EXPAND_WIDGET);
+  notice_.set_no_show_all(true);
+  notice_.signal_try_again().connect([this] { loadRequested(); });
+  // Tab reaches the notice's button, never the page itself.
+  set_focus_chain({&notice_});
 }
 
 void HtmlViewer::watchInput() {
@@ -53,6 +57,8 @@ void HtmlViewer::watchInput() {
 HtmlViewer::~HtmlViewer() {
   pendingWarmUp_.disconnect();
   inputWatch_.disconnect();
+  // The view may outlive the notice its handlers show while the box goes.
+  if (webView_) g_signal_handlers_disconnect_by_data(webView_, this);
   if (webView_ && !gtk_widget_get_parent(webView_)) {  // warmed up, never shown
     gtk_widget_destroy(webView_);
     g_object_unref(webView_);
@@ -67,9 +73,24 @@ void HtmlViewer::loadAddress(const std::string& address) {
 void HtmlViewer::loadRequested() {
   // The service hears from the program only once its page is on screen.
   if (webView_ && shown_ && !requested_.empty()) {
-    unreachable_ = false;
+    if (!get_mapped()) {  // hidden: loaded when shown again
+      unloaded_ = true;
+      return;
+    }
+    unreachable_ = unloaded_ = false;
+    const bool noticeHadFocus = notice_.get_visible() && notice_.button().has_focus();
+    notice_.hide();
+    gtk_widget_show(webView_);
+    // The focus stays in the preview rather than falling back to the window.
+    if (noticeHadFocus) gtk_widget_grab_focus(webView_);
     WebEngine::get()->loadUri(webView_, requested_.c_str());
   }
+}
+
+void HtmlViewer::showNotice(const std::string& title, const std::string& text,
+                            const std::string& button) {
+  notice_.showMessage(title, text, button);
+  gtk_widget_hide(webView_);
 }
 
 void HtmlViewer::retryIfUnreachable() {
@@ -78,20 +99,36 @@ void HtmlViewer::retryIfUnreachable() {
 
 // A load that was replaced by the next one, or that the preview's policy
 // stopped, is no failure to show; every other (no connection, no name, no
-// answer) shows a page of the program's own in place of WebKit's English
-// error page.
-bool HtmlViewer::loadFailed(const char* uri, const GError* error) {
+// answer) shows the notice in the program's language in place of WebKit's
+// English error page.
+bool HtmlViewer::loadFailed(const GError* error) {
   const std::string_view domain = error ? g_quark_to_string(error->domain) : "";
   constexpr int kCancelled = 302;  // WEBKIT_NETWORK_ERROR_CANCELLED
   if (domain == "WebKitPolicyError" ||
       (domain == "WebKitNetworkError" && error->code == kCancelled))
     return false;
   unreachable_ = true;
-  WebEngine::get()->showPageInstead(webView_,
-                                    disclaimer::unreachablePage(Language::langPreviewOfflineTitle(),
-                                                                Language::langPreviewOfflineText()),
-                                    uri);
+  showNotice(Language::langPreviewOfflineTitle(), Language::langPreviewOfflineText(),
+             Language::langPreviewTryAgain());
   return true;
+}
+
+// WebKit's own words for a refused certificate are English and technical;
+// the user learns which server it was, and that the page is not shown.
+void HtmlViewer::certificateRefused(const char* uri) {
+  GUri* parsed = uri ? g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr) : nullptr;
+  const std::string host = parsed && g_uri_get_host(parsed) ? g_uri_get_host(parsed) : "";
+  if (parsed) g_uri_unref(parsed);
+  unreachable_ = true;
+  showNotice(Language::langPreviewNotSecureTitle(), Language::connectionNotSecure(host),
+             Language::langPreviewTryAgain());
+}
+
+// Ended for using too much memory, for not answering (WebProcessLeash), or
+// crashed: the view would stay blank.
+void HtmlViewer::webProcessEnded() {
+  showNotice(Language::langPreviewStoppedTitle(), Language::langPreviewStoppedText(),
+             Language::langPreviewReload());
 }
 
 std::string HtmlViewer::shownAddress() const {
@@ -179,7 +216,16 @@ void HtmlViewer::on_map() {
       WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::startOnShow));
   } else if (!gtk_widget_get_parent(webView_)) {
     startEngine();  // warmed up: attaches the view and loads
+  } else if (unloaded_) {
+    loadRequested();
   }
+}
+
+void HtmlViewer::on_unmap() {
+  Gtk::Box::on_unmap();
+  if (!webView_ || !gtk_widget_get_parent(webView_) || unreachable_ || notice_.get_visible()) return;
+  unloaded_ = true;
+  WebEngine::get()->loadUri(webView_, kBlankPage);
 }
 
 void HtmlViewer::startOnShow() {
@@ -215,15 +261,28 @@ void HtmlViewer::createView() {
                    this);
   g_signal_connect(
       webView_, "load-failed",
-      G_CALLBACK(+[](GtkWidget*, int, const char* uri, GError* error, gpointer viewer) -> gboolean {
-        return static_cast<HtmlViewer*>(viewer)->loadFailed(uri, error);
+      G_CALLBACK(+[](GtkWidget*, int, const char*, GError* error, gpointer viewer) -> gboolean {
+        return static_cast<HtmlViewer*>(viewer)->loadFailed(error);
       }),
       this);
+  g_signal_connect(webView_, "load-failed-with-tls-errors",
+                   G_CALLBACK(+[](GtkWidget*, const char* uri, GTlsCertificate*,
+                                  GTlsCertificateFlags, gpointer viewer) -> gboolean {
+                     static_cast<HtmlViewer*>(viewer)->certificateRefused(uri);
+                     return TRUE;
+                   }),
+                   this);
+  g_signal_connect(webView_, "web-process-terminated",
+                   G_CALLBACK(+[](GtkWidget*, int, gpointer viewer) {
+                     static_cast<HtmlViewer*>(viewer)->webProcessEnded();
+                   }),
+                   this);
 }
 
 void HtmlViewer::attachView() {
   if (gtk_widget_get_parent(webView_)) return;
   gtk_box_pack_start(GTK_BOX(gobj()), webView_, TRUE, TRUE, 0);
+  gtk_box_reorder_child(GTK_BOX(gobj()), webView_, 0);  // the page first, the notice after
   gtk_widget_show(webView_);
   g_object_unref(webView_);  // the box holds it now
 }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "ui/web/PreviewNotice.h"
+
 namespace ui {
 
 class HtmlViewer : public Gtk::Box {
@@ -26,12 +28,15 @@ class HtmlViewer : public Gtk::Box {
   std::string shownAddress() const;
   // The shown page's title; empty before the engine starts.
   std::string shownTitle() const;
-  // True while the viewer shows its own page because the address could not
-  // be loaded (no connection, no answer).
+  // True while the viewer shows its notice because the address could not
+  // be loaded (no connection, no answer, a refused certificate).
   bool showsUnreachable() const { return unreachable_; }
   // Loads the address again if it could not be loaded before: the tab that
   // shows the viewer calls it when it is shown again.
   void retryIfUnreachable();
+  // What the viewer shows in place of a page it could not load or whose web
+  // process ended, with a button that loads it again.
+  PreviewNotice& notice() { return notice_; }
 
   // Starts the web engine while the viewer is still hidden, for a user who
   // is heading for it: in short steps on the main loop (library, view, web
@@ -60,6 +65,9 @@ class HtmlViewer : public Gtk::Box {
 
  protected:
   void on_map() override;
+  // A hidden page is unloaded: it can run no script, timer or animation
+  // while the user does not see it. The next showing loads it again.
+  void on_unmap() override;
 
  private:
   void startOnShow();
@@ -71,11 +79,16 @@ class HtmlViewer : public Gtk::Box {
   bool warmUpStep();
   void loadRequested();
   bool leaveOnTab(const GdkEventKey* key);
-  bool loadFailed(const char* uri, const GError* error);
+  bool loadFailed(const GError* error);
+  void certificateRefused(const char* uri);
+  void webProcessEnded();
+  void showNotice(const std::string& title, const std::string& text, const std::string& button);
 
   GtkWidget* webView_ = nullptr;  // WebKit's view, once started
   std::string requested_;
   bool unreachable_ = false;
+  bool unloaded_ = false;  // hidden after it was shown: loads again when shown
+  PreviewNotice notice_;
   Gtk::Widget* tabPrevious_ = nullptr;
   Gtk::Widget* tabNext_ = nullptr;
   bool shown_ = false;

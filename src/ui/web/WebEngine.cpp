@@ -25,12 +25,10 @@ const WebKitFunctions* load() {
   if (!module) return nullptr;
   static WebKitFunctions f;
   const Symbol symbols[] = {
-      {"webkit_web_context_new_ephemeral", &f.newEphemeralContext},
       {"webkit_web_view_new_with_context", &f.newViewWithContext},
       {"webkit_web_view_load_uri", &f.loadUri},
       {"webkit_web_view_get_uri", &f.viewUri},
       {"webkit_web_view_get_title", &f.viewTitle},
-      {"webkit_web_view_load_alternate_html", &f.loadAlternateHtml},
       {"webkit_web_view_execute_editing_command", &f.executeEditingCommand},
       {"webkit_policy_decision_use", &f.use},
       {"webkit_policy_decision_ignore", &f.ignore},
@@ -47,6 +45,38 @@ const WebKitFunctions* load() {
       {"webkit_file_chooser_request_cancel", &f.cancelFileChooser},
       {"webkit_script_dialog_get_dialog_type", &f.scriptDialogType},
       {"webkit_script_dialog_confirm_set_confirmed", &f.setScriptDialogConfirmed},
+      {"webkit_navigation_action_get_navigation_type", &f.navigationType},
+      {"webkit_navigation_action_get_mouse_button", &f.mouseButton},
+      {"webkit_authentication_request_authenticate", &f.authenticate},
+      {"webkit_permission_request_deny", &f.denyPermission},
+      {"webkit_web_view_get_settings", &f.viewSettings},
+      {"webkit_settings_get_all_features", &f.allFeatures},
+      {"webkit_feature_list_get_length", &f.featureCount},
+      {"webkit_feature_list_get", &f.feature},
+      {"webkit_feature_list_unref", &f.unrefFeatures},
+      {"webkit_feature_get_identifier", &f.featureName},
+      {"webkit_settings_set_feature_enabled", &f.setFeatureEnabled},
+      {"webkit_context_menu_get_n_items", &f.menuItemCount},
+      {"webkit_context_menu_get_item_at_position", &f.menuItem},
+      {"webkit_context_menu_remove", &f.removeMenuItem},
+      {"webkit_context_menu_prepend", &f.prependMenuItem},
+      {"webkit_context_menu_item_get_stock_action", &f.menuItemAction},
+      {"webkit_context_menu_item_new_from_gaction", &f.newMenuItem},
+      {"webkit_hit_test_result_get_link_uri", &f.linkUnderPointer},
+      {"webkit_web_context_get_type", &f.webContextType},
+      {"webkit_website_data_manager_new_ephemeral", &f.newEphemeralDataManager},
+      {"webkit_memory_pressure_settings_new", &f.newMemorySettings},
+      {"webkit_memory_pressure_settings_set_memory_limit", &f.setMemoryLimit},
+      {"webkit_memory_pressure_settings_set_poll_interval", &f.setMemoryPollInterval},
+      {"webkit_memory_pressure_settings_set_kill_threshold", &f.setMemoryKillThreshold},
+      {"webkit_memory_pressure_settings_free", &f.freeMemorySettings},
+      {"webkit_web_view_terminate_web_process", &f.terminateWebProcess},
+      {"webkit_web_view_evaluate_javascript", &f.evaluateJavascript},
+      {"webkit_web_view_evaluate_javascript_finish", &f.evaluateJavascriptFinish},
+      {"webkit_web_view_get_user_content_manager", &f.userContentManager},
+      {"webkit_user_script_new", &f.newUserScript},
+      {"webkit_user_content_manager_add_script", &f.addUserScript},
+      {"webkit_user_script_unref", &f.unrefUserScript},
   };
   for (const Symbol& symbol : symbols) {
     // A function pointer is stored through its address, as dlsym's users do.
@@ -96,9 +126,9 @@ namespace {
 // processes of its own.
 WebKitWebContext* sharedContext() {
   static WebKitWebContext* const context = [] {
-    WebKitWebContext* ephemeral = webKitFunctions()->newEphemeralContext();
-    guardWebContext(ephemeral);
-    return ephemeral;
+    WebKitWebContext* leashed = newLeashedContext();
+    guardWebContext(leashed);
+    return leashed;
   }();
   return context;
 }
@@ -109,6 +139,7 @@ void WebEngine::prepareContext() const { sharedContext(); }
 
 GtkWidget* WebEngine::newWebView() const {
   GtkWidget* view = webKitFunctions()->newViewWithContext(sharedContext());
+  leashWebView(reinterpret_cast<WebKitWebView*>(view));
   guardWebView(reinterpret_cast<WebKitWebView*>(view));
   return view;
 }
@@ -125,12 +156,6 @@ std::string WebEngine::shownUri(GtkWidget* webView) const {
 std::string WebEngine::shownTitle(GtkWidget* webView) const {
   const char* title = webKitFunctions()->viewTitle(reinterpret_cast<WebKitWebView*>(webView));
   return title ? title : "";
-}
-
-void WebEngine::showPageInstead(GtkWidget* webView, const std::string& html,
-                                const char* uri) const {
-  webKitFunctions()->loadAlternateHtml(reinterpret_cast<WebKitWebView*>(webView), html.c_str(), uri,
-                                       nullptr);
 }
 
 void WebEngine::executeEditingCommand(GtkWidget* webView, const char* command) const {

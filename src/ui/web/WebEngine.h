@@ -27,9 +27,12 @@ class WebEngine {
   // outside page safely: its web context is ephemeral (no cache, cookies,
   // storage or HSTS data on disk), downloads, printing, new windows, full
   // screen and file choosers are refused, the page's alert, confirm and
-  // prompt are answered without showing anything, and the page cannot take
-  // the view away from the address given to loadUri, nor open more than one
-  // address in the browser per click (disclaimer::PreviewPolicy).
+  // prompt are answered without showing anything, logins and permissions
+  // are refused, and the page cannot take the view away from the address
+  // given to loadUri, nor open the browser but from the user's click on a
+  // link, once per click (disclaimer::PreviewPolicy); it has no WebGL and no
+  // clipboard, and its web process is ended beyond its memory limit or when
+  // it stops answering (ui/web/WebProcessLeash).
   GtkWidget* newWebView() const;
   // Loads the address; it and the server's redirects of it may be shown.
   void loadUri(GtkWidget* webView, const char* uri) const;
@@ -37,9 +40,6 @@ class WebEngine {
   std::string shownUri(GtkWidget* webView) const;
   // The title of the page shown; empty when it has none.
   std::string shownTitle(GtkWidget* webView) const;
-  // Shows a page of the program's own in place of the address's, which
-  // could not be loaded; the view still counts the address as its own.
-  void showPageInstead(GtkWidget* webView, const std::string& html, const char* uri) const;
   void executeEditingCommand(GtkWidget* webView, const char* command) const;
 };
 

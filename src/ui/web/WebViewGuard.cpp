@@ -1,15 +1,18 @@
 // The handlers that keep an outside page inside the preview: what it may
 // load is disclaimer::PreviewPolicy's decision; downloads, printing, new
-// windows, full screen and file choosers are refused outright, and the
-// page's own dialogs are answered without being shown.
+// windows, full screen, file choosers, logins and permissions are refused
+// outright, the page's own dialogs are answered without being shown, and
+// the context menu offers only what works here.
 #include <libsoup/soup.h>
 
 #include <chrono>
 #include <string>
 
 #include "disclaimer/PreviewPolicy.h"
+#include "i18n/Language.h"
 #include "platform/AddressOpener.h"
 #include "ui/web/WebKitFunctions.h"
+#include "update/WebAddress.h"
 
 namespace ui {
 namespace {
@@ -17,6 +20,7 @@ namespace {
 using disclaimer::PreviewPolicy;
 
 constexpr const char* kPolicyKey = "kalvento-preview-policy";
+constexpr const char* kLastPressKey = "kalvento-last-button-press";
 
 const WebKitFunctions& webkit() { return *webKitFunctions(); }
 
@@ -36,12 +40,37 @@ bool isAttachment(WebKitURIResponse* response) {
   return attachment;
 }
 
+bool buttonJustPressed(WebKitWebView* view) {
+  const auto pressedUs = GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(view), kLastPressKey));
+  const auto oneClickUs = std::chrono::duration_cast<std::chrono::microseconds>(
+      PreviewPolicy::kOneClick).count();
+  return pressedUs != 0 && g_get_monotonic_time() - gint64(pressedUs) < oneClickUs;
+}
+
+gboolean notePress(GtkWidget* view, GdkEventButton*, gpointer) {
+  g_object_set_data(G_OBJECT(view), kLastPressKey, GSIZE_TO_POINTER(g_get_monotonic_time()));
+  return FALSE;
+}
+
 void decideNavigation(WebKitWebView* view, WebKitPolicyDecision* decision, bool newWindow) {
   WebKitNavigationAction* action =
       webkit().navigationAction(reinterpret_cast<WebKitNavigationPolicyDecision*>(decision));
   const std::string address = text(webkit().requestUri(webkit().actionRequest(action)));
-  switch (policyOf(view).navigation(address, webkit().isUserGesture(action), newWindow,
-                                    PreviewPolicy::Clock::now())) {
+  // A navigation with the user's gesture counts as the click's (one per
+  // click), but only the user's own click on a link opens the browser: one
+  // that WebKit reports with a mouse button, right after a button was
+  // pressed in the view. A key press on a link (WebKit reports Return on a
+  // link as the left button) and a script's click, even one made while it
+  // handles a key or a click, are dropped.
+  const bool gesture = webkit().isUserGesture(action);
+  const bool byMouseClick = gesture &&
+                            webkit().navigationType(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+                            webkit().mouseButton(action) != 0 && buttonJustPressed(view);
+  auto verdict =
+      policyOf(view).navigation(address, gesture, newWindow, PreviewPolicy::Clock::now());
+  if (verdict == PreviewPolicy::Navigation::OpenInBrowser && !byMouseClick)
+    verdict = PreviewPolicy::Navigation::Drop;
+  switch (verdict) {
     case PreviewPolicy::Navigation::Follow:
       return webkit().use(decision);
     case PreviewPolicy::Navigation::OpenInBrowser:
@@ -115,6 +144,59 @@ gboolean answerScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer
   return TRUE;
 }
 
+// No login box: the request goes on without credentials, so that the page
+// the server sent with its 401 is shown, and no user name or password is
+// ever sent to the page's server.
+gboolean refuseLogin(WebKitWebView*, WebKitAuthenticationRequest* request, gpointer) {
+  webkit().authenticate(request, nullptr);
+  return TRUE;
+}
+
+// Pointer lock, notifications, location, camera and microphone, clipboard,
+// device information: the preview needs none of them.
+gboolean denyPermission(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
+  webkit().denyPermission(request);
+  return TRUE;
+}
+
+bool keepsItsPlace(WebKitContextMenuAction action) {
+  return action == WEBKIT_CONTEXT_MENU_ACTION_COPY ||
+         action == WEBKIT_CONTEXT_MENU_ACTION_SELECT_ALL ||
+         action == WEBKIT_CONTEXT_MENU_ACTION_RELOAD;
+}
+
+GAction* openInBrowserAction(const std::string& address) {
+  GSimpleAction* action = g_simple_action_new("open-link-in-browser", nullptr);
+  g_signal_connect_data(
+      action, "activate",
+      G_CALLBACK(+[](GSimpleAction*, GVariant*, gpointer address) {
+        platform::openAddress(*static_cast<std::string*>(address));
+      }),
+      new std::string(address),
+      [](gpointer address, GClosure*) { delete static_cast<std::string*>(address); },
+      GConnectFlags(0));
+  return G_ACTION(action);
+}
+
+// Copy, select all and reload stay; a web link gets "Open Link in Browser".
+// Opening links in the view or in new windows, downloads, the inspector and
+// the rest do nothing here and go. A menu left empty is not shown.
+gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*,
+                       WebKitHitTestResult* hit, gpointer) {
+  for (guint i = webkit().menuItemCount(menu); i-- > 0;) {
+    WebKitContextMenuItem* item = webkit().menuItem(menu, i);
+    if (!keepsItsPlace(webkit().menuItemAction(item))) webkit().removeMenuItem(menu, item);
+  }
+  const std::string link = text(webkit().linkUnderPointer(hit));
+  if (update::isWebAddress(link)) {
+    GAction* action = openInBrowserAction(link);
+    webkit().prependMenuItem(
+        menu, webkit().newMenuItem(action, Language::langOpenLinkInBrowser().c_str(), nullptr));
+    g_object_unref(action);
+  }
+  return webkit().menuItemCount(menu) == 0;
+}
+
 gboolean onDecideDestination(WebKitDownload* download, gchar*, gpointer) {
   webkit().cancelDownload(download);
   return TRUE;
@@ -143,6 +225,10 @@ void guardWebView(WebKitWebView* view) {
   g_signal_connect(view, "enter-fullscreen", G_CALLBACK(refuseFullScreen), nullptr);
   g_signal_connect(view, "run-file-chooser", G_CALLBACK(refuseFileChooser), nullptr);
   g_signal_connect(view, "script-dialog", G_CALLBACK(answerScriptDialog), nullptr);
+  g_signal_connect(view, "authenticate", G_CALLBACK(refuseLogin), nullptr);
+  g_signal_connect(view, "permission-request", G_CALLBACK(denyPermission), nullptr);
+  g_signal_connect(view, "context-menu", G_CALLBACK(onContextMenu), nullptr);
+  g_signal_connect(view, "button-press-event", G_CALLBACK(notePress), nullptr);
 }
 
 void loadGuardedUri(WebKitWebView* view, const char* uri) {

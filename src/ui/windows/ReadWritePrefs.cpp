@@ -57,4 +57,6 @@ void writePrefs() {
   failureShown = true;
 }
 
+bool lastSaveFailed() { return failureShown; }
+
 }  // namespace Module1

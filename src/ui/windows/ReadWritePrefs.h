@@ -15,4 +15,7 @@ void readPrefs();
 // save succeeds again.
 void writePrefs();
 
+// True while the last save failed: what was typed since is not stored.
+bool lastSaveFailed();
+
 }  // namespace Module1

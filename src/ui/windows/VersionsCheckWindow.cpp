@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "i18n/Language.h"
 #include "i18n/UpdateLanguage.h"
 #include "platform/AddressOpener.h"
 #include "ui/controls/AccessKeyLabels.h"
@@ -298,7 +299,10 @@ void VersionsCheckWindow::showError(int outcome) {
       message = langVersionsCheck1();
       break;
     case update::kSocketError:
-      message = langVersionsCheck2();
+      // A refused certificate in words a user can act on, not the library's.
+      message = VersionSocket.refusedCertificateHost().empty()
+                    ? langVersionsCheck2()
+                    : " " + Language::connectionNotSecure(VersionSocket.refusedCertificateHost());
       break;
     case update::kNotFoundOrNotXml:
       message = langVersionsCheck3();

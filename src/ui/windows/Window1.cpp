@@ -15,6 +15,7 @@
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/layout/Fonts.h"
 #include "ui/web/TabIntent.h"
+#include "ui/windows/QuitAfterFailedSave.h"
 #include "ui/windows/WindowLifetime.h"
 
 using ui::B;
@@ -62,6 +63,9 @@ Window1::Window1()
   // The page preview's web engine costs several times the window's own
   // memory: it warms up only for a user heading for its tab.
   ui::whenHeadingForTab(TabPanel1, disclaimerTab_, [this] { HTMLViewer1.warmUp(); });
+  // Quit, and with it the close button and every other close request of
+  // this window, ask first while the last save has failed.
+  Module1::askBeforeQuittingAfterFailedSave();
   Event_Open();
 }
 
@@ -81,9 +85,9 @@ void Window1::on_hide() {
 bool Window1::on_delete_event(GdkEventAny* event) {
   if (Gtk::ApplicationWindow::on_delete_event(event)) return true;
   // The document window: closing it quits the program with whatever other
-  // window is open, as Quit does; what was typed is saved as it hides.
-  ui::quitProgram();
-  return false;
+  // window is open, as Quit does (asking first after a failed save; the
+  // window stays when the user cancels); what was typed is saved as it hides.
+  return !ui::quitProgram();
 }
 
 void Window1::buildWindowLevelControls() {

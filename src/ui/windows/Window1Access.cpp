@@ -34,8 +34,9 @@ void Window1::makeAccessible() {
   tfEmail.get_accessible()->set_description("");
   tfZIP.signal_size_allocate().connect([this](Gtk::Allocation&) { showWholeZipWhenCut(); });
   describeCompanyPage();
-  // The page preview is named, but Tab passes it by (setDisclaimerFocusChain):
-  // it only shows the page.
+  // The page preview is named, but Tab passes the page by: it only shows it.
+  // Tab reaches only the button of what the preview shows in place of a
+  // page it could not show (HtmlViewer's notice).
   nameFor(HTMLViewer1, AccessibleText::langDisclaimerPagePreview());
   atk_object_set_role(HTMLViewer1.get_accessible()->gobj(), ATK_ROLE_PANEL);
   HTMLViewer1.setTabNeighbours(TabPanel1, raColor1);
@@ -187,7 +188,7 @@ void Window1::styleChooserChanged() {
 }
 
 void Window1::setDisclaimerFocusChain(Gtk::Widget& styleSample) {
-  disclaimerPage_.set_focus_chain({&raColor1, &raColor2, &raColor3, &raColor4, &taHTMLScroll,
+  disclaimerPage_.set_focus_chain({&HTMLViewer1, &raColor1, &raColor2, &raColor3, &raColor4, &taHTMLScroll,
                                    &cvClipboard, &cbiFrame, &iFramename, &styleSample, &tfURL,
                                    &PushButton1});
 }
