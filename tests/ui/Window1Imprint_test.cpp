@@ -229,8 +229,9 @@ TEST_F(MainWindowTest, TheCopyOffersTheImprintAsHtmlAndItsSourceAsText) {
   for (const char* target : {"text/html", "text/plain", "UTF8_STRING", "STRING", "TEXT"})
     EXPECT_NE(targets.find(std::string(target) + "\n"), std::string::npos)
         << target << " not among\n" << targets;
-  EXPECT_EQ(readWithXclip("text/plain"), html);
-  EXPECT_EQ(readWithXclip("UTF8_STRING"), html);
+  ASSERT_NE(html.find("§"), std::string::npos);  // in UTF-8 for every text target
+  for (const char* target : {"text/plain", "text/plain;charset=utf-8", "UTF8_STRING"})
+    EXPECT_EQ(readWithXclip(target), html) << target;
   // A rich editor gets the same HTML, declared as UTF-8.
   const std::string rich = readWithXclip("text/html");
   EXPECT_TRUE(rich.ends_with(html)) << rich;
@@ -240,7 +241,7 @@ TEST_F(MainWindowTest, TheCopyOffersTheImprintAsHtmlAndItsSourceAsText) {
   // legal form the name ends in is not written again.
   const std::regex unterminated("&#[0-9]+(?![0-9;])");
   EXPECT_FALSE(std::regex_search(html, unterminated)) << html;
-  EXPECT_NE(html.find("Email: &#105;&#110;&#102;&#111;&#64;"), std::string::npos) << html;
+  EXPECT_NE(html.find("Mail: &#105;&#110;&#102;&#111;&#64;"), std::string::npos) << html;
   EXPECT_NE(html.find("<a href=\"https://verein.de/datenschutz?a=1&amp;b=2\">"),
             std::string::npos)
       << html;
