@@ -5,38 +5,32 @@
 
 #include "imprint/Rendering.h"
 #include "imprint/Templates.h"
+#include "imprint/TypicalRecord.h"
+
+using testing_imprint::with;
 
 int main() {
-  imprint::FieldTexts fields;
+  imprint::FieldTexts fields = testing_imprint::typicalRecord();
   fields[imprint::Company] = "Muster & Partner Rechtsanwälte";
-  fields[imprint::FirstName] = "Erika";
-  fields[imprint::LastName] = "Mustermann";
-  fields[imprint::Street] = "Musterstraße 12";
-  fields[imprint::ZIP] = "12345";
-  fields[imprint::City] = "Musterstadt";
-  fields[imprint::Country] = "Deutschland";
-  fields[imprint::Phone] = "+49 30 123456";
   fields[imprint::Email] = "kanzlei@müller-partner.de";
-  fields[imprint::Consulting] = "Webberatung KG";
-  fields[imprint::Hosting] = "Hosting AG";
-  imprint::CompanyDetailTexts details;
-  details[imprint::LegalForm] = "PartG mbB";
-  details[imprint::Representatives] = "Erika Mustermann, Max Muster";
-  details[imprint::RegisterType] = "Partnerschaftsregister";
-  details[imprint::RegisterCourt] = "Amtsgericht Musterstadt";
-  details[imprint::RegisterNumber] = "PR 123";
-  details[imprint::VatId] = "DE123456789";
-  details[imprint::ShareCapital] = "25.000 EUR";
-  details[imprint::OutstandingContributions] = "12.500 EUR";
-  details[imprint::ProfessionTitle] = "Rechtsanwältin";
-  details[imprint::ProfessionState] = "Deutschland";
-  details[imprint::Chamber] = "Rechtsanwaltskammer Musterstadt";
-  details[imprint::ProfessionRules] = "BRAO, BORA";
-  details[imprint::ProfessionRulesUrl] = "https://www.brak.de";
-  details[imprint::Insurer] = "Muster Versicherung AG, Weg 1, 12345 Musterstadt";
-  details[imprint::InsuranceScope] = "Europäische Union";
-  details[imprint::Disputes] = "none";
-  details[imprint::PrivacyUrl] = "https://example.com/datenschutz?lang=de&v=2";
+  const imprint::CompanyDetailTexts details =
+      with({{imprint::LegalForm, "PartG mbB"},
+            {imprint::Representatives, "Erika Mustermann, Max Muster"},
+            {imprint::RegisterType, "Partnerschaftsregister"},
+            {imprint::RegisterCourt, "Amtsgericht Musterstadt"},
+            {imprint::RegisterNumber, "PR 123"},
+            {imprint::VatId, "DE123456789"},
+            {imprint::ShareCapital, "25.000 EUR"},
+            {imprint::OutstandingContributions, "12.500 EUR"},
+            {imprint::ProfessionTitle, "Rechtsanwältin"},
+            {imprint::ProfessionState, "Deutschland"},
+            {imprint::Chamber, "Rechtsanwaltskammer Musterstadt"},
+            {imprint::ProfessionRules, "BRAO, BORA"},
+            {imprint::ProfessionRulesUrl, "https://www.brak.de"},
+            {imprint::Insurer, "Muster Versicherung AG, Weg 1, 12345 Musterstadt"},
+            {imprint::InsuranceScope, "Europäische Union"},
+            {imprint::Disputes, "none"},
+            {imprint::PrivacyUrl, "https://example.com/datenschutz?lang=de&v=2"}});
   for (const std::string& templ : {imprint::germanTemplate(), imprint::englishTemplate()})
     std::cout << imprint::renderImprint(templ, fields, details, imprint::RenderMode::Copy) << '\n';
 }
