@@ -1,5 +1,6 @@
 #include "imprint/LegalForms.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -81,7 +82,11 @@ bool sameLegalForm(std::string_view a, std::string_view b) {
 bool endsWithLegalForm(std::string_view name, std::string_view form) {
   const std::string wanted = foldForComparison(form);
   if (wanted.empty()) return false;
-  for (std::size_t start = 0; start < name.size(); ++start)
+  // Only the name's end can hold the form, written with a few more spaces
+  // and dots at most: a pasted name of a megabyte is not searched through.
+  const std::size_t reach = std::min<std::size_t>(form.size() * 2 + 16, 256);
+  for (std::size_t start = name.size() > reach ? name.size() - reach : 0; start < name.size();
+       ++start)
     if ((start == 0 || name[start - 1] == ' ') && foldForComparison(name.substr(start)) == wanted)
       return true;
   return false;

@@ -114,6 +114,11 @@ TEST(LegalForms, ACompanyNameSaysItsFormWhereNoneWasChosen) {
     ASSERT_NE(form, nullptr) << name;
     EXPECT_EQ(form->stored, stored) << name;
   }
+  // Found at the end of a name a megabyte long, which is searched at its end only.
+  std::string longName;
+  for (int i = 0; i < 200000; ++i) longName += "Wort ";
+  ASSERT_NE(imprint::legalFormEndingName(longName + "GmbH"), nullptr);
+  EXPECT_EQ(imprint::legalFormEndingName(longName), nullptr);
   // Neither a form inside a word nor a person's form.
   for (const char* name : {"Club Steve", "MusterAG", "Muster Privatperson", "Muster Webdesign", ""})
     EXPECT_EQ(imprint::legalFormEndingName(name), nullptr) << name;
