@@ -39,25 +39,48 @@ const LegalFormEntry kForms[] = {
      Holder::Merchant, true, "einen eingetragenen Kaufmann", "a registered merchant"},
     {"eG", "Eingetragene Genossenschaft", "Registered cooperative", kCooperatives,
      Holder::Organisation, true, "eine eG", "a registered cooperative"},
-    {"e. V.", "Eingetragener Verein", "Registered association", kAssociations,
-     Holder::Organisation, true, "einen eingetragenen Verein", "a registered association"},
+    {"e. V.", "Eingetragener Verein", "Registered association", kAssociations, Holder::Organisation,
+     true, "einen eingetragenen Verein", "a registered association"},
     {"PartG", "Partnerschaftsgesellschaft", "Partnership company of liberal professions",
      kPartnership, Holder::Organisation, true, "eine Partnerschaftsgesellschaft",
      "a partnership company"},
     {"PartG mbB", "Partnerschaftsgesellschaft mit beschränkter Berufshaftung",
-     "Partnership company with limited professional liability", kPartnership,
-     Holder::Organisation, true, "eine PartG mbB", "a PartG mbB"},
+     "Partnership company with limited professional liability", kPartnership, Holder::Organisation,
+     true, "eine PartG mbB", "a PartG mbB"},
     {"eGbR", "Eingetragene Gesellschaft bürgerlichen Rechts", "Registered civil-law partnership",
      kCivilLaw, Holder::Organisation, true, "eine eGbR", "a registered civil-law partnership"},
-    {"GbR", "Gesellschaft bürgerlichen Rechts", "Civil-law partnership", {}, Holder::Organisation,
-     true, "eine GbR", "a civil-law partnership"},
-    {"Einzelunternehmen", "Einzelunternehmen ohne Registereintrag",
-     "Sole trader without register entry", {}, Holder::Person, false, "ein Einzelunternehmen",
+    {"GbR",
+     "Gesellschaft bürgerlichen Rechts",
+     "Civil-law partnership",
+     {},
+     Holder::Organisation,
+     true,
+     "eine GbR",
+     "a civil-law partnership"},
+    {"Einzelunternehmen",
+     "Einzelunternehmen ohne Registereintrag",
+     "Sole trader without register entry",
+     {},
+     Holder::Person,
+     false,
+     "ein Einzelunternehmen",
      "a sole trader"},
-    {"Freier Beruf", "Freier Beruf (freiberuflich tätig)", "Freelancer (liberal profession)", {},
-     Holder::Person, false, "einen freien Beruf", "a freelancer"},
-    {"Privatperson", "Privatperson", "Private person", {}, Holder::Person, false,
-     "eine Privatperson", "a private person"},
+    {"Freier Beruf",
+     "Freier Beruf (freiberuflich tätig)",
+     "Freelancer (liberal profession)",
+     {},
+     Holder::Person,
+     false,
+     "einen freien Beruf",
+     "a freelancer"},
+    {"Privatperson",
+     "Privatperson",
+     "Private person",
+     {},
+     Holder::Person,
+     false,
+     "eine Privatperson",
+     "a private person"},
 };
 
 const std::array<RegisterName, 5> kRegisters{{
@@ -107,7 +130,8 @@ const LegalFormEntry* findLegalForm(std::string_view typedOrStored) {
   for (const auto& form : legalForms())
     if (foldForComparison(form.stored) == wanted) return &form;
   for (const auto& form : legalForms())
-    if (foldForComparison(form.germanName) == wanted || foldForComparison(form.englishName) == wanted)
+    if (foldForComparison(form.germanName) == wanted ||
+        foldForComparison(form.englishName) == wanted)
       return &form;
   return nullptr;
 }

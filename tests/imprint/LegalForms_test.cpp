@@ -10,13 +10,16 @@
 namespace {
 
 TEST(LegalForms, TheFormsOfEarlierVersionsKeepTheirStoredValuesAndOrder) {
-  const std::vector<std::string_view> earlier = {
-      "GmbH", "UG (haftungsbeschränkt)", "AG",   "GmbH & Co. KG", "KG",        "OHG",  "e. K.",
-      "eG",   "e. V.",                   "PartG", "PartG mbB",    "eGbR",      "GbR"};
+  const std::vector<std::string_view> earlier = {"GmbH",      "UG (haftungsbeschränkt)",
+                                                 "AG",        "GmbH & Co. KG",
+                                                 "KG",        "OHG",
+                                                 "e. K.",     "eG",
+                                                 "e. V.",     "PartG",
+                                                 "PartG mbB", "eGbR",
+                                                 "GbR"};
   const auto& names = imprint::legalFormNames();
   ASSERT_GE(names.size(), earlier.size());
-  EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.begin() + earlier.size()),
-            earlier);
+  EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.begin() + earlier.size()), earlier);
   for (std::string_view stored : earlier) {
     const imprint::LegalFormEntry* form = imprint::findLegalForm(stored);
     ASSERT_NE(form, nullptr) << stored;
