@@ -54,7 +54,6 @@ std::string join(const Parts&... parts) {
   X(Language, langHTMLClipboard, "HTML code copied to clipboard", \
     "HTML-Code in die Zwischenablage kopiert") \
   X(Language, langHTMLCopied, "HTML copied", "HTML kopiert") \
-  X(Language, langNotFilledIn, "not filled in: ", "nicht ausgefüllt: ") \
   X(Language, langBGColor, "Background color", "Hintergrundfarbe") \
   X(Language, langTextColor, "Text color", "Textfarbe") \
   X(Language, langLinkColor, "Color for links", "Farbe für Links") \
@@ -212,6 +211,8 @@ std::string join(const Parts&... parts) {
   X(Language, langInLiquidation, "In liquidation", "In Liquidation") \
   X(Language, langRegisterType, "Register", "Register") \
   X(Language, langShareCapital, "Share capital", "Stamm- oder Grundkapital") \
+  X(Language, langOutstandingContributions, "Contributions not yet paid in (total)", \
+    "Ausstehende Einlagen (Gesamtbetrag)") \
   X(Language, langBusinessId, "Business ID (W-IdNr.)", "Wirtschafts-IdNr.") \
   X(Language, langProfessionTitle, "Professional title", "Berufsbezeichnung") \
   X(Language, langProfessionState, "Conferred in (state)", "Verliehen in (Staat)") \
@@ -231,6 +232,8 @@ std::string join(const Parts&... parts) {
     "Nimmt vor einer Schlichtungsstelle teil") \
   X(Language, langStillMissingFor, "still missing for {}: ", "für {} fehlt noch: ") \
   X(Language, langAlsoMissingFor, "for {}: ", "für {}: ") \
+  X(Language, langAllMandatoryGiven, "every mandatory detail is given", \
+    "alle Pflichtangaben sind vorhanden") \
   X(Language, langBusinessIdCueText, "e.g. DE123456789-00001", "z. B. DE123456789-00001") \
   X(Language, langBusinessIdUnusual, \
     "This business ID looks unusual (e.g. DE123456789-00001); it is kept as typed.", \

@@ -36,6 +36,7 @@ constexpr LabelText kDetailLabels[kCompanyDetailCount] = {
     Language::langInsuranceScope,
     Language::langDisputes,
     Language::langDisputeBoard,
+    Language::langOutstandingContributions,
 };
 
 }  // namespace

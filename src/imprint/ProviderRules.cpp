@@ -1,121 +1,114 @@
 #include "imprint/ProviderRules.h"
 
 #include <algorithm>
-#include <array>
-#include <initializer_list>
 
 #include "i18n/Language.h"
 #include "i18n/Lookup.h"
 #include "imprint/Labels.h"
+#include "imprint/Professions.h"
 
 namespace imprint {
 namespace {
 
-// What a row asks for: contact fields and company details.
+// What a duty asks for: contact fields and company details, in the order the
+// missing list names them.
 struct Required {
-  std::initializer_list<Field> fields;
-  std::initializer_list<CompanyDetail> details;
+  std::vector<Field> fields;
+  std::vector<CompanyDetail> details;
 };
 
-enum class Trigger { LegalForm, Profession, Insurance, DisputeBoard };
-
-struct ProviderRow {
-  Trigger trigger;
-  std::string_view legalForm;  // for Trigger::LegalForm
-  std::string_view german;     // the provider as the missing list names it
-  std::string_view english;
+// One kind of duty the provider has, and who has it as the missing list
+// names them.
+struct Duty {
+  std::string_view german;   // "eine GmbH"
+  std::string_view english;  // "a GmbH"
   Required required;
 };
 
-constexpr std::initializer_list<CompanyDetail> kRegistered = {Representatives, RegisterType,
-                                                              RegisterCourt, RegisterNumber};
-constexpr std::initializer_list<CompanyDetail> kRegisteredOwner = {RegisterType, RegisterCourt,
-                                                                   RegisterNumber};
-
-// § 5 (1) DDG: the name (for a company its name and legal form), those
-// authorised to represent a legal person or partnership, and the register
-// with court and number where the provider is entered; § 5 (1) Nr. 5 DDG for
-// regulated professions; § 2 (1) Nr. 11 DL-InfoV for compulsory insurance;
-// § 36 VSBG for consumer arbitration.
-const ProviderRow kRows[] = {
-    {Trigger::LegalForm, "GmbH", "eine GmbH", "a GmbH", {{Company}, kRegistered}},
-    {Trigger::LegalForm,
-     "UG (haftungsbeschränkt)",
-     "eine UG (haftungsbeschränkt)",
-     "a UG (haftungsbeschränkt)",
-     {{Company}, kRegistered}},
-    {Trigger::LegalForm, "AG", "eine AG", "an AG", {{Company}, kRegistered}},
-    {Trigger::LegalForm,
-     "GmbH & Co. KG",
-     "eine GmbH & Co. KG",
-     "a GmbH & Co. KG",
-     {{Company}, kRegistered}},
-    {Trigger::LegalForm, "KG", "eine KG", "a KG", {{Company}, kRegistered}},
-    {Trigger::LegalForm, "OHG", "eine OHG", "an OHG", {{Company}, kRegistered}},
-    {Trigger::LegalForm,
-     "e. K.",
-     "einen eingetragenen Kaufmann",
-     "a registered merchant",
-     {{Company, FirstName, LastName}, kRegisteredOwner}},
-    {Trigger::LegalForm, "eG", "eine eG", "a registered cooperative", {{Company}, kRegistered}},
-    {Trigger::LegalForm,
-     "e. V.",
-     "einen eingetragenen Verein",
-     "a registered association",
-     {{Company}, kRegistered}},
-    {Trigger::LegalForm,
-     "PartG",
-     "eine Partnerschaftsgesellschaft",
-     "a partnership company",
-     {{Company}, kRegistered}},
-    {Trigger::LegalForm, "PartG mbB", "eine PartG mbB", "a PartG mbB", {{Company}, kRegistered}},
-    {Trigger::LegalForm,
-     "eGbR",
-     "eine eGbR",
-     "a registered civil-law partnership",
-     {{Company}, kRegistered}},
-    {Trigger::LegalForm,
-     "GbR",
-     "eine GbR",
-     "a civil-law partnership",
-     {{Company}, {Representatives}}},
-    {Trigger::Profession,
-     {},
-     "einen reglementierten Beruf",
-     "a regulated profession",
-     {{}, {ProfessionState, Chamber, ProfessionRules, ProfessionRulesUrl}}},
-    {Trigger::Insurance,
-     {},
-     "die Berufshaftpflichtversicherung",
-     "the liability insurance",
-     {{}, {InsuranceScope}}},
-    {Trigger::DisputeBoard,
-     {},
-     "die Verbraucherschlichtung",
-     "consumer arbitration",
-     {{}, {DisputeBoard}}},
-};
-
-const std::array<RegisterName, 5> kRegisters{{
-    {"Handelsregister", "Commercial register"},
-    {"Partnerschaftsregister", "Partnership register"},
-    {"Genossenschaftsregister", "Register of cooperatives"},
-    {"Vereinsregister", "Register of associations"},
-    {"Gesellschaftsregister", "Register of civil-law partnerships"},
-}};
-
-bool applies(const ProviderRow& row, const CompanyDetailTexts& details) {
-  switch (row.trigger) {
-    case Trigger::LegalForm:
-      return details[LegalForm] == row.legalForm;
-    case Trigger::Profession:
-      return !details[ProfessionTitle].empty();
-    case Trigger::Insurance:
-      return !details[Insurer].empty();
-    case Trigger::DisputeBoard:
-      return details[Disputes] == kDisputesBoard;
+// § 5 (1) Nr. 1, 2 and 4 DDG, for every provider: the name (for a natural
+// person first and last name, for a company its name and legal form, with
+// those authorised to represent a legal person or partnership), the address
+// where it is established, an e-mail address, and the register with court
+// and number where it is entered. The country is left to the user: an
+// address in Germany needs none.
+Duty providerDuty(const FieldTexts& fields, const CompanyDetailTexts& details) {
+  Duty duty{"den Anbieter", "the provider", {}};
+  auto& required = duty.required;
+  // A company whose name ends in its form has said which form it is.
+  const LegalFormEntry* form = details[LegalForm].empty() ? legalFormEndingName(fields[Company])
+                                                          : findLegalForm(details[LegalForm]);
+  if (form) {
+    duty.german = form->germanProvider;
+    duty.english = form->englishProvider;
   }
-  return false;
+  const Holder holder = form                          ? form->holder
+                        : !details[LegalForm].empty() ? Holder::Organisation
+                        : fields[Company].empty()     ? Holder::Person
+                                                      : Holder::Organisation;
+  switch (holder) {
+    case Holder::Organisation:
+      required.fields = {Company};
+      break;
+    case Holder::Merchant:  // the firm and its owner, "Inhaber/in"
+      required.fields = {Company, FirstName, LastName};
+      break;
+    case Holder::Person:
+      required.fields = {FirstName, LastName};
+      break;
+  }
+  required.fields.insert(required.fields.end(), {Street, ZIP, City, Email});
+  // A company's name without a form: the form is what tells a person's
+  // trading name from a company's.
+  if (!form && details[LegalForm].empty() && holder == Holder::Organisation)
+    required.details.push_back(LegalForm);
+  if (form && form->holder == Holder::Organisation) required.details.push_back(Representatives);
+  // Forms without a register of their own name one only where they are in one.
+  const bool registered = (form && !form->registerName.empty()) || !details[RegisterType].empty() ||
+                          !details[RegisterCourt].empty() || !details[RegisterNumber].empty();
+  if (registered)
+    required.details.insert(required.details.end(), {RegisterType, RegisterCourt, RegisterNumber});
+  return duty;
+}
+
+// § 5 (1) Nr. 5 DDG: a regulated profession's chamber (where it has one),
+// its title with the state that conferred it, and its professional rules with
+// where they can be read.
+Duty professionDuty(const CompanyDetailTexts& details) {
+  Duty duty{"einen reglementierten Beruf", "a regulated profession", {}};
+  auto& wanted = duty.required.details;
+  wanted.push_back(ProfessionState);
+  if (professionOf(details[ProfessionTitle]).hasChamber) wanted.push_back(Chamber);
+  wanted.insert(wanted.end(), {ProfessionRules, ProfessionRulesUrl});
+  return duty;
+}
+
+// § 2 (1) Nr. 11 DL-InfoV: where the liability insurance is compulsory, the
+// insurer's name and address and the territorial scope. A PartG mbB must be
+// insured to limit its liability (§ 8 (4) PartGG).
+bool insuranceCompulsory(const CompanyDetailTexts& details) {
+  const LegalFormEntry* form = findLegalForm(details[LegalForm]);
+  if (form && form->stored == "PartG mbB") return true;
+  return !details[ProfessionTitle].empty() &&
+         professionOf(details[ProfessionTitle]).compulsoryInsurance;
+}
+
+std::vector<Duty> dutiesOf(const FieldTexts& fields, const CompanyDetailTexts& details) {
+  std::vector<Duty> duties{providerDuty(fields, details)};
+  if (!details[ProfessionTitle].empty()) duties.push_back(professionDuty(details));
+  if (insuranceCompulsory(details))
+    duties.push_back({"die Berufshaftpflichtversicherung",
+                      "the liability insurance",
+                      {{}, {Insurer, InsuranceScope}}});
+  // § 36 (1) Nr. 2 VSBG: the board a provider takes part before.
+  if (details[Disputes] == kDisputesBoard)
+    duties.push_back({"die Verbraucherschlichtung", "consumer arbitration", {{}, {DisputeBoard}}});
+  return duties;
+}
+
+// The table's spelling of a known form, however it was typed.
+std::string_view storedForm(std::string_view legalForm) {
+  const LegalFormEntry* form = findLegalForm(legalForm);
+  return form ? form->stored : legalForm;
 }
 
 bool germanIn(std::string_view code) {
@@ -124,48 +117,27 @@ bool germanIn(std::string_view code) {
 
 }  // namespace
 
-const std::vector<std::string_view>& legalFormNames() {
-  static const std::vector<std::string_view> names = [] {
-    std::vector<std::string_view> forms;
-    for (const auto& row : kRows)
-      if (row.trigger == Trigger::LegalForm) forms.push_back(row.legalForm);
-    return forms;
-  }();
-  return names;
-}
-
-const std::vector<RegisterName>& registerNames() {
-  static const std::vector<RegisterName> names(kRegisters.begin(), kRegisters.end());
-  return names;
-}
-
-std::string_view englishRegisterName(std::string_view germanName) {
-  for (const auto& name : kRegisters)
-    if (name.german == germanName) return name.english;
-  return germanName;
-}
-
 std::string_view germanCapitalName(std::string_view legalForm) {
-  if (legalForm == "GmbH" || legalForm == "UG (haftungsbeschränkt)") return "Stammkapital";
-  if (legalForm == "AG") return "Grundkapital";
+  const std::string_view stored = storedForm(legalForm);
+  if (stored == "GmbH" || stored == "UG (haftungsbeschränkt)") return "Stammkapital";
+  if (stored == "AG") return "Grundkapital";
   return "Kapital";
 }
 
 std::string_view liquidationSuffix(std::string_view legalForm, bool german) {
   if (!german) return "in liquidation";
-  return legalForm == "AG" ? "in Abwicklung" : "in Liquidation";
+  return storedForm(legalForm) == "AG" ? "in Abwicklung" : "in Liquidation";
 }
 
 std::vector<MissingItems> missingItems(const FieldTexts& fields, const CompanyDetailTexts& details,
                                        std::string_view code) {
   const bool german = germanIn(code);
   std::vector<MissingItems> missing;
-  for (const auto& row : kRows) {
-    if (!applies(row, details)) continue;
-    MissingItems items{std::string(german ? row.german : row.english), {}};
-    for (Field field : row.required.fields)
+  for (const Duty& duty : dutiesOf(fields, details)) {
+    MissingItems items{std::string(german ? duty.german : duty.english), {}};
+    for (Field field : duty.required.fields)
       if (fields[field].empty()) items.labels.push_back(fieldLabel(field, code));
-    for (CompanyDetail detail : row.required.details)
+    for (CompanyDetail detail : duty.required.details)
       if (details[detail].empty()) items.labels.push_back(detailLabel(detail, code));
     if (!items.labels.empty()) missing.push_back(std::move(items));
   }
@@ -176,8 +148,8 @@ std::string missingSentence(const std::vector<MissingItems>& missing, std::strin
   std::string sentence;
   for (const auto& items : missing) {
     if (!sentence.empty()) sentence += "; ";
-    const std::string pattern = sentence.empty() ? Language::langStillMissingFor(code)
-                                                 : Language::langAlsoMissingFor(code);
+    const std::string pattern =
+        sentence.empty() ? Language::langStillMissingFor(code) : Language::langAlsoMissingFor(code);
     const auto braces = pattern.find("{}");
     sentence += braces == std::string::npos
                     ? pattern + items.provider + ": "

@@ -1,6 +1,7 @@
-// What the imprint must state for each kind of provider: one table, a row
-// per legal form and a row for each detail that brings duties of its own
-// (a regulated profession, an insurance, a consumer arbitration board).
+// What the law asks the imprint to state: of every provider its name, address
+// and e-mail, and what its legal form adds (imprint/LegalForms); then the
+// duties a detail brings (a regulated profession, imprint/Professions; a
+// compulsory insurance; a consumer arbitration board).
 #pragma once
 
 #include <string>
@@ -9,24 +10,9 @@
 
 #include "imprint/CompanyDetails.h"
 #include "imprint/ImprintRecord.h"
+#include "imprint/LegalForms.h"
 
 namespace imprint {
-
-// The legal forms the Company details tab offers, as they are stored and
-// written after the company name.
-const std::vector<std::string_view>& legalFormNames();
-
-// The registers a provider can be entered in, by their German names (which
-// is how they are stored), with the English name the English imprint uses.
-struct RegisterName {
-  std::string_view german;
-  std::string_view english;
-};
-const std::vector<RegisterName>& registerNames();
-
-// The English name of a register stored by its German name; an unknown name
-// comes back as it is.
-std::string_view englishRegisterName(std::string_view germanName);
 
 // How a capital company's capital is called in German: "Stammkapital" for
 // a GmbH or UG, "Grundkapital" for an AG, "Kapital" for any other form.
@@ -43,8 +29,10 @@ struct MissingItems {
   std::vector<std::string> labels;
 };
 
-// For the legal form and the details given: each applying row with the
-// mandatory items still empty, in the table's order. `code` is the
+// For the contact fields and details given: the provider first, named by its
+// legal form ("the provider" without a known one), then each further duty
+// that applies, each with the mandatory items still empty; only those with
+// something missing. Optional fields are never named. `code` is the
 // program's language ("de", "en"; empty means the desktop language).
 std::vector<MissingItems> missingItems(const FieldTexts& fields, const CompanyDetailTexts& details,
                                        std::string_view code = {});

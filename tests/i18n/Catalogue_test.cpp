@@ -30,14 +30,15 @@ TEST(Catalogue, HoldsEachConstantOnce) {
     EXPECT_EQ(i18n::findCatalogueEntry(entry.qualifiedName), &entry);
   }
   // Every constant in the one table: the 98 of the program's first release
-  // (langImprint included), the thirty-six of the company details, the two of
-  // the copy message that names what is left to do, six texts the windows
-  // gained later, twelve for what the page preview shows in place of a page,
-  // its context menu and the question before quitting after a failed save,
-  // the about window's line naming the licence, and what screen readers say
-  // for controls without a text of their own (AccessibleText).
+  // (langImprint included), the thirty-seven of the company details, the two
+  // of the copy message that says what the law still asks or that nothing is
+  // missing, six texts the windows gained later, twelve for what the page
+  // preview shows in place of a page, its context menu and the question before
+  // quitting after a failed save, the about window's line naming the licence,
+  // and what screen readers say for controls without a text of their own
+  // (AccessibleText).
   const std::map<std::string, int> expected = {
-      {"Language", 131}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
+      {"Language", 132}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
   EXPECT_EQ(perModule, expected);
   ASSERT_NE(i18n::findCatalogueEntry("Language.langImprint"), nullptr);
 }

@@ -212,11 +212,11 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   Gtk::Label lbRepresentatives, lbRegisterCourt, lbRegisterNumber, lbVatId, lbSupervisoryAuthority,
       lbResponsible, lbPrivacyUrl, lbLegalForm, lbRegisterType, lbShareCapital, lbBusinessId,
       lbProfessionTitle, lbProfessionState, lbChamber, lbProfessionRules, lbProfessionRulesUrl,
-      lbInsurer, lbInsuranceScope, lbDisputes, lbDisputeBoard;
+      lbInsurer, lbInsuranceScope, lbDisputes, lbDisputeBoard, lbOutstandingContributions;
   Gtk::Entry tfRepresentatives, tfRegisterCourt, tfRegisterNumber, tfVatId, tfSupervisoryAuthority,
       tfResponsible, tfPrivacyUrl, tfShareCapital, tfBusinessId, tfProfessionTitle,
       tfProfessionState, tfChamber, tfProfessionRules, tfProfessionRulesUrl, tfInsurer,
-      tfInsuranceScope, tfDisputeBoard;
+      tfInsuranceScope, tfDisputeBoard, tfOutstandingContributions;
   Gtk::ComboBoxText cbLegalForm{true};  // the usual forms, or one typed
   Gtk::ComboBoxText cbRegisterType, cbDisputes;
   Gtk::CheckButton cbInLiquidation;

@@ -19,11 +19,10 @@ using ui::T;
 namespace {
 
 // Each row is a label above its control; the rows follow each other down
-// the groups, eleven in all, which is what the tab's height holds at Large
-// Text too.
+// the groups, twelve in all; the page scrolls where the window is too low.
 constexpr int kLabelHeight = 18;
 constexpr int kFieldHeight = 35;
-constexpr int kRowTops[] = {114, 170, 226, 282, 338, 394, 474, 530, 586, 642, 722};
+constexpr int kRowTops[] = {114, 170, 226, 282, 338, 394, 450, 530, 586, 642, 698, 778};
 
 enum Column { Left, Right, Wide };
 
@@ -49,8 +48,7 @@ struct DetailPlace {
 constexpr DetailPlace kPlaces[] = {
     {imprint::LegalForm, Left, 0},
     {imprint::InLiquidation, Right, 0},
-    {imprint::Representatives, Left, 1},
-    {imprint::ShareCapital, Right, 1},
+    {imprint::Representatives, Wide, 1},
     {imprint::RegisterType, Left, 2},
     {imprint::RegisterCourt, Right, 2},
     {imprint::RegisterNumber, Left, 3},
@@ -59,15 +57,17 @@ constexpr DetailPlace kPlaces[] = {
     {imprint::SupervisoryAuthority, Right, 4},
     {imprint::Responsible, Left, 5},
     {imprint::PrivacyUrl, Right, 5},
-    {imprint::ProfessionTitle, Left, 6},
-    {imprint::ProfessionState, Right, 6},
-    {imprint::Chamber, Left, 7},
-    {imprint::ProfessionRules, Right, 7},
-    {imprint::ProfessionRulesUrl, Wide, 8},
-    {imprint::Insurer, Left, 9},
-    {imprint::InsuranceScope, Right, 9},
-    {imprint::Disputes, Left, 10},
-    {imprint::DisputeBoard, Right, 10},
+    {imprint::ShareCapital, Left, 6},
+    {imprint::OutstandingContributions, Right, 6},
+    {imprint::ProfessionTitle, Left, 7},
+    {imprint::ProfessionState, Right, 7},
+    {imprint::Chamber, Left, 8},
+    {imprint::ProfessionRules, Right, 8},
+    {imprint::ProfessionRulesUrl, Wide, 9},
+    {imprint::Insurer, Left, 10},
+    {imprint::InsuranceScope, Right, 10},
+    {imprint::Disputes, Left, 11},
+    {imprint::DisputeBoard, Right, 11},
 };
 
 }  // namespace
@@ -95,7 +95,7 @@ void Window1::buildCompanyTab() {
       {&gbProfession, Language::langGroupProfession()},
       {&gbDisputes, Language::langGroupDisputes()},
   };
-  const ui::Rect groupRects[] = {{30, 96, 618, 356}, {30, 456, 618, 244}, {30, 704, 618, 76}};
+  const ui::Rect groupRects[] = {{30, 96, 618, 412}, {30, 512, 618, 244}, {30, 760, 618, 76}};
   for (std::size_t i = 0; i < std::size(groups); ++i) {
     groups[i].first->set_label(groups[i].second);
     if (auto* caption = dynamic_cast<Gtk::Label*>(groups[i].first->get_label_widget()))
@@ -132,7 +132,8 @@ void Window1::placeCompanyDetails() {
                                                             &lbInsurer,
                                                             &lbInsuranceScope,
                                                             &lbDisputes,
-                                                            &lbDisputeBoard};
+                                                            &lbDisputeBoard,
+                                                            &lbOutstandingContributions};
   Gtk::Entry* const entries[imprint::kCompanyDetailCount] = {&tfRepresentatives,
                                                              &tfRegisterCourt,
                                                              &tfRegisterNumber,
@@ -153,7 +154,8 @@ void Window1::placeCompanyDetails() {
                                                              &tfInsurer,
                                                              &tfInsuranceScope,
                                                              nullptr,
-                                                             &tfDisputeBoard};
+                                                             &tfDisputeBoard,
+                                                             &tfOutstandingContributions};
   std::vector<Gtk::Widget*> focusChain;
   for (const DetailPlace& place : kPlaces) {
     if (Gtk::Entry* field = entries[place.detail]) {
