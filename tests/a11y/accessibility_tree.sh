@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Walks the accessibility tree (AT-SPI) of every window of the built program
-# and fails on a control a screen reader could not name.
+# and fails on a control a screen reader could not name; the program starts
+# with a complete GmbH's details.
 #   accessibility_tree.sh PROGRAM
 # Runs on a session bus of its own with the accessibility bus started in it,
 # so that no daemon outlives the test.
@@ -15,6 +16,23 @@ source "$here/../e2e/lib.sh"
 launcher=$!
 trap 'e2e_cleanup; kill "$launcher" 2>/dev/null; wait "$launcher" 2>/dev/null' EXIT
 sleep 1
+
+# A GmbH with every mandatory detail: its Company details tab says so.
+cat >"$e2e_home/.Kalvento" <<'DATA'
+impCompany=Muster
+impFirstName=Erika
+impLastName=Mustermann
+impStreet=Musterstraße 12
+impZIP=12345
+impCity=Musterstadt
+impEmail=info@muster.example
+impLegalForm=GmbH
+impRepresentatives=Erika Mustermann
+impRegisterType=Handelsregister
+impRegisterCourt=Amtsgericht Musterstadt
+impRegisterNumber=HRB 12345
+DATA
+chmod 600 "$e2e_home/.Kalvento"
 
 NO_AT_BRIDGE=0 GTK_MODULES=gail:atk-bridge e2e_start "$1"
 e2e_window Kalvento >/dev/null || fail "the main window did not appear"

@@ -170,6 +170,57 @@ def check_style_chooser(title, page):
         fail("%s: colour swatches %s" % (title, [(s.name, s.description) for s in swatches]))
 
 
+# The Company details tab's groups, as their frames are named.
+COMPANY_GROUPS = {"Company and register", "Website", "Regulated profession and insurance",
+                  "Consumer disputes"}
+
+
+def group_of(node):
+    """The name of the panel round the control that names a group, if any."""
+    node = node.parent
+    while node is not None and node.getRole() != pyatspi.ROLE_PAGE_TAB:
+        if node.getRole() == pyatspi.ROLE_PANEL and node.name in COMPANY_GROUPS:
+            return node.name
+        node = node.parent
+    return None
+
+
+def check_company_page(title, page):
+    """The legal forms by their full names, a sole trader among them; the
+    missing list a notification that calls the complete GmbH the program was
+    started with complete; every control in its named group and described
+    by its help line."""
+    forms = [n for n in walk(page, showing_only=False)
+             if n.getRole() == pyatspi.ROLE_MENU_ITEM and n.parent is not None
+             and n.parent.parent is not None
+             and n.parent.parent.getRole() == pyatspi.ROLE_COMBO_BOX
+             and " – " in (n.name or "")]
+    names = [f.name for f in forms]
+    if not any(n.startswith("GmbH – Gesellschaft mit beschränkter Haftung") for n in names):
+        fail("%s: the legal forms are not offered by their full names: %s" % (title, names))
+    if not any("sole trader" in n.lower() for n in names):
+        fail("%s: no legal form for a sole trader among %s" % (title, names))
+    notes = [n for n in walk(page) if n.getRole() == pyatspi.ROLE_NOTIFICATION]
+    if len(notes) != 1:
+        fail("%s: %d notifications on the page, not the one missing list" % (title, len(notes)))
+    elif notes[0].name != "All mandatory details are given.":
+        fail("%s: a complete GmbH is told %r" % (title, notes[0].name))
+    groups = set()
+    for node in walk(page):
+        if not node.getState().contains(pyatspi.STATE_FOCUSABLE):
+            continue
+        if node.getRole() in (pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_PUSH_BUTTON):
+            continue  # the inner buttons of the choices, presented as the choice
+        group = group_of(node)
+        if group is None:
+            fail("%s: %s is in no named group" % (title, describe(node)))
+        groups.add(group)
+        if not (node.description or "").strip():
+            fail("%s: %s (%s) has no description" % (title, describe(node), spoken_name(node)))
+    if groups != COMPANY_GROUPS:
+        fail("%s: the fields stand in the groups %s" % (title, sorted(groups)))
+
+
 def check_main_window(window):
     tabs = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_PAGE_TAB_LIST]
     if not tabs:
@@ -202,6 +253,8 @@ def check_main_window(window):
             one_named(title, page, pyatspi.ROLE_PANEL, "Preview of the disclaimer page")
         if index == 2 and not (page.description or "").strip():
             fail("%s: the page's hint is not its tab's description" % title)
+        if index == 2:
+            check_company_page(title, page)
         check_field_descriptions(title, page)
         print("%s: %d controls, %d contact fields" % (title, count, fields))
     tab_list.querySelection().selectChild(0)

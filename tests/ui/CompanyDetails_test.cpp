@@ -7,6 +7,7 @@
 #include "imprint/Labels.h"
 #include "imprint/Module1.h"
 #include "testing/TestEnvironment.h"
+#include "testing/WidgetRects.h"
 #include "testing/WindowFixture.h"
 #include "ui/windows/ReadWritePrefs.h"
 
@@ -87,6 +88,89 @@ TEST_F(CompanyDetailsTest, IsTheThirdTabWithItsControlsNamedByTheirLabels) {
     EXPECT_LE(rect.bottom(), window->rectOf(window->InfoLine).y);
     placed.push_back(rect);
   }
+}
+
+// The control a detail's help line describes: where its focus goes.
+Gtk::Widget& describedControl(Window1& window, imprint::CompanyDetail detail) {
+  if (detail == imprint::LegalForm) return *window.cbLegalForm.get_entry();
+  return window.companyDetailControl(detail);
+}
+
+std::string description(Gtk::Widget& control) {
+  const char* text = atk_object_get_description(control.get_accessible()->gobj());
+  return text ? text : "";
+}
+
+TEST_F(CompanyDetailsTest, EachDetailHasAWholeHelpLineThatDescribesItInItsNamedGroup) {
+  Gtk::Frame* const groupOf[imprint::kCompanyDetailCount] = {
+      &window->gbCompany,    &window->gbCompany,    &window->gbCompany,    &window->gbCompany,
+      &window->gbCompany,    &window->gbWebsite,    &window->gbWebsite,    &window->gbCompany,
+      &window->gbCompany,    &window->gbCompany,    &window->gbCompany,    &window->gbCompany,
+      &window->gbProfession, &window->gbProfession, &window->gbProfession, &window->gbProfession,
+      &window->gbProfession, &window->gbProfession, &window->gbProfession, &window->gbDisputes,
+      &window->gbDisputes};
+  for (Gtk::Frame* group : {&window->gbCompany, &window->gbWebsite, &window->gbProfession,
+                            &window->gbDisputes})
+    EXPECT_EQ(ownName(*group), group->get_label()) << "a screen reader names the group";
+  EXPECT_EQ(window->gbWebsite.get_label(), "Website");
+  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i) {
+    const auto detail = imprint::CompanyDetail(i);
+    SCOPED_TRACE(imprint::detailLabel(detail));
+    Gtk::Label& help = window->companyHelpLines[i];
+    Gtk::Widget& control = describedControl(*window, detail);
+    EXPECT_FALSE(help.get_text().empty());
+    EXPECT_TRUE(help.get_mapped());
+    EXPECT_FALSE(pango_layout_is_ellipsized(help.get_layout()->gobj())) << help.get_text();
+    EXPECT_EQ(description(control), help.get_text());
+    AtkRelationSet* relations = atk_object_ref_relation_set(control.get_accessible()->gobj());
+    EXPECT_TRUE(atk_relation_set_contains_target(relations, ATK_RELATION_DESCRIBED_BY,
+                                                 help.get_accessible()->gobj()));
+    g_object_unref(relations);
+    EXPECT_TRUE(control.is_ancestor(*groupOf[i]));
+  }
+  EXPECT_EQ(imprint::detailHelp(imprint::RegisterNumber, "de"),
+            "Steht auf dem Registerauszug, z. B. HRB 12345");
+}
+
+TEST_F(CompanyDetailsTest, TheMissingListIsANotificationThatAppearsAnewWithEachChange) {
+  std::vector<std::string> appeared;
+  AtkObject* list = window->lbMissingDetails.get_accessible()->gobj();
+  EXPECT_EQ(atk_object_get_role(list), ATK_ROLE_NOTIFICATION);
+  const gulong listener = g_signal_connect(
+      list, "state-change",
+      G_CALLBACK(+[](AtkObject* object, const gchar* state, gboolean on, gpointer said) {
+        if (on && std::string_view(state) == "showing")
+          static_cast<std::vector<std::string>*>(said)->push_back(atk_object_get_name(object));
+      }),
+      &appeared);
+  window->cbLegalForm.get_entry()->set_text("GmbH");
+  const std::string missing = window->lbMissingDetails.get_text();
+  EXPECT_TRUE(missing.starts_with("Still missing for a GmbH: ")) << missing;
+  window->tfCompany.set_text("Muster");  // another list, said again
+  window->tfCompany.set_text("Muster GmbH");  // the same list: nothing new to say
+  pumpFor(20);
+  ASSERT_EQ(appeared.size(), 2u);
+  EXPECT_EQ(appeared[0], missing);
+  EXPECT_EQ(appeared[1], window->lbMissingDetails.get_text());
+  g_signal_handler_disconnect(list, listener);
+}
+
+TEST_F(CompanyDetailsTest, TheMissingListStaysInViewWhileTheGroupsScroll) {
+  window->present();
+  const int width = window->get_width();
+  window->resize(width, 500);
+  ASSERT_TRUE(waitUntil([&] { return window->get_height() <= 520; }));
+  Gtk::Widget& last = window->companyDetailControl(imprint::DisputeBoard);
+  field(imprint::DisputeBoard).set_sensitive(true);
+  moveFocusTo(field(imprint::DisputeBoard));
+  pumpFor(100);
+  Gtk::Widget& page = *window->TabPanel1.get_nth_page(kCompanyTab);
+  const ui::Rect shown = testing_env::rectIn(page, *window);
+  EXPECT_TRUE(testing_env::inside(testing_env::rectIn(window->lbMissingDetails, *window), shown));
+  EXPECT_TRUE(testing_env::inside(testing_env::rectIn(last, *window), shown))
+      << "the focused field scrolled into view";
+  EXPECT_GT(testing_env::rectIn(last, *window).y, testing_env::rectIn(window->lbMissingDetails,
+                                                                      *window).bottom());
 }
 
 TEST_F(CompanyDetailsTest, TypingRendersThePreviewAndLeavingEachFieldSaves) {

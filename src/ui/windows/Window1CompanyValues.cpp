@@ -107,10 +107,15 @@ void Window1::showMissingDetails() {
       imprint::missingSentence(imprint::missingItems(contactTexts(), companyDetailTexts()));
   // Said as a sentence of its own on the tab.
   if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(sentence[0]));
+  if (sentence.empty()) sentence = Language::langAllMandatoryGiven();
   if (lbMissingDetails.get_text() == sentence) return;
+  // Should a long list be cut after three lines, its layout shows it whole
+  // as a tooltip; a screen reader has it whole anyway.
   lbMissingDetails.set_text(sentence);
-  // Whole in the tooltip, should a long list be cut after three lines.
-  lbMissingDetails.set_tooltip_text(sentence);
+  // A notification, hidden and shown again: a screen reader speaks it as it
+  // appears, as it does the info line's messages (showInfo).
+  lbMissingDetails.hide();
+  lbMissingDetails.show();
 }
 
 void Window1::showIdHintOnLeaving(Gtk::Entry& field, bool (*looksRight)(std::string_view),
