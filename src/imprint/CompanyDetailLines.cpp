@@ -146,10 +146,11 @@ std::string companyWithLegalForm(const std::string& company, const CompanyDetail
   if (company.empty()) return company;
   std::string line = company;
   const std::string& form = details[LegalForm];
-  // A name that already ends in its legal form keeps it once.
-  if (!form.empty() && !(line.ends_with(form) && (line.size() == form.size() ||
-                                                  line[line.size() - form.size() - 1] == ' ')))
-    line.append(" ").append(form);
+  // A person's form is not part of any name, and a name that already ends
+  // in its legal form keeps it once.
+  const LegalFormEntry* known = findLegalForm(form);
+  const bool written = known ? known->writtenAfterName : !form.empty();
+  if (written && !endsWithLegalForm(line, form)) line.append(" ").append(form);
   if (details[InLiquidation] == kTicked)
     line.append(" ").append(liquidationSuffix(form, templ == germanTemplate()));
   return line;

@@ -1,7 +1,6 @@
 #include "imprint/ProviderRules.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 
 #include "i18n/Language.h"
@@ -17,97 +16,35 @@ struct Required {
   std::initializer_list<CompanyDetail> details;
 };
 
-enum class Trigger { LegalForm, Profession, Insurance, DisputeBoard };
+enum class Trigger { Profession, Insurance, DisputeBoard };
 
 struct ProviderRow {
   Trigger trigger;
-  std::string_view legalForm;  // for Trigger::LegalForm
-  std::string_view german;     // the provider as the missing list names it
+  std::string_view german;  // the provider as the missing list names it
   std::string_view english;
   Required required;
 };
 
-constexpr std::initializer_list<CompanyDetail> kRegistered = {Representatives, RegisterType,
-                                                              RegisterCourt, RegisterNumber};
-constexpr std::initializer_list<CompanyDetail> kRegisteredOwner = {RegisterType, RegisterCourt,
-                                                                   RegisterNumber};
-
-// § 5 (1) DDG: the name (for a company its name and legal form), those
-// authorised to represent a legal person or partnership, and the register
-// with court and number where the provider is entered; § 5 (1) Nr. 5 DDG for
-// regulated professions; § 2 (1) Nr. 11 DL-InfoV for compulsory insurance;
-// § 36 VSBG for consumer arbitration.
+// § 5 (1) Nr. 5 DDG for regulated professions; § 2 (1) Nr. 11 DL-InfoV for
+// compulsory insurance; § 36 VSBG for consumer arbitration. What each legal
+// form asks is derived from its entry in imprint/LegalForms.
 const ProviderRow kRows[] = {
-    {Trigger::LegalForm, "GmbH", "eine GmbH", "a GmbH", {{Company}, kRegistered}},
-    {Trigger::LegalForm,
-     "UG (haftungsbeschränkt)",
-     "eine UG (haftungsbeschränkt)",
-     "a UG (haftungsbeschränkt)",
-     {{Company}, kRegistered}},
-    {Trigger::LegalForm, "AG", "eine AG", "an AG", {{Company}, kRegistered}},
-    {Trigger::LegalForm,
-     "GmbH & Co. KG",
-     "eine GmbH & Co. KG",
-     "a GmbH & Co. KG",
-     {{Company}, kRegistered}},
-    {Trigger::LegalForm, "KG", "eine KG", "a KG", {{Company}, kRegistered}},
-    {Trigger::LegalForm, "OHG", "eine OHG", "an OHG", {{Company}, kRegistered}},
-    {Trigger::LegalForm,
-     "e. K.",
-     "einen eingetragenen Kaufmann",
-     "a registered merchant",
-     {{Company, FirstName, LastName}, kRegisteredOwner}},
-    {Trigger::LegalForm, "eG", "eine eG", "a registered cooperative", {{Company}, kRegistered}},
-    {Trigger::LegalForm,
-     "e. V.",
-     "einen eingetragenen Verein",
-     "a registered association",
-     {{Company}, kRegistered}},
-    {Trigger::LegalForm,
-     "PartG",
-     "eine Partnerschaftsgesellschaft",
-     "a partnership company",
-     {{Company}, kRegistered}},
-    {Trigger::LegalForm, "PartG mbB", "eine PartG mbB", "a PartG mbB", {{Company}, kRegistered}},
-    {Trigger::LegalForm,
-     "eGbR",
-     "eine eGbR",
-     "a registered civil-law partnership",
-     {{Company}, kRegistered}},
-    {Trigger::LegalForm,
-     "GbR",
-     "eine GbR",
-     "a civil-law partnership",
-     {{Company}, {Representatives}}},
     {Trigger::Profession,
-     {},
      "einen reglementierten Beruf",
      "a regulated profession",
      {{}, {ProfessionState, Chamber, ProfessionRules, ProfessionRulesUrl}}},
     {Trigger::Insurance,
-     {},
      "die Berufshaftpflichtversicherung",
      "the liability insurance",
      {{}, {InsuranceScope}}},
     {Trigger::DisputeBoard,
-     {},
      "die Verbraucherschlichtung",
      "consumer arbitration",
      {{}, {DisputeBoard}}},
 };
 
-const std::array<RegisterName, 5> kRegisters{{
-    {"Handelsregister", "Commercial register"},
-    {"Partnerschaftsregister", "Partnership register"},
-    {"Genossenschaftsregister", "Register of cooperatives"},
-    {"Vereinsregister", "Register of associations"},
-    {"Gesellschaftsregister", "Register of civil-law partnerships"},
-}};
-
 bool applies(const ProviderRow& row, const CompanyDetailTexts& details) {
   switch (row.trigger) {
-    case Trigger::LegalForm:
-      return details[LegalForm] == row.legalForm;
     case Trigger::Profession:
       return !details[ProfessionTitle].empty();
     case Trigger::Insurance:
@@ -118,48 +55,68 @@ bool applies(const ProviderRow& row, const CompanyDetailTexts& details) {
   return false;
 }
 
+// § 5 (1) Nr. 1 and 4 DDG: the name (for a company its name and legal form),
+// those authorised to represent a legal person or partnership, and the
+// register with court and number where the provider is entered.
+std::vector<Field> formFields(const LegalFormEntry& form) {
+  switch (form.holder) {
+    case Holder::Organisation:
+      return {Company};
+    case Holder::Merchant:
+      return {Company, FirstName, LastName};
+    case Holder::Person:
+      return {FirstName, LastName};
+  }
+  return {};
+}
+
+std::vector<CompanyDetail> formDetails(const LegalFormEntry& form,
+                                       const CompanyDetailTexts& details) {
+  std::vector<CompanyDetail> required;
+  if (form.holder == Holder::Organisation) required.push_back(Representatives);
+  // A person in no register of its form names a register it was entered in.
+  const bool registered = !form.registerName.empty() || !details[RegisterType].empty() ||
+                          !details[RegisterCourt].empty() || !details[RegisterNumber].empty();
+  if (registered) required.insert(required.end(), {RegisterType, RegisterCourt, RegisterNumber});
+  return required;
+}
+
+// The table's spelling of a known form, however it was typed.
+std::string_view storedForm(std::string_view legalForm) {
+  const LegalFormEntry* form = findLegalForm(legalForm);
+  return form ? form->stored : legalForm;
+}
+
 bool germanIn(std::string_view code) {
   return (code.empty() ? i18n::desktopLanguage() : std::string(code)) == "de";
 }
 
 }  // namespace
 
-const std::vector<std::string_view>& legalFormNames() {
-  static const std::vector<std::string_view> names = [] {
-    std::vector<std::string_view> forms;
-    for (const auto& row : kRows)
-      if (row.trigger == Trigger::LegalForm) forms.push_back(row.legalForm);
-    return forms;
-  }();
-  return names;
-}
-
-const std::vector<RegisterName>& registerNames() {
-  static const std::vector<RegisterName> names(kRegisters.begin(), kRegisters.end());
-  return names;
-}
-
-std::string_view englishRegisterName(std::string_view germanName) {
-  for (const auto& name : kRegisters)
-    if (name.german == germanName) return name.english;
-  return germanName;
-}
-
 std::string_view germanCapitalName(std::string_view legalForm) {
-  if (legalForm == "GmbH" || legalForm == "UG (haftungsbeschränkt)") return "Stammkapital";
-  if (legalForm == "AG") return "Grundkapital";
+  const std::string_view stored = storedForm(legalForm);
+  if (stored == "GmbH" || stored == "UG (haftungsbeschränkt)") return "Stammkapital";
+  if (stored == "AG") return "Grundkapital";
   return "Kapital";
 }
 
 std::string_view liquidationSuffix(std::string_view legalForm, bool german) {
   if (!german) return "in liquidation";
-  return legalForm == "AG" ? "in Abwicklung" : "in Liquidation";
+  return storedForm(legalForm) == "AG" ? "in Abwicklung" : "in Liquidation";
 }
 
 std::vector<MissingItems> missingItems(const FieldTexts& fields, const CompanyDetailTexts& details,
                                        std::string_view code) {
   const bool german = germanIn(code);
   std::vector<MissingItems> missing;
+  if (const LegalFormEntry* form = findLegalForm(details[LegalForm])) {
+    MissingItems items{std::string(german ? form->germanProvider : form->englishProvider), {}};
+    for (Field field : formFields(*form))
+      if (fields[field].empty()) items.labels.push_back(fieldLabel(field, code));
+    for (CompanyDetail detail : formDetails(*form, details))
+      if (details[detail].empty()) items.labels.push_back(detailLabel(detail, code));
+    if (!items.labels.empty()) missing.push_back(std::move(items));
+  }
   for (const auto& row : kRows) {
     if (!applies(row, details)) continue;
     MissingItems items{std::string(german ? row.german : row.english), {}};

@@ -9,24 +9,9 @@
 
 #include "imprint/CompanyDetails.h"
 #include "imprint/ImprintRecord.h"
+#include "imprint/LegalForms.h"
 
 namespace imprint {
-
-// The legal forms the Company details tab offers, as they are stored and
-// written after the company name.
-const std::vector<std::string_view>& legalFormNames();
-
-// The registers a provider can be entered in, by their German names (which
-// is how they are stored), with the English name the English imprint uses.
-struct RegisterName {
-  std::string_view german;
-  std::string_view english;
-};
-const std::vector<RegisterName>& registerNames();
-
-// The English name of a register stored by its German name; an unknown name
-// comes back as it is.
-std::string_view englishRegisterName(std::string_view germanName);
 
 // How a capital company's capital is called in German: "Stammkapital" for
 // a GmbH or UG, "Grundkapital" for an AG, "Kapital" for any other form.
