@@ -18,20 +18,10 @@ trap 'e2e_cleanup; kill "$launcher" 2>/dev/null; wait "$launcher" 2>/dev/null' E
 sleep 1
 
 # A GmbH with every mandatory detail: its Company details tab says so.
-cat >"$e2e_home/.Kalvento" <<'DATA'
-impCompany=Muster
-impFirstName=Erika
-impLastName=Mustermann
-impStreet=Musterstraße 12
-impZIP=12345
-impCity=Musterstadt
-impEmail=info@muster.example
-impLegalForm=GmbH
-impRepresentatives=Erika Mustermann
-impRegisterType=Handelsregister
-impRegisterCourt=Amtsgericht Musterstadt
-impRegisterNumber=HRB 12345
-DATA
+{
+  cat "$here/company_without_form.Kalvento"
+  printf 'impLegalForm=GmbH\nimpRegisterType=Handelsregister\nimpRegisterNumber=HRB 12345\n'
+} >"$e2e_home/.Kalvento"
 chmod 600 "$e2e_home/.Kalvento"
 
 NO_AT_BRIDGE=0 GTK_MODULES=gail:atk-bridge e2e_start "$1"

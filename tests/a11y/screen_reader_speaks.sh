@@ -81,17 +81,7 @@ said() { tail -n +"$(($1 + 1))" "$speech" | grep -o "SPEECH OUTPUT: '[^']*'" | s
 wait_until 60 spoken_since 0 "" || fail "Orca did not start speaking"
 
 # A company with everything but its legal form and register number.
-cat >"$HOME/.Kalvento" <<'DATA'
-impCompany=Muster
-impFirstName=Erika
-impLastName=Mustermann
-impStreet=Musterstraße 12
-impZIP=12345
-impCity=Musterstadt
-impEmail=info@muster.example
-impRepresentatives=Erika Mustermann
-impRegisterCourt=Amtsgericht Musterstadt
-DATA
+cp "$here/company_without_form.Kalvento" "$HOME/.Kalvento"
 chmod 600 "$HOME/.Kalvento"
 
 NO_AT_BRIDGE=0 GTK_MODULES=gail:atk-bridge e2e_start "$1"

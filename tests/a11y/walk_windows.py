@@ -196,7 +196,7 @@ def check_company_page(title, page):
              and n.parent.parent.getRole() == pyatspi.ROLE_COMBO_BOX
              and " – " in (n.name or "")]
     names = [f.name for f in forms]
-    if not any(n.startswith("GmbH – Gesellschaft mit beschränkter Haftung") for n in names):
+    if "GmbH – Limited liability company" not in names:
         fail("%s: the legal forms are not offered by their full names: %s" % (title, names))
     if not any("sole trader" in n.lower() for n in names):
         fail("%s: no legal form for a sole trader among %s" % (title, names))

@@ -32,10 +32,11 @@ TEST(Catalogue, HoldsEachConstantOnce) {
   // Every constant in the one table: the 98 of the program's first release
   // (langImprint included), the thirty-six of the company details, the two of
   // the copy message that names what is left to do, six texts the windows
-  // gained later, and what screen readers say for controls without a text of
-  // their own (AccessibleText).
+  // gained later, the twenty-six of the company details' help lines, and what
+  // screen readers say for controls without a text of their own
+  // (AccessibleText).
   const std::map<std::string, int> expected = {
-      {"Language", 118}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
+      {"Language", 144}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
   EXPECT_EQ(perModule, expected);
   ASSERT_NE(i18n::findCatalogueEntry("Language.langImprint"), nullptr);
 }

@@ -6,6 +6,7 @@
 #include "i18n/Language.h"
 #include "imprint/Labels.h"
 #include "imprint/Module1.h"
+#include "testing/ShownNotifications.h"
 #include "testing/TestEnvironment.h"
 #include "testing/WidgetRects.h"
 #include "testing/WindowFixture.h"
@@ -133,16 +134,10 @@ TEST_F(CompanyDetailsTest, EachDetailHasAWholeHelpLineThatDescribesItInItsNamedG
 }
 
 TEST_F(CompanyDetailsTest, TheMissingListIsANotificationThatAppearsAnewWithEachChange) {
-  std::vector<std::string> appeared;
-  AtkObject* list = window->lbMissingDetails.get_accessible()->gobj();
-  EXPECT_EQ(atk_object_get_role(list), ATK_ROLE_NOTIFICATION);
-  const gulong listener = g_signal_connect(
-      list, "state-change",
-      G_CALLBACK(+[](AtkObject* object, const gchar* state, gboolean on, gpointer said) {
-        if (on && std::string_view(state) == "showing")
-          static_cast<std::vector<std::string>*>(said)->push_back(atk_object_get_name(object));
-      }),
-      &appeared);
+  EXPECT_EQ(atk_object_get_role(window->lbMissingDetails.get_accessible()->gobj()),
+            ATK_ROLE_NOTIFICATION);
+  testing_env::ShownNotifications shown(window->lbMissingDetails);
+  const std::vector<std::string>& appeared = shown.said();
   window->cbLegalForm.get_entry()->set_text("GmbH");
   const std::string missing = window->lbMissingDetails.get_text();
   EXPECT_TRUE(missing.starts_with("Still missing for a GmbH: ")) << missing;
@@ -152,7 +147,6 @@ TEST_F(CompanyDetailsTest, TheMissingListIsANotificationThatAppearsAnewWithEachC
   ASSERT_EQ(appeared.size(), 2u);
   EXPECT_EQ(appeared[0], missing);
   EXPECT_EQ(appeared[1], window->lbMissingDetails.get_text());
-  g_signal_handler_disconnect(list, listener);
 }
 
 TEST_F(CompanyDetailsTest, TheMissingListStaysInViewWhileTheGroupsScroll) {
@@ -171,6 +165,94 @@ TEST_F(CompanyDetailsTest, TheMissingListStaysInViewWhileTheGroupsScroll) {
       << "the focused field scrolled into view";
   EXPECT_GT(testing_env::rectIn(last, *window).y, testing_env::rectIn(window->lbMissingDetails,
                                                                       *window).bottom());
+}
+
+// What the legal-form list shows for each row, as a screen reader reads it.
+std::vector<std::string> shownLegalForms(Gtk::ComboBox& forms) {
+  std::vector<std::string> shown;
+  for (const Gtk::TreeRow& row : forms.get_model()->children()) {
+    Glib::ustring text;
+    row.get_value(1, text);
+    shown.push_back(text);
+  }
+  return shown;
+}
+
+TEST_F(CompanyDetailsTest, TheLegalFormsShowTheirFullNamesAndATypedFormIsFound) {
+  const std::vector<std::string> shown = shownLegalForms(window->cbLegalForm);
+  EXPECT_EQ(shown.front(), "GmbH – Limited liability company");
+  EXPECT_NE(std::find(shown.begin(), shown.end(),
+                      "Einzelunternehmen – Sole trader without register entry"),
+            shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Privatperson – Private person"), shown.end());
+
+  Gtk::Entry& form = *window->cbLegalForm.get_entry();
+  moveFocusTo(form);
+  form.set_text("gmbh");
+  EXPECT_EQ(window->companyHelpLines[imprint::LegalForm].get_text(), "Limited liability company");
+  EXPECT_TRUE(std::string(window->lbMissingDetails.get_text()).starts_with("Still missing for a GmbH"))
+      << window->lbMissingDetails.get_text();
+  moveFocusTo(field(imprint::Representatives));
+  EXPECT_EQ(form.get_text(), "GmbH") << "the list's entry once the field is left";
+  EXPECT_NE(settingsFile().find("\nimpLegalForm=GmbH\n"), std::string::npos) << settingsFile();
+
+  form.set_text("Stiftung");  // a form of its own stays as typed
+  EXPECT_EQ(window->companyHelpLines[imprint::LegalForm].get_text(),
+            imprint::detailHelp(imprint::LegalForm));
+}
+
+TEST_F(CompanyDetailsTest, TheRegisterFollowsTheLegalForm) {
+  struct Case {
+    const char* typed;
+    const char* presetRegister;  // empty: the register stays as it was
+    const char* registerHelp;
+  };
+  const std::string byForm = Language::langHelpRegisterByForm();
+  const std::string optional = Language::langHelpRegisterOptional();
+  const Case cases[] = {
+      {"GmbH", "Handelsregister", byForm.c_str()},
+      {"ug (haftungsbeschränkt)", "Handelsregister", byForm.c_str()},
+      {"e.K.", "Handelsregister", byForm.c_str()},
+      {"e.V.", "Vereinsregister", byForm.c_str()},
+      {"PartG", "Partnerschaftsregister", byForm.c_str()},
+      {"eGbR", "Gesellschaftsregister", byForm.c_str()},
+      {"eG", "Genossenschaftsregister", byForm.c_str()},
+      {"Einzelunternehmen", "", optional.c_str()},
+      {"Freier Beruf", "", optional.c_str()},
+      {"Privatperson", "", optional.c_str()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    window->cbRegisterType.set_active_id("");
+    window->cbLegalForm.get_entry()->set_text("");
+    window->cbLegalForm.get_entry()->set_text(c.typed);
+    EXPECT_EQ(window->cbRegisterType.get_active_id(), c.presetRegister);
+    EXPECT_EQ(window->companyHelpLines[imprint::RegisterType].get_text(), c.registerHelp);
+    const bool none = std::string(c.presetRegister).empty();
+    for (imprint::CompanyDetail detail : {imprint::RegisterCourt, imprint::RegisterNumber}) {
+      EXPECT_EQ(window->companyHelpLines[detail].get_text() == optional, none);
+      EXPECT_EQ(description(window->companyDetailControl(detail)),
+                window->companyHelpLines[detail].get_text());
+    }
+    const std::string missing = window->lbMissingDetails.get_text();
+    EXPECT_EQ(missing.find(Language::langRegisterNumber()) == std::string::npos, none) << missing;
+  }
+  // The user's own choice of register stands until the form changes.
+  window->cbLegalForm.get_entry()->set_text("GmbH");
+  window->cbRegisterType.set_active_id("Vereinsregister");
+  window->cbLegalForm.get_entry()->set_text("GmbH ");
+  EXPECT_EQ(window->cbRegisterType.get_active_id(), "Vereinsregister");
+}
+
+TEST_F(CompanyDetailsTest, AStoredFormLoadsAsItWasStored) {
+  testing_env::writeFile(settingsPath(), "impCompany=Muster\nimpLegalForm=gmbh\n");
+  const std::string before = settingsFile();
+  Module1::readPrefs();
+  pumpFor(20);
+  EXPECT_EQ(window->cbLegalForm.get_entry()->get_text(), "gmbh");
+  EXPECT_EQ(window->cbRegisterType.get_active_id(), "") << "not preset from a stored form";
+  EXPECT_EQ(window->companyHelpLines[imprint::LegalForm].get_text(), "Limited liability company");
+  EXPECT_EQ(settingsFile(), before);
 }
 
 TEST_F(CompanyDetailsTest, TypingRendersThePreviewAndLeavingEachFieldSaves) {

@@ -251,7 +251,18 @@ void AnchoredLayout::get_preferred_width_vfunc(int& minimum, int& natural) const
   natural = windowLayout_ ? 1 : scaledDesignWindow().width;
 }
 
+void AnchoredLayout::on_map() {
+  Gtk::Fixed::on_map();
+  // Laid out before it could be placed in its window (a tab page not yet
+  // shown): its place is measured anew now that it can be.
+  if (windowLayout_) queue_resize();
+}
+
 void AnchoredLayout::get_preferred_height_vfunc(int& minimum, int& natural) const {
+  if (enclosingPage()) {
+    minimum = natural = 1;  // a group is as high as its frame's rectangle on the page
+    return;
+  }
   if (!windowLayout_) {
     minimum = 1;  // the window's smallest size is set (setSmallestSize)
     natural = scaledDesignWindow().height;

@@ -54,6 +54,7 @@ class AnchoredLayout : public Gtk::Fixed {
 
  protected:
   void on_size_allocate(Gtk::Allocation& allocation) override;
+  void on_map() override;
   void get_preferred_width_vfunc(int& minimum, int& natural) const override;
   // A tab page (setWindowLayout) asks for the height at which its controls
   // keep clear of each other: its stretching controls at their smallest,

@@ -24,6 +24,10 @@
 #include "ui/windows/WindowLifetime.h"
 #include "update/VersionCheckSocket.h"
 
+namespace imprint {
+struct LegalFormEntry;
+}
+
 class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1, false> {
  public:
   ~Window1() override;
@@ -239,6 +243,8 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   // The legal form's and the register fields' help lines follow the form.
   void legalFormChanged();
   bool fillingCompanyDetails_ = false;
+  // The legal form the help lines were last shown for; null when none is known.
+  const imprint::LegalFormEntry* shownLegalForm_ = nullptr;
   // The tab: the hint and the missing list stay in view above the groups,
   // which scroll when the window is too low for them.
   Gtk::Box companyTab_{Gtk::ORIENTATION_VERTICAL};

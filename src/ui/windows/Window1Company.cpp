@@ -3,9 +3,12 @@
 // profession and insurance, consumer disputes) of two columns, each field
 // with a help line under it. The details render and save like the contact
 // fields; each one given adds to the imprint.
+#include <utility>
+
 #include "i18n/Language.h"
 #include "i18n/UpdateLanguage.h"
 #include "imprint/Labels.h"
+#include "imprint/LegalForms.h"
 #include "imprint/Module1.h"
 #include "imprint/ProviderRules.h"
 #include "ui/controls/UnlimitedEntryBuffer.h"
@@ -25,7 +28,8 @@ namespace {
 constexpr int kLabelHeight = 16;
 constexpr int kFieldHeight = 35;
 constexpr int kHelpHeight = 16;
-constexpr int kRowHeight = 70;
+constexpr int kHelpGap = 2;
+constexpr int kRowHeight = 74;
 // Below a group's top, where its title stands, to its first row.
 constexpr int kGroupTitleHeight = 22;
 constexpr int kGroupBottomMargin = 6;
@@ -68,7 +72,7 @@ ui::Rect controlRect(int group, Column column, int row) {
 
 ui::Rect helpRect(int group, Column column, int row) {
   ui::Rect rect = controlRect(group, column, row);
-  rect.y += kFieldHeight;
+  rect.y += kFieldHeight + kHelpGap;
   rect.height = kHelpHeight;
   return rect;
 }
@@ -156,7 +160,10 @@ void Window1::buildCompanyTab() {
   TabPanel1.append_page(companyTab_, Language::langCompanyDetails());
   connectCompanyHandlers();
   showMissingDetails();
+  // The stored form's help lines, with the stored register left as it is.
+  const bool wasFilling = std::exchange(fillingCompanyDetails_, true);
   legalFormChanged();
+  fillingCompanyDetails_ = wasFilling;
 }
 
 ui::AnchoredLayout* Window1::companyLayoutOf(const Gtk::Widget& control) {
@@ -229,7 +236,12 @@ void Window1::placeCompanyDetails() {
     group.place(control, controlRect(place.group, place.column, place.row), anchors);
     Gtk::Label& help = companyHelpLines[place.detail];
     help.set_xalign(0);
-    ui::setFont(help, 10);
+    // In italics, to tell the help from the labels; in the text colour, as
+    // a dimmed colour would not read well enough.
+    Pango::AttrList helpFont = ui::fontAttributes(ui::scaled(10));
+    auto italic = Pango::Attribute::create_attr_style(Pango::STYLE_ITALIC);
+    helpFont.insert(italic);
+    help.set_attributes(helpFont);
     help.set_text(imprint::detailHelp(place.detail));
     group.place(help, helpRect(place.group, place.column, place.row), anchors);
     focusChains[place.group].push_back(&control);
@@ -266,10 +278,16 @@ const LegalFormColumns& legalFormColumns() {
 void Window1::fillCompanyChoices() {
   const LegalFormColumns& columns = legalFormColumns();
   auto forms = Gtk::ListStore::create(columns);
-  for (std::string_view form : imprint::legalFormNames()) {
+  const bool german = UpdateLanguage::germanInForce();
+  for (const imprint::LegalFormEntry& form : imprint::legalForms()) {
     Gtk::TreeRow row = *forms->append();
-    row[columns.stored] = std::string(form);
-    row[columns.shown] = std::string(form);
+    const std::string_view fullName = german ? form.germanName : form.englishName;
+    row[columns.stored] = std::string(form.stored);
+    // "GmbH – Gesellschaft mit beschränkter Haftung"; a form that is its own
+    // full name ("Privatperson") once.
+    row[columns.shown] = fullName == form.stored
+                             ? std::string(form.stored)
+                             : std::string(form.stored) + " – " + std::string(fullName);
   }
   cbLegalForm.set_model(forms);
   cbLegalForm.set_entry_text_column(columns.stored);
@@ -293,7 +311,6 @@ void Window1::fillCompanyChoices() {
       nullptr);
   // Registers are stored by their German names, and shown in the program's
   // language.
-  const bool german = UpdateLanguage::germanInForce();
   cbRegisterType.append("", Language::langNotStated());
   for (const auto& name : imprint::registerNames())
     cbRegisterType.append(std::string(name.german),

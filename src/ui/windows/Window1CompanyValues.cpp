@@ -6,7 +6,10 @@
 #include <utility>
 
 #include "i18n/Language.h"
+#include "i18n/UpdateLanguage.h"
 #include "imprint/BusinessId.h"
+#include "imprint/Labels.h"
+#include "imprint/LegalForms.h"
 #include "imprint/ProviderRules.h"
 #include "imprint/VatId.h"
 #include "ui/windows/ReadWritePrefs.h"
@@ -86,8 +89,20 @@ void Window1::connectCompanyHandlers() {
   // A choice is made at once, so it is saved at once; so is a legal form
   // picked from the list (typing one is saved when the field is left).
   cbLegalForm.signal_changed().connect([this] {
+    legalFormChanged();
     if (cbLegalForm.get_active_row_number() >= 0) companyDetailChanged(true);
   });
+  // A form typed in another case or spacing ("gmbh") becomes the list's
+  // entry when the field is left, before the field saves.
+  cbLegalForm.get_entry()->signal_focus_out_event().connect(
+      [this](GdkEventFocus*) {
+        const std::string typed = cbLegalForm.get_entry()->get_text();
+        const imprint::LegalFormEntry* form = imprint::findLegalForm(typed);
+        if (form && typed != form->stored)
+          cbLegalForm.set_active(static_cast<int>(form - imprint::legalForms().data()));
+        return false;
+      },
+      false);
   cbInLiquidation.signal_toggled().connect([this] { companyDetailChanged(true); });
   cbRegisterType.signal_changed().connect([this] { companyDetailChanged(true); });
   cbDisputes.signal_changed().connect([this] { companyDetailChanged(true); });
@@ -100,6 +115,30 @@ void Window1::companyDetailChanged(bool save) {
   // The board is asked for only when the provider takes part before one.
   tfDisputeBoard.set_sensitive(std::string(cbDisputes.get_active_id()) == imprint::kDisputesBoard);
   if (save && !fillingCompanyDetails_) Module1::writePrefs();
+}
+
+void Window1::legalFormChanged() {
+  const std::string typed = cbLegalForm.get_entry()->get_text();
+  const imprint::LegalFormEntry* form = imprint::findLegalForm(typed);
+  const bool german = UpdateLanguage::germanInForce();
+  showCompanyHelp(imprint::LegalForm,
+                  form ? std::string(german ? form->germanName : form->englishName)
+                       : imprint::detailHelp(imprint::LegalForm));
+  // A form that implies its register chooses it when the user picks or
+  // types the form; stored details are shown as they were saved.
+  const bool formChanged = std::exchange(shownLegalForm_, form) != form;
+  if (formChanged && form && !form->registerName.empty() && !fillingCompanyDetails_)
+    cbRegisterType.set_active_id(std::string(form->registerName));
+  // A form without a register leaves the register fields to those entered
+  // in one anyway, and says so.
+  const bool noRegister = form && form->registerName.empty();
+  const std::string optional = Language::langHelpRegisterOptional();
+  showCompanyHelp(imprint::RegisterType,
+                  noRegister ? optional
+                  : form     ? Language::langHelpRegisterByForm()
+                             : imprint::detailHelp(imprint::RegisterType));
+  for (imprint::CompanyDetail detail : {imprint::RegisterCourt, imprint::RegisterNumber})
+    showCompanyHelp(detail, noRegister ? optional : imprint::detailHelp(detail));
 }
 
 void Window1::showMissingDetails() {
