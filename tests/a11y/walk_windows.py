@@ -185,6 +185,20 @@ def group_of(node):
     return None
 
 
+def company_fields(page):
+    """The page's text fields, check boxes and choices; a choice with a text
+    of its own (the legal form) is its text."""
+    for node in walk(page):
+        role = node.getRole()
+        if role == pyatspi.ROLE_TEXT and node.getState().contains(pyatspi.STATE_SINGLE_LINE):
+            yield node
+        elif role == pyatspi.ROLE_CHECK_BOX:
+            yield node
+        elif role == pyatspi.ROLE_COMBO_BOX and not any(
+                c is not None and c.getRole() == pyatspi.ROLE_TEXT for c in node):
+            yield node
+
+
 def check_company_page(title, page):
     """The legal forms by their full names, a sole trader among them; the
     missing list a notification that calls the complete GmbH the program was
@@ -206,11 +220,7 @@ def check_company_page(title, page):
     elif notes[0].name != "All mandatory details are given.":
         fail("%s: a complete GmbH is told %r" % (title, notes[0].name))
     groups = set()
-    for node in walk(page):
-        if not node.getState().contains(pyatspi.STATE_FOCUSABLE):
-            continue
-        if node.getRole() in (pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_PUSH_BUTTON):
-            continue  # the inner buttons of the choices, presented as the choice
+    for node in company_fields(page):
         group = group_of(node)
         if group is None:
             fail("%s: %s is in no named group" % (title, describe(node)))

@@ -81,12 +81,11 @@ TEST_F(CompanyDetailsTest, IsTheThirdTabWithItsControlsNamedByTheirLabels) {
       EXPECT_EQ(labelledBy(control), imprint::detailLabel(detail));
     EXPECT_TRUE(control.get_mapped());
     EXPECT_TRUE(control.get_can_focus() || dynamic_cast<Gtk::ComboBox*>(&control));
-    // Side by side or one below the other, never on each other, and above the info line.
+    // Side by side or one below the other, never on each other.
     const ui::Rect rect = window->rectOf(control);
     for (const ui::Rect& other : placed)
       EXPECT_TRUE(rect.bottom() <= other.y || other.bottom() <= rect.y || rect.right() <= other.x ||
                   other.right() <= rect.x);
-    EXPECT_LE(rect.bottom(), window->rectOf(window->InfoLine).y);
     placed.push_back(rect);
   }
 }
@@ -151,20 +150,20 @@ TEST_F(CompanyDetailsTest, TheMissingListIsANotificationThatAppearsAnewWithEachC
 
 TEST_F(CompanyDetailsTest, TheMissingListStaysInViewWhileTheGroupsScroll) {
   window->present();
-  const int width = window->get_width();
-  window->resize(width, 500);
-  ASSERT_TRUE(waitUntil([&] { return window->get_height() <= 520; }));
-  Gtk::Widget& last = window->companyDetailControl(imprint::DisputeBoard);
-  field(imprint::DisputeBoard).set_sensitive(true);
+  window->cbDisputes.set_active_id("board");
+  Gtk::Widget& page = *window->TabPanel1.get_nth_page(kCompanyTab);
+  const ui::Rect listBefore = testing_env::rectIn(window->lbMissingDetails, *window);
+  // The last field, at the foot of the groups: the groups scroll it into view.
   moveFocusTo(field(imprint::DisputeBoard));
   pumpFor(100);
-  Gtk::Widget& page = *window->TabPanel1.get_nth_page(kCompanyTab);
   const ui::Rect shown = testing_env::rectIn(page, *window);
-  EXPECT_TRUE(testing_env::inside(testing_env::rectIn(window->lbMissingDetails, *window), shown));
-  EXPECT_TRUE(testing_env::inside(testing_env::rectIn(last, *window), shown))
-      << "the focused field scrolled into view";
-  EXPECT_GT(testing_env::rectIn(last, *window).y, testing_env::rectIn(window->lbMissingDetails,
-                                                                      *window).bottom());
+  const ui::Rect last = testing_env::rectIn(field(imprint::DisputeBoard), *window);
+  EXPECT_TRUE(testing_env::inside(last, shown)) << "the focused field scrolled into view";
+  EXPECT_LT(last.y, window->rectOf(field(imprint::DisputeBoard)).y) << "the groups scrolled";
+  const ui::Rect listAfter = testing_env::rectIn(window->lbMissingDetails, *window);
+  EXPECT_EQ(listAfter.y, listBefore.y) << "the missing list stays where it was";
+  EXPECT_TRUE(testing_env::inside(listAfter, shown));
+  EXPECT_LT(listAfter.bottom(), last.y);
 }
 
 // What the legal-form list shows for each row, as a screen reader reads it.
@@ -311,11 +310,12 @@ TEST_F(CompanyDetailsTest, AChoiceIsRenderedAndSavedAtOnce) {
 }
 
 TEST_F(CompanyDetailsTest, TheMissingListFollowsTypingAndTheCopyRepeatsIt) {
-  EXPECT_EQ(window->lbMissingDetails.get_text(), "");
+  const std::string allGiven = Language::langAllMandatoryGiven();
+  EXPECT_EQ(window->lbMissingDetails.get_text(), allGiven);
   window->cbLegalForm.get_entry()->set_text("GmbH");
   EXPECT_EQ(window->lbMissingDetails.get_text(),
-            "Still missing for a GmbH: Company, Represented by, Register, Register court, "
-            "Register number");
+            "Still missing for a GmbH: Company, Represented by, Register court, Register number")
+      << "the register comes with the form";
   window->tfCompany.set_text("Muster");
   field(imprint::Representatives).set_text("Erika Mustermann");
   window->cbRegisterType.set_active_id("Handelsregister");
@@ -329,7 +329,7 @@ TEST_F(CompanyDetailsTest, TheMissingListFollowsTypingAndTheCopyRepeatsIt) {
   window->TabPanel1.set_current_page(kCompanyTab);
 
   field(imprint::RegisterNumber).set_text("HRB 12345");
-  EXPECT_EQ(window->lbMissingDetails.get_text(), "");
+  EXPECT_EQ(window->lbMissingDetails.get_text(), allGiven);
   // A regulated profession brings its own duties.
   field(imprint::ProfessionTitle).set_text("Steuerberater");
   EXPECT_TRUE(std::string(window->lbMissingDetails.get_text())

@@ -248,7 +248,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   // The tab: the hint and the missing list stay in view above the groups,
   // which scroll when the window is too low for them.
   Gtk::Box companyTab_{Gtk::ORIENTATION_VERTICAL};
-  ui::AnchoredLayout companyHeader_{kDesignWindow};
+  Gtk::Box companyHeader_{Gtk::ORIENTATION_VERTICAL};
   ui::PageScroller companyScroller_;
   ui::AnchoredLayout companyPage_{kDesignWindow};
   // Each group's fields, inside its frame: the frame's title names them.

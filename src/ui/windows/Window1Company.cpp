@@ -12,7 +12,9 @@
 #include "imprint/Module1.h"
 #include "imprint/ProviderRules.h"
 #include "ui/controls/UnlimitedEntryBuffer.h"
+#include "ui/layout/AnchoredGeometry.h"
 #include "ui/layout/Fonts.h"
+#include "ui/layout/TextScale.h"
 #include "ui/windows/Window1.h"
 
 using imprint::CompanyDetail;
@@ -34,7 +36,7 @@ constexpr int kRowHeight = 74;
 constexpr int kGroupTitleHeight = 22;
 constexpr int kGroupBottomMargin = 6;
 constexpr int kGroupGap = 6;
-constexpr int kFirstGroupTop = 104;
+constexpr int kFirstGroupTop = 100;
 
 enum Column { Left, Right, Wide };
 
@@ -112,22 +114,30 @@ constexpr DetailPlace kPlaces[] = {
 }  // namespace
 
 void Window1::buildCompanyTab() {
-  auto& header = companyHeader_;
-  header.setWindowLayout(&windowLayout_);
+  // Above the groups, out of their scrolling: the hint, and up to three
+  // lines of what is still missing, or that nothing is. The missing list
+  // keeps the height of three lines, so the groups below never move as it
+  // grows or shrinks.
+  const double scale = ui::textScale();
+  auto margin = [scale](int designPixels) { return ui::scaleLength(designPixels, scale); };
+  for (Gtk::Label* label : {&lbCompanyDetailsHint, &lbMissingDetails}) {
+    label->set_xalign(0);
+    label->set_margin_start(margin(20));  // in line with the fields below
+    label->set_margin_end(margin(22));
+    companyHeader_.pack_start(*label, Gtk::PACK_SHRINK);
+  }
   lbCompanyDetailsHint.set_text(Language::langCompanyDetailsHint());
-  lbCompanyDetailsHint.set_xalign(0);
   // In the text colour: dimmed, it would fall short of a readable contrast.
   ui::setFont(lbCompanyDetailsHint, 10);
-  header.place(lbCompanyDetailsHint, {40, 36, 598, 18}, L | T | R);
-  // Up to three lines of what is still missing, or that nothing is. Above
-  // the scrolling groups, it stays in view whichever field is being filled in.
-  lbMissingDetails.set_xalign(0);
+  lbCompanyDetailsHint.set_margin_top(margin(2));
   lbMissingDetails.set_yalign(0);
   lbMissingDetails.set_line_wrap(true);
   lbMissingDetails.set_lines(3);
   lbMissingDetails.set_ellipsize(Pango::ELLIPSIZE_END);
   ui::setFont(lbMissingDetails, 10, true);
-  header.place(lbMissingDetails, {40, 56, 598, 44}, L | T | R);
+  lbMissingDetails.set_margin_top(margin(4));
+  lbMissingDetails.set_size_request(-1, margin(40));
+  lbMissingDetails.set_margin_bottom(margin(4));
 
   auto& page = companyPage_;
   page.setWindowLayout(&windowLayout_);
@@ -155,7 +165,7 @@ void Window1::buildCompanyTab() {
   fillCompanyChoices();
   placeCompanyDetails();
   companyScroller_.hold(page);
-  companyTab_.pack_start(header, Gtk::PACK_SHRINK);
+  companyTab_.pack_start(companyHeader_, Gtk::PACK_SHRINK);
   companyTab_.pack_start(companyScroller_, Gtk::PACK_EXPAND_WIDGET);
   TabPanel1.append_page(companyTab_, Language::langCompanyDetails());
   connectCompanyHandlers();
@@ -167,7 +177,6 @@ void Window1::buildCompanyTab() {
 }
 
 ui::AnchoredLayout* Window1::companyLayoutOf(const Gtk::Widget& control) {
-  if (companyHeader_.holds(control)) return &companyHeader_;
   if (companyPage_.holds(control)) return &companyPage_;
   for (auto& group : companyGroups_)
     if (group.holds(control)) return &group;

@@ -72,6 +72,8 @@ void Window1::setCompanyDetailTexts(const imprint::CompanyDetailTexts& stored) {
   cbInLiquidation.set_active(texts[imprint::InLiquidation] == imprint::kTicked);
   chooseStored(cbRegisterType, texts[imprint::RegisterType]);
   chooseStored(cbDisputes, texts[imprint::Disputes]);
+  // The board is asked for only when the provider takes part before one.
+  tfDisputeBoard.set_sensitive(texts[imprint::Disputes] == imprint::kDisputesBoard);
   fillingCompanyDetails_ = wasFilling;
 }
 
@@ -148,9 +150,13 @@ void Window1::showMissingDetails() {
   if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(sentence[0]));
   if (sentence.empty()) sentence = Language::langAllMandatoryGiven();
   if (lbMissingDetails.get_text() == sentence) return;
-  // Should a long list be cut after three lines, its layout shows it whole
-  // as a tooltip; a screen reader has it whole anyway.
   lbMissingDetails.set_text(sentence);
+  // Whole in the tooltip, should a long list be cut after three lines; a
+  // screen reader has it whole anyway.
+  if (pango_layout_is_ellipsized(lbMissingDetails.get_layout()->gobj()))
+    lbMissingDetails.set_tooltip_text(sentence);
+  else
+    lbMissingDetails.set_has_tooltip(false);
   // A notification, hidden and shown again: a screen reader speaks it as it
   // appears, as it does the info line's messages (showInfo).
   lbMissingDetails.hide();
