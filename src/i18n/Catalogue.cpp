@@ -54,7 +54,6 @@ std::string join(const Parts&... parts) {
   X(Language, langHTMLClipboard, "HTML code copied to clipboard", \
     "HTML-Code in die Zwischenablage kopiert") \
   X(Language, langHTMLCopied, "HTML copied", "HTML kopiert") \
-  X(Language, langNotFilledIn, "not filled in: ", "nicht ausgefüllt: ") \
   X(Language, langBGColor, "Background color", "Hintergrundfarbe") \
   X(Language, langTextColor, "Text color", "Textfarbe") \
   X(Language, langLinkColor, "Color for links", "Farbe für Links") \
@@ -212,6 +211,8 @@ std::string join(const Parts&... parts) {
   X(Language, langInLiquidation, "In liquidation", "In Liquidation") \
   X(Language, langRegisterType, "Register", "Register") \
   X(Language, langShareCapital, "Share capital", "Stamm- oder Grundkapital") \
+  X(Language, langOutstandingContributions, "Contributions not yet paid in (total)", \
+    "Ausstehende Einlagen (Gesamtbetrag)") \
   X(Language, langBusinessId, "Business ID (W-IdNr.)", "Wirtschafts-IdNr.") \
   X(Language, langProfessionTitle, "Professional title", "Berufsbezeichnung") \
   X(Language, langProfessionState, "Conferred in (state)", "Verliehen in (Staat)") \
@@ -231,6 +232,8 @@ std::string join(const Parts&... parts) {
     "Nimmt vor einer Schlichtungsstelle teil") \
   X(Language, langStillMissingFor, "still missing for {}: ", "für {} fehlt noch: ") \
   X(Language, langAlsoMissingFor, "for {}: ", "für {}: ") \
+  X(Language, langAllMandatoryGiven, "every mandatory detail is given", \
+    "alle Pflichtangaben sind vorhanden") \
   X(Language, langBusinessIdCueText, "e.g. DE123456789-00001", "z. B. DE123456789-00001") \
   X(Language, langBusinessIdUnusual, \
     "This business ID looks unusual (e.g. DE123456789-00001); it is kept as typed.", \
@@ -288,14 +291,14 @@ std::string join(const Parts&... parts) {
 // clang-format off
 #define KALVENTO_COMPANY_HELP_TEXTS(X) \
   X(Language, langGroupWebsite, "Website", "Website") \
-  X(Language, langAllMandatoryGiven, "All mandatory details are given.", \
-    "Alle Pflichtangaben sind vollständig.") \
   X(Language, langHelpLegalForm, "Pick yours from the list, or type it", \
     "Aus der Liste wählen oder eintippen") \
   X(Language, langHelpInLiquidation, "Only while the company is being wound up", \
     "Nur solange das Unternehmen abgewickelt wird") \
   X(Language, langHelpRepresentatives, "Managing directors or board, with full names", \
     "Geschäftsführung oder Vorstand, mit vollem Namen") \
+  X(Language, langHelpOutstandingContributions, "Optional: the total not yet paid in", \
+    "Freiwillig: der noch nicht eingezahlte Gesamtbetrag") \
   X(Language, langHelpShareCapital, "Optional; for a GmbH, UG or AG as in its articles", \
     "Freiwillig; bei GmbH, UG, AG laut Satzung") \
   X(Language, langHelpRegisterType, "The register your business is entered in", \

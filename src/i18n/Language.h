@@ -27,10 +27,9 @@ std::string langPreview(std::string_view code = {});
 std::string langEmailCueText(std::string_view code = {});
 std::string langCopyHTMLtoClipboardHT(std::string_view code = {});
 std::string langHTMLClipboard(std::string_view code = {});
-// After a copy with something left to do: "HTML copied", then "; " and what
-// is not filled in ("not filled in: " and the labels) or still missing.
+// After a copy of the imprint: "HTML copied", then "; " and what the law
+// still asks for, or that every mandatory detail is given.
 std::string langHTMLCopied(std::string_view code = {});
-std::string langNotFilledIn(std::string_view code = {});
 std::string langBGColor(std::string_view code = {});
 std::string langTextColor(std::string_view code = {});
 std::string langLinkColor(std::string_view code = {});
@@ -60,6 +59,7 @@ std::string langLegalForm(std::string_view code = {});
 std::string langInLiquidation(std::string_view code = {});
 std::string langRegisterType(std::string_view code = {});
 std::string langShareCapital(std::string_view code = {});
+std::string langOutstandingContributions(std::string_view code = {});
 std::string langBusinessId(std::string_view code = {});
 std::string langProfessionTitle(std::string_view code = {});
 std::string langProfessionState(std::string_view code = {});
@@ -77,18 +77,19 @@ std::string langDisputesBoard(std::string_view code = {});
 std::string langStillMissingFor(std::string_view code = {});
 // The same for each further kind after the first.
 std::string langAlsoMissingFor(std::string_view code = {});
+// After "HTML copied" when nothing the law asks for is missing.
+std::string langAllMandatoryGiven(std::string_view code = {});
 std::string langBusinessIdCueText(std::string_view code = {});
 std::string langBusinessIdUnusual(std::string_view code = {});
 std::string langVatIdUnusual(std::string_view code = {});
 
-// The Company details tab's help lines and its word for a provider who has
-// given every mandatory detail.
+// The Company details tab's website group and its help lines.
 std::string langGroupWebsite(std::string_view code = {});
-std::string langAllMandatoryGiven(std::string_view code = {});
 std::string langHelpLegalForm(std::string_view code = {});
 std::string langHelpInLiquidation(std::string_view code = {});
 std::string langHelpRepresentatives(std::string_view code = {});
 std::string langHelpShareCapital(std::string_view code = {});
+std::string langHelpOutstandingContributions(std::string_view code = {});
 std::string langHelpRegisterType(std::string_view code = {});
 // The register help line for a form that implies its register, and for one
 // that needs none.

@@ -1,8 +1,10 @@
 #include "imprint/CompanyDetailLines.h"
 
 #include "i18n/Language.h"
+#include "imprint/Professions.h"
 #include "imprint/ProviderRules.h"
 #include "imprint/Templates.h"
+#include "imprint/VatId.h"
 
 namespace imprint {
 namespace {
@@ -10,8 +12,10 @@ namespace {
 // The imprint's own wording of the lines that name a law or make a
 // statement, in German and English; the other lines carry their field's label.
 struct Wording {
-  std::string_view vatId;
+  std::string_view vatId;         // a German VAT ID, issued under § 27a UStG
+  std::string_view foreignVatId;  // another state's
   std::string_view shareCapital;  // English only: the German name depends on the legal form
+  std::string_view outstandingContributions;
   std::string_view businessId;
   std::string_view professionTitle;
   std::string_view conferredIn;
@@ -23,11 +27,14 @@ struct Wording {
   std::string_view insuranceScope;
   std::string_view noDisputes;
   std::string_view disputeBoard;
+  std::string_view owner;  // before a registered merchant's name
 };
 
 constexpr Wording kGerman{
     "Umsatzsteuer-Identifikationsnummer gemäß § 27a UStG",
+    "Umsatzsteuer-Identifikationsnummer",
     {},
+    "Gesamtbetrag der ausstehenden Einlagen",
     "Wirtschafts-Identifikationsnummer gemäß § 139c AO",
     "Berufsbezeichnung",
     "verliehen in",
@@ -40,11 +47,14 @@ constexpr Wording kGerman{
     "Wir sind nicht bereit und nicht verpflichtet, an Streitbeilegungsverfahren vor einer "
     "Verbraucherschlichtungsstelle teilzunehmen.",
     "Wir nehmen an Streitbeilegungsverfahren vor folgender Verbraucherschlichtungsstelle teil",
+    "Inhaber/in",
 };
 
 constexpr Wording kEnglish{
     "VAT identification number according to § 27a UStG",
+    "VAT identification number",
     "Share capital",
+    "Total of contributions not yet paid in",
     "Business identification number according to § 139c AO",
     "Professional title",
     "conferred in",
@@ -58,6 +68,7 @@ constexpr Wording kEnglish{
     "consumer arbitration board.",
     "We take part in dispute resolution proceedings before the following consumer arbitration "
     "board",
+    "Owner",
 };
 
 // Court and number share a line.
@@ -88,17 +99,18 @@ void addRegisterLine(std::string& lines, const CompanyDetailTexts& details, bool
   lines.append(Language::langRegisterNumber(code)).append(": ").append(number);
 }
 
+// "Berufsbezeichnung: Rechtsanwältin (verliehen in der Bundesrepublik
+// Deutschland)", as the title is stated in practice.
 void addProfessionLines(std::string& lines, const CompanyDetailTexts& details,
-                        const Wording& words) {
+                        const Wording& words, bool german) {
   const std::string& title = details[ProfessionTitle];
-  const std::string& state = details[ProfessionState];
+  const std::string_view state = conferringState(details[ProfessionState], german);
   if (!title.empty()) {
     lines.append("\n").append(words.professionTitle).append(": ").append(title);
-    if (!state.empty())
-      lines.append(" (").append(words.conferredIn).append(": ").append(state) += ')';
+    if (!state.empty()) lines.append(" (").append(words.conferredIn).append(" ").append(state) += ')';
   } else if (!state.empty()) {
     lines.append("\n").append(words.professionTitle).append(" ").append(words.conferredIn);
-    lines.append(": ").append(state);
+    lines.append(" ").append(state);
   }
   addLine(lines, words.chamber, details[Chamber]);
   const std::string& rules = details[ProfessionRules];
@@ -128,13 +140,14 @@ std::string companyDetailLines(const CompanyDetailTexts& details, std::string_vi
   std::string lines;
   addLine(lines, Language::langRepresentatives(code), details[Representatives]);
   addRegisterLine(lines, details, german, code);
-  addLine(lines, words.vatId, details[VatId]);
+  addLine(lines, isGermanVatId(details[VatId]) ? words.vatId : words.foreignVatId, details[VatId]);
   addLine(lines, Language::langSupervisoryAuthority(code), details[SupervisoryAuthority]);
   addLine(lines, Language::langResponsible(code), details[Responsible]);
   addLine(lines, german ? germanCapitalName(details[LegalForm]) : words.shareCapital,
           details[ShareCapital]);
+  addLine(lines, words.outstandingContributions, details[OutstandingContributions]);
   addLine(lines, words.businessId, details[BusinessId]);
-  addProfessionLines(lines, details, words);
+  addProfessionLines(lines, details, words, german);
   addLine(lines, words.insurer, details[Insurer]);
   addLine(lines, words.insuranceScope, details[InsuranceScope]);
   addDisputesLine(lines, details, words);
@@ -154,6 +167,15 @@ std::string companyWithLegalForm(const std::string& company, const CompanyDetail
   if (details[InLiquidation] == kTicked)
     line.append(" ").append(liquidationSuffix(form, templ == germanTemplate()));
   return line;
+}
+
+void nameTheOwner(FieldTexts& names, const CompanyDetailTexts& details, std::string_view templ) {
+  const LegalFormEntry* form = findLegalForm(details[LegalForm]);
+  if (!form || form->holder != Holder::Merchant) return;
+  std::string& first = names[FirstName].empty() ? names[LastName] : names[FirstName];
+  if (first.empty()) return;
+  const Wording& words = templ == germanTemplate() ? kGerman : kEnglish;
+  first.insert(0, std::string(words.owner) + ": ");
 }
 
 }  // namespace imprint

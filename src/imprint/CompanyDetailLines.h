@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "imprint/CompanyDetails.h"
+#include "imprint/ImprintRecord.h"
 
 namespace imprint {
 
@@ -19,9 +20,15 @@ namespace imprint {
 std::string companyDetailLines(const CompanyDetailTexts& details, std::string_view templ);
 
 // The company line: the company's name, then its legal form (unless the
-// name already ends in it) and, while it is wound up, "in Liquidation"
-// ("in Abwicklung" for an AG). An empty name stays empty.
+// name already ends in it, compared without letter case, spaces and dots, or
+// the form is a person's, such as "Privatperson") and, while it is wound up,
+// "in Liquidation" ("in Abwicklung" for an AG). An empty name stays empty.
 std::string companyWithLegalForm(const std::string& company, const CompanyDetailTexts& details,
                                  std::string_view templ);
+
+// For a registered merchant, "Inhaber/in: " ("Owner: ") before the owner's
+// name on the name line: before the first name, or the last name when there
+// is no first name. The names of any other provider are left as they are.
+void nameTheOwner(FieldTexts& names, const CompanyDetailTexts& details, std::string_view templ);
 
 }  // namespace imprint

@@ -23,7 +23,7 @@ enum CompanyDetail : std::size_t {
   LegalForm,             // as chosen or typed: "GmbH", "e. K."
   InLiquidation,         // "1" while the company is being wound up, else empty
   RegisterType,          // the register's German name: "Handelsregister"
-  ShareCapital,          // as the company states it, contributions outstanding included
+  ShareCapital,          // the share capital, as the company states it
   BusinessId,            // the Wirtschafts-Identifikationsnummer
   ProfessionTitle,       // a regulated profession's title: "Rechtsanwalt"
   ProfessionState,       // the state that conferred the title
@@ -34,8 +34,9 @@ enum CompanyDetail : std::size_t {
   InsuranceScope,        // the insurance's territorial scope
   Disputes,              // consumer disputes: empty, "none" or "board"
   DisputeBoard,          // the board taken part before: name, address, website
+  OutstandingContributions,  // the total of cash contributions not yet paid in
 };
-inline constexpr std::size_t kCompanyDetailCount = 21;
+inline constexpr std::size_t kCompanyDetailCount = 22;
 
 // The values of the consumer-disputes choice.
 inline constexpr std::string_view kDisputesNone = "none";    // neither obliged nor willing
@@ -51,7 +52,7 @@ inline constexpr std::array<std::string_view, kCompanyDetailCount> kCompanyDetai
     "impInLiquidation",        "impRegisterType",    "impShareCapital",   "impBusinessId",
     "impProfessionTitle",      "impProfessionState", "impChamber",        "impProfessionRules",
     "impProfessionRulesUrl",   "impInsurer",         "impInsuranceScope", "impDisputes",
-    "impDisputeBoard",
+    "impDisputeBoard",         "impOutstandingContributions",
 };
 
 using CompanyDetailTexts = std::array<std::string, kCompanyDetailCount>;

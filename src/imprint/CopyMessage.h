@@ -9,10 +9,10 @@
 
 namespace imprint {
 
-// The plain confirmation when nothing is left to do; otherwise "HTML
-// copied", the empty contact fields ("not filled in: Phone, Hosting") and
-// what the provider's kind still lacks ("still missing for a GmbH:
-// Register number"), joined by "; ". In the program's language (`code`).
+// "HTML copied", then "; " and what the law still asks for ("still missing
+// for a GmbH: Street, Register number") or, when nothing is, that every
+// mandatory detail is given. Optional fields are never named. In the
+// program's language (`code`).
 std::string copiedMessage(const FieldTexts& fields, const CompanyDetailTexts& details,
                           std::string_view code = {});
 

@@ -36,6 +36,7 @@ constexpr LabelText kDetailLabels[kCompanyDetailCount] = {
     Language::langInsuranceScope,
     Language::langDisputes,
     Language::langDisputeBoard,
+    Language::langOutstandingContributions,
 };
 
 constexpr LabelText kDetailHelp[kCompanyDetailCount] = {
@@ -60,6 +61,7 @@ constexpr LabelText kDetailHelp[kCompanyDetailCount] = {
     Language::langHelpInsuranceScope,
     Language::langHelpDisputes,
     Language::langHelpDisputeBoard,
+    Language::langHelpOutstandingContributions,
 };
 
 }  // namespace

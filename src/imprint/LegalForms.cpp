@@ -1,10 +1,9 @@
 #include "imprint/LegalForms.h"
 
-#include <glib.h>
-
 #include <array>
-#include <memory>
 #include <string>
+
+#include "imprint/Folding.h"
 
 namespace imprint {
 namespace {
@@ -68,16 +67,6 @@ const std::array<RegisterName, 5> kRegisters{{
     {kCivilLaw, "Register of civil-law partnerships"},
 }};
 
-// Letter case folded, spaces and dots left out.
-std::string comparable(std::string_view form) {
-  const std::unique_ptr<char, decltype(&g_free)> folded(
-      g_utf8_casefold(form.data(), static_cast<gssize>(form.size())), &g_free);
-  std::string result;
-  for (const char* c = folded.get(); *c; ++c)
-    if (*c != ' ' && *c != '.' && *c != '\t') result += *c;
-  return result;
-}
-
 }  // namespace
 
 const std::vector<LegalFormEntry>& legalForms() {
@@ -86,25 +75,34 @@ const std::vector<LegalFormEntry>& legalForms() {
 }
 
 bool sameLegalForm(std::string_view a, std::string_view b) {
-  return comparable(a) == comparable(b);
+  return foldForComparison(a) == foldForComparison(b);
 }
 
 bool endsWithLegalForm(std::string_view name, std::string_view form) {
-  const std::string wanted = comparable(form);
+  const std::string wanted = foldForComparison(form);
   if (wanted.empty()) return false;
   for (std::size_t start = 0; start < name.size(); ++start)
-    if ((start == 0 || name[start - 1] == ' ') && comparable(name.substr(start)) == wanted)
+    if ((start == 0 || name[start - 1] == ' ') && foldForComparison(name.substr(start)) == wanted)
       return true;
   return false;
 }
 
+const LegalFormEntry* legalFormEndingName(std::string_view name) {
+  const LegalFormEntry* found = nullptr;
+  for (const auto& form : legalForms())
+    if (form.writtenAfterName && endsWithLegalForm(name, form.stored) &&
+        (!found || form.stored.size() > found->stored.size()))
+      found = &form;
+  return found;
+}
+
 const LegalFormEntry* findLegalForm(std::string_view typedOrStored) {
-  const std::string wanted = comparable(typedOrStored);
+  const std::string wanted = foldForComparison(typedOrStored);
   if (wanted.empty()) return nullptr;
   for (const auto& form : legalForms())
-    if (comparable(form.stored) == wanted) return &form;
+    if (foldForComparison(form.stored) == wanted) return &form;
   for (const auto& form : legalForms())
-    if (comparable(form.germanName) == wanted || comparable(form.englishName) == wanted)
+    if (foldForComparison(form.germanName) == wanted || foldForComparison(form.englishName) == wanted)
       return &form;
   return nullptr;
 }

@@ -45,6 +45,11 @@ bool sameLegalForm(std::string_view a, std::string_view b);
 // "Club Steve" does not.
 bool endsWithLegalForm(std::string_view name, std::string_view form);
 
+// The company form a name ends in, where no form was chosen: "Muster GmbH"
+// is a GmbH, "Muster GmbH & Co. KG" a GmbH & Co. KG (the longest form
+// wins). Null when the name ends in none.
+const LegalFormEntry* legalFormEndingName(std::string_view name);
+
 // The registers a provider can be entered in, by their German names (which
 // is how they are stored), with the English name the English imprint uses.
 struct RegisterName {

@@ -1,84 +1,107 @@
 #include "imprint/ProviderRules.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "i18n/Language.h"
 #include "i18n/Lookup.h"
 #include "imprint/Labels.h"
+#include "imprint/Professions.h"
 
 namespace imprint {
 namespace {
 
-// What a row asks for: contact fields and company details.
+// What a duty asks for: contact fields and company details, in the order the
+// missing list names them.
 struct Required {
-  std::initializer_list<Field> fields;
-  std::initializer_list<CompanyDetail> details;
+  std::vector<Field> fields;
+  std::vector<CompanyDetail> details;
 };
 
-enum class Trigger { Profession, Insurance, DisputeBoard };
-
-struct ProviderRow {
-  Trigger trigger;
-  std::string_view german;  // the provider as the missing list names it
-  std::string_view english;
+// One kind of duty the provider has, and who has it as the missing list
+// names them.
+struct Duty {
+  std::string_view german;  // "eine GmbH"
+  std::string_view english; // "a GmbH"
   Required required;
 };
 
-// § 5 (1) Nr. 5 DDG for regulated professions; § 2 (1) Nr. 11 DL-InfoV for
-// compulsory insurance; § 36 VSBG for consumer arbitration. What each legal
-// form asks is derived from its entry in imprint/LegalForms.
-const ProviderRow kRows[] = {
-    {Trigger::Profession,
-     "einen reglementierten Beruf",
-     "a regulated profession",
-     {{}, {ProfessionState, Chamber, ProfessionRules, ProfessionRulesUrl}}},
-    {Trigger::Insurance,
-     "die Berufshaftpflichtversicherung",
-     "the liability insurance",
-     {{}, {InsuranceScope}}},
-    {Trigger::DisputeBoard,
-     "die Verbraucherschlichtung",
-     "consumer arbitration",
-     {{}, {DisputeBoard}}},
-};
-
-bool applies(const ProviderRow& row, const CompanyDetailTexts& details) {
-  switch (row.trigger) {
-    case Trigger::Profession:
-      return !details[ProfessionTitle].empty();
-    case Trigger::Insurance:
-      return !details[Insurer].empty();
-    case Trigger::DisputeBoard:
-      return details[Disputes] == kDisputesBoard;
+// § 5 (1) Nr. 1, 2 and 4 DDG, for every provider: the name (for a natural
+// person first and last name, for a company its name and legal form, with
+// those authorised to represent a legal person or partnership), the address
+// where it is established, an e-mail address, and the register with court
+// and number where it is entered. The country is left to the user: an
+// address in Germany needs none.
+Duty providerDuty(const FieldTexts& fields, const CompanyDetailTexts& details) {
+  Duty duty{"den Anbieter", "the provider", {}};
+  auto& required = duty.required;
+  // A company whose name ends in its form has said which form it is.
+  const LegalFormEntry* form = details[LegalForm].empty() ? legalFormEndingName(fields[Company])
+                                                          : findLegalForm(details[LegalForm]);
+  if (form) {
+    duty.german = form->germanProvider;
+    duty.english = form->englishProvider;
   }
-  return false;
-}
-
-// § 5 (1) Nr. 1 and 4 DDG: the name (for a company its name and legal form),
-// those authorised to represent a legal person or partnership, and the
-// register with court and number where the provider is entered.
-std::vector<Field> formFields(const LegalFormEntry& form) {
-  switch (form.holder) {
+  const Holder holder = form                        ? form->holder
+                        : !details[LegalForm].empty() ? Holder::Organisation
+                        : fields[Company].empty()    ? Holder::Person
+                                                     : Holder::Organisation;
+  switch (holder) {
     case Holder::Organisation:
-      return {Company};
-    case Holder::Merchant:
-      return {Company, FirstName, LastName};
+      required.fields = {Company};
+      break;
+    case Holder::Merchant:  // the firm and its owner, "Inhaber/in"
+      required.fields = {Company, FirstName, LastName};
+      break;
     case Holder::Person:
-      return {FirstName, LastName};
+      required.fields = {FirstName, LastName};
+      break;
   }
-  return {};
+  required.fields.insert(required.fields.end(), {Street, ZIP, City, Email});
+  // A company's name without a form: the form is what tells a person's
+  // trading name from a company's.
+  if (!form && holder == Holder::Organisation) required.details.push_back(LegalForm);
+  if (form && form->holder == Holder::Organisation) required.details.push_back(Representatives);
+  // Forms without a register of their own name one only where they are in one.
+  const bool registered = (form && !form->registerName.empty()) || !details[RegisterType].empty() ||
+                          !details[RegisterCourt].empty() || !details[RegisterNumber].empty();
+  if (registered)
+    required.details.insert(required.details.end(), {RegisterType, RegisterCourt, RegisterNumber});
+  return duty;
 }
 
-std::vector<CompanyDetail> formDetails(const LegalFormEntry& form,
-                                       const CompanyDetailTexts& details) {
-  std::vector<CompanyDetail> required;
-  if (form.holder == Holder::Organisation) required.push_back(Representatives);
-  // A person in no register of its form names a register it was entered in.
-  const bool registered = !form.registerName.empty() || !details[RegisterType].empty() ||
-                          !details[RegisterCourt].empty() || !details[RegisterNumber].empty();
-  if (registered) required.insert(required.end(), {RegisterType, RegisterCourt, RegisterNumber});
-  return required;
+// § 5 (1) Nr. 5 DDG: a regulated profession's chamber (where it has one),
+// its title with the state that conferred it, and its professional rules with
+// where they can be read.
+Duty professionDuty(const CompanyDetailTexts& details) {
+  Duty duty{"einen reglementierten Beruf", "a regulated profession", {}};
+  auto& wanted = duty.required.details;
+  wanted.push_back(ProfessionState);
+  if (professionOf(details[ProfessionTitle]).hasChamber) wanted.push_back(Chamber);
+  wanted.insert(wanted.end(), {ProfessionRules, ProfessionRulesUrl});
+  return duty;
+}
+
+// § 2 (1) Nr. 11 DL-InfoV: where the liability insurance is compulsory, the
+// insurer's name and address and the territorial scope. A PartG mbB must be
+// insured to limit its liability (§ 8 (4) PartGG).
+bool insuranceCompulsory(const CompanyDetailTexts& details) {
+  const LegalFormEntry* form = findLegalForm(details[LegalForm]);
+  if (form && form->stored == "PartG mbB") return true;
+  return !details[ProfessionTitle].empty() &&
+         professionOf(details[ProfessionTitle]).compulsoryInsurance;
+}
+
+std::vector<Duty> dutiesOf(const FieldTexts& fields, const CompanyDetailTexts& details) {
+  std::vector<Duty> duties{providerDuty(fields, details)};
+  if (!details[ProfessionTitle].empty()) duties.push_back(professionDuty(details));
+  if (insuranceCompulsory(details))
+    duties.push_back({"die Berufshaftpflichtversicherung",
+                      "the liability insurance",
+                      {{}, {Insurer, InsuranceScope}}});
+  // § 36 (1) Nr. 2 VSBG: the board a provider takes part before.
+  if (details[Disputes] == kDisputesBoard)
+    duties.push_back({"die Verbraucherschlichtung", "consumer arbitration", {{}, {DisputeBoard}}});
+  return duties;
 }
 
 // The table's spelling of a known form, however it was typed.
@@ -109,20 +132,11 @@ std::vector<MissingItems> missingItems(const FieldTexts& fields, const CompanyDe
                                        std::string_view code) {
   const bool german = germanIn(code);
   std::vector<MissingItems> missing;
-  if (const LegalFormEntry* form = findLegalForm(details[LegalForm])) {
-    MissingItems items{std::string(german ? form->germanProvider : form->englishProvider), {}};
-    for (Field field : formFields(*form))
+  for (const Duty& duty : dutiesOf(fields, details)) {
+    MissingItems items{std::string(german ? duty.german : duty.english), {}};
+    for (Field field : duty.required.fields)
       if (fields[field].empty()) items.labels.push_back(fieldLabel(field, code));
-    for (CompanyDetail detail : formDetails(*form, details))
-      if (details[detail].empty()) items.labels.push_back(detailLabel(detail, code));
-    if (!items.labels.empty()) missing.push_back(std::move(items));
-  }
-  for (const auto& row : kRows) {
-    if (!applies(row, details)) continue;
-    MissingItems items{std::string(german ? row.german : row.english), {}};
-    for (Field field : row.required.fields)
-      if (fields[field].empty()) items.labels.push_back(fieldLabel(field, code));
-    for (CompanyDetail detail : row.required.details)
+    for (CompanyDetail detail : duty.required.details)
       if (details[detail].empty()) items.labels.push_back(detailLabel(detail, code));
     if (!items.labels.empty()) missing.push_back(std::move(items));
   }

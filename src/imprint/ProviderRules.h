@@ -1,6 +1,7 @@
-// What the imprint must state for each kind of provider: one table, a row
-// per legal form and a row for each detail that brings duties of its own
-// (a regulated profession, an insurance, a consumer arbitration board).
+// What the law asks the imprint to state: of every provider its name, address
+// and e-mail, and what its legal form adds (imprint/LegalForms); then the
+// duties a detail brings (a regulated profession, imprint/Professions; a
+// compulsory insurance; a consumer arbitration board).
 #pragma once
 
 #include <string>
@@ -28,8 +29,10 @@ struct MissingItems {
   std::vector<std::string> labels;
 };
 
-// For the legal form and the details given: each applying row with the
-// mandatory items still empty, in the table's order. `code` is the
+// For the contact fields and details given: the provider first, named by its
+// legal form ("the provider" without a known one), then each further duty
+// that applies, each with the mandatory items still empty; only those with
+// something missing. Optional fields are never named. `code` is the
 // program's language ("de", "en"; empty means the desktop language).
 std::vector<MissingItems> missingItems(const FieldTexts& fields, const CompanyDetailTexts& details,
                                        std::string_view code = {});

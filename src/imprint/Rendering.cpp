@@ -5,6 +5,7 @@
 #include "i18n/ImprintTemplateTexts.h"
 #include "imprint/CompanyDetailLines.h"
 #include "imprint/EmptyFields.h"
+#include "imprint/HtmlLink.h"
 #include "imprint/Templates.h"
 
 namespace imprint {
@@ -43,14 +44,18 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 // Names the privacy notice's address in the last sentence of the privacy
 // paragraph, the template's last line: searched from the end, so that a
-// field text holding the same words is left alone.
-void namePrivacyNotice(std::string& text, std::string_view templ, const std::string& address) {
+// field text holding the same words is left alone. In the HTML a web
+// address is a link.
+void namePrivacyNotice(std::string& text, std::string_view templ, const std::string& address,
+                       RenderMode mode) {
   if (address.empty()) return;
   const bool german = templ == germanTemplate();
   const std::string plain = i18n::privacyNoticeReference(german, {});
   const auto at = text.rfind(plain);
-  if (at != std::string::npos)
-    text.replace(at, plain.size(), i18n::privacyNoticeReference(german, address));
+  if (at == std::string::npos) return;
+  const std::string shown =
+      mode == RenderMode::Copy && isLinkableWebAddress(address) ? htmlLink(address) : address;
+  text.replace(at, plain.size(), i18n::privacyNoticeReference(german, shown));
 }
 
 }  // namespace
@@ -70,6 +75,7 @@ std::string obfuscateAddress(std::string_view utf8Address) {
     }
     result += "&#";
     result += std::to_string(c);
+    result += ';';
     p += length;
   }
   return result;
@@ -89,6 +95,7 @@ std::string renderImprint(std::string_view templ, const FieldTexts& fields,
                            : std::string(templ);
   FieldTexts shown = fields;
   shown[Company] = companyWithLegalForm(fields[Company], details, templ);
+  nameTheOwner(shown, details, templ);
   for (std::size_t i = 0; i < kFieldCount; ++i) {
     const std::string& text = shown[i];
     const std::string_view placeholder = kFields[i].placeholder;
@@ -101,7 +108,7 @@ std::string renderImprint(std::string_view templ, const FieldTexts& fields,
       replaceFirst(result, placeholder, text, detailsAt);
     }
   }
-  namePrivacyNotice(result, templ, details[PrivacyUrl]);
+  namePrivacyNotice(result, templ, details[PrivacyUrl], mode);
   result.insert(detailsAt, companyDetailLines(details, templ));
   if (mode == RenderMode::Copy) replaceAll(result, "\n", "<br>");
   return result;

@@ -24,14 +24,16 @@ std::string renderImprint(std::string_view templ, const FieldTexts& fields, Rend
 // The same, with a line for each non-empty company detail after the
 // template's hosting line (the line holding "#HOSTER#"; at the end when there
 // is none), and the privacy notice's address, when given, named in the
-// privacy paragraph. Their texts go in as they are and take no part in the
+// privacy paragraph (in copy mode as a link, when it is an http or https
+// address). Their texts go in as they are and take no part in the
 // placeholder replacement. With all details empty the result is exactly
 // the one above.
 std::string renderImprint(std::string_view templ, const FieldTexts& fields,
                           const CompanyDetailTexts& details, RenderMode mode);
 
-// "&#" and the decimal code point for every character, nothing between:
-// "abc" becomes "&#97&#98&#99".
+// "&#", the decimal code point and ";" for every character: "abc" becomes
+// "&#97;&#98;&#99;". Editors that clean what is pasted into them (WordPress
+// among them) keep only references that end in ";".
 std::string obfuscateAddress(std::string_view utf8Address);
 
 }  // namespace imprint

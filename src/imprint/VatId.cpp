@@ -77,6 +77,8 @@ std::string compacted(std::string_view text) {
 
 }  // namespace
 
+bool isGermanVatId(std::string_view text) { return compacted(text).starts_with("DE"); }
+
 bool looksLikeVatId(std::string_view text) {
   const std::string compact = compacted(text);
   if (compact.size() < 2) return false;

@@ -12,4 +12,8 @@ namespace imprint {
 // Only a hint for the user: the program keeps the text as typed either way.
 bool looksLikeVatId(std::string_view text);
 
+// True when the ID is a German one, issued under § 27a UStG: it begins with
+// "DE" (letter case and leading separators aside). "ATU…" or "CHE…" is not.
+bool isGermanVatId(std::string_view text);
+
 }  // namespace imprint

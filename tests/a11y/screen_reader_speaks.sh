@@ -152,8 +152,8 @@ done_now() { missing_now && [ "$missing" != "$before" ]; }
 before=$missing
 wait_until 5 done_now || fail "the register number left the missing list at \"$missing\""
 echo "missing list with the number: $missing"
-expected=$([ "${LANGUAGE:-}" = de ] && echo "Alle Pflichtangaben sind vollständig." ||
-  echo "All mandatory details are given.")
+expected=$([ "${LANGUAGE:-}" = de ] && echo "Alle Pflichtangaben sind vorhanden." ||
+  echo "Every mandatory detail is given.")
 [ "$missing" = "$expected" ] || fail "the missing list says \"$missing\", not \"$expected\""
 if ! wait_until 10 spoken_since "$mark" "$expected"; then
   echo "Orca said:"; said "$mark"

@@ -44,5 +44,5 @@ e2e_copy_german_imprint
 for label in "Telefon:" "Project Consulting:" "Hosting:"; do
   [[ "$html" != *"$label"* ]] || fail "an empty line was published: $label in $html"
 done
-[[ "$html" == *"<br>Email: &#101&#114"* ]] || fail "the address is missing: $html"
+[[ "$html" == *"<br>Email: &#101;&#114;"* ]] || fail "the address is missing: $html"
 echo "2 passed, 0 failed"

@@ -30,11 +30,11 @@ TEST(Catalogue, HoldsEachConstantOnce) {
     EXPECT_EQ(i18n::findCatalogueEntry(entry.qualifiedName), &entry);
   }
   // Every constant in the one table: the 98 of the program's first release
-  // (langImprint included), the thirty-six of the company details, the two of
-  // the copy message that names what is left to do, six texts the windows
-  // gained later, the twenty-six of the company details' help lines, and what
-  // screen readers say for controls without a text of their own
-  // (AccessibleText).
+  // (langImprint included), the thirty-seven of the company details, the two
+  // of the copy message that says what the law still asks or that nothing is
+  // missing, six texts the windows gained later, the twenty-five of the
+  // company details' website group and help lines, and what screen readers
+  // say for controls without a text of their own (AccessibleText).
   const std::map<std::string, int> expected = {
       {"Language", 144}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
   EXPECT_EQ(perModule, expected);

@@ -42,7 +42,7 @@ std::string withoutDetails(const std::string& templ, RenderMode mode) {
       {"#HOSTER#", "Hosting AG"},
   };
   for (const auto& [placeholder, value] : filled) replace(text, placeholder, value);
-  replace(text, "#CONTACT_EMAIL#", mode == RenderMode::Copy ? "&#97&#98" : "ab");
+  replace(text, "#CONTACT_EMAIL#", mode == RenderMode::Copy ? "&#97;&#98;" : "ab");
   return mode == RenderMode::Copy ? breaksAsBr(text) : text;
 }
 
@@ -87,6 +87,15 @@ TEST(CompanyDetailsRendering, EachGivenDetailAddsItsLineAfterTheHostingLine) {
       {"VAT ID", with({{imprint::VatId, "DE123456789"}}),
        "\nUmsatzsteuer-Identifikationsnummer gemäß § 27a UStG: DE123456789",
        "\nVAT identification number according to § 27a UStG: DE123456789"},
+      {"German VAT ID as typed", with({{imprint::VatId, "de 123 456 789"}}),
+       "\nUmsatzsteuer-Identifikationsnummer gemäß § 27a UStG: de 123 456 789",
+       "\nVAT identification number according to § 27a UStG: de 123 456 789"},
+      {"Austrian VAT ID", with({{imprint::VatId, "ATU12345678"}}),
+       "\nUmsatzsteuer-Identifikationsnummer: ATU12345678",
+       "\nVAT identification number: ATU12345678"},
+      {"Swiss VAT number", with({{imprint::VatId, "CHE-123.456.789 MWST"}}),
+       "\nUmsatzsteuer-Identifikationsnummer: CHE-123.456.789 MWST",
+       "\nVAT identification number: CHE-123.456.789 MWST"},
       {"supervisory authority", with({{imprint::SupervisoryAuthority, "Landratsamt"}}),
        "\nZuständige Aufsichtsbehörde: Landratsamt", "\nSupervisory authority: Landratsamt"},
       {"responsible", with({{imprint::Responsible, "Erika Mustermann, Musterstr. 1"}}),
@@ -95,16 +104,16 @@ TEST(CompanyDetailsRendering, EachGivenDetailAddsItsLineAfterTheHostingLine) {
       {"all six in their order",
        with({{imprint::Responsible, "F"},
              {imprint::SupervisoryAuthority, "E"},
-             {imprint::VatId, "D"},
+             {imprint::VatId, "DE1"},
              {imprint::RegisterNumber, "C"},
              {imprint::RegisterCourt, "B"},
              {imprint::Representatives, "A"}}),
        "\nVertreten durch: A\nRegistergericht: B · Registernummer: C"
-       "\nUmsatzsteuer-Identifikationsnummer gemäß § 27a UStG: D"
+       "\nUmsatzsteuer-Identifikationsnummer gemäß § 27a UStG: DE1"
        "\nZuständige Aufsichtsbehörde: E"
        "\nVerantwortlich für den Inhalt nach § 18 Abs. 2 MStV: F",
        "\nRepresented by: A\nRegister court: B · Register number: C"
-       "\nVAT identification number according to § 27a UStG: D"
+       "\nVAT identification number according to § 27a UStG: DE1"
        "\nSupervisory authority: E\nResponsible for content under § 18 (2) MStV: F"},
       {"markup and placeholders kept as typed",
        with({{imprint::Representatives, "<b>Erika</b> & #CITY#"}}),

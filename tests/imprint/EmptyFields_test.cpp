@@ -1,6 +1,5 @@
 // Empty contact fields: left out of the published HTML, shown as
-// placeholders in the preview, named after a copy.
-#include "imprint/CopyMessage.h"
+// placeholders in the preview.
 #include "imprint/EmptyFields.h"
 
 #include <gtest/gtest.h>
@@ -122,24 +121,12 @@ TEST(EmptyFields, ThePreviewShowsEachPlaceholderAndMarksItForDimming) {
   }
 }
 
-TEST(EmptyFields, TheCopyMessageNamesThemInTheProgramLanguage) {
-  const imprint::CompanyDetailTexts none;
-  EXPECT_EQ(imprint::copiedMessage(typicalRecord(), none, "en"), "HTML code copied to clipboard");
-  FieldTexts missing = typicalRecord();
-  missing[imprint::Phone].clear();
-  missing[imprint::Hosting].clear();
-  EXPECT_EQ(imprint::copiedMessage(missing, none, "en"),
-            "HTML copied; not filled in: Phone, Hosting");
-  EXPECT_EQ(imprint::copiedMessage(missing, none, "de"),
-            "HTML kopiert; nicht ausgefüllt: Telefon, Hosting");
-}
-
 TEST(EmptyFields, CompanyDetailsFollowTheLastLineKeptWhenHostingIsEmpty) {
   imprint::CompanyDetailTexts details;
   details[imprint::VatId] = "DE123456789";
   const std::string html =
       imprint::renderImprint(imprint::englishTemplate(), soleTrader(), details, RenderMode::Copy);
-  EXPECT_NE(html.find("<br>Mail: &#97&#98<br>VAT identification number according to § 27a "
+  EXPECT_NE(html.find("<br>Mail: &#97;&#98;<br>VAT identification number according to § 27a "
                       "UStG: DE123456789<br><br><br>Privacy Policy"),
             std::string::npos)
       << html;

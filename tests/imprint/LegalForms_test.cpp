@@ -100,6 +100,25 @@ TEST(LegalForms, EveryFormHasItsNamesInBothLanguages) {
   }
 }
 
+TEST(LegalForms, ACompanyNameSaysItsFormWhereNoneWasChosen) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Muster GmbH", "GmbH"},
+      {"Muster Gmbh", "GmbH"},
+      {"Muster GmbH & Co. KG", "GmbH & Co. KG"},
+      {"Muster KG", "KG"},
+      {"Sportverein Musterstadt e.V.", "e. V."},
+      {"Muster UG (haftungsbeschränkt)", "UG (haftungsbeschränkt)"},
+  };
+  for (const auto& [name, stored] : cases) {
+    const imprint::LegalFormEntry* form = imprint::legalFormEndingName(name);
+    ASSERT_NE(form, nullptr) << name;
+    EXPECT_EQ(form->stored, stored) << name;
+  }
+  // Neither a form inside a word nor a person's form.
+  for (const char* name : {"Club Steve", "MusterAG", "Muster Privatperson", "Muster Webdesign", ""})
+    EXPECT_EQ(imprint::legalFormEndingName(name), nullptr) << name;
+}
+
 TEST(LegalForms, SameLegalFormComparesWithoutCaseSpacesAndDots) {
   EXPECT_TRUE(imprint::sameLegalForm("e.V.", "e. V."));
   EXPECT_TRUE(imprint::sameLegalForm("GmbH", "Gmbh"));

@@ -1,6 +1,7 @@
 // The imprint of each kind of provider: the company line with legal form and
-// liquidation, the register line, and the lines of capital, business ID,
-// regulated profession, insurance and consumer disputes, in both languages.
+// liquidation, the owner of a registered merchant, the register line, and the
+// lines of capital, business ID, regulated profession, insurance and consumer
+// disputes, in both languages.
 #include <gtest/gtest.h>
 
 #include "imprint/CompanyDetailLines.h"
@@ -21,10 +22,24 @@ struct ProviderCase {
   CompanyDetailTexts details;
   std::string germanCompanyLine, englishCompanyLine;
   std::string germanLines, englishLines;  // what follows the hosting line
+  bool ownerNamed = false;                // "Inhaber/in: " before the name
 };
 
 const ProviderCase kProviders[] = {
-    {"sole trader", "", {}, "", "", "", ""},
+    {"no form", "", {}, "", "", "", ""},
+    {"sole trader with a trading name", "Muster Webdesign",
+     with({{imprint::LegalForm, "Einzelunternehmen"}}), "Muster Webdesign", "Muster Webdesign", "",
+     ""},
+    {"private person", "", with({{imprint::LegalForm, "privatperson"}}), "", "", "", ""},
+    {"freelancer", "Grafik Muster", with({{imprint::LegalForm, "Freier Beruf"}}), "Grafik Muster",
+     "Grafik Muster", "", ""},
+    {"association whose name ends in its form", "Sportverein Musterstadt e.V.",
+     with({{imprint::LegalForm, "e. V."}}), "Sportverein Musterstadt e.V.",
+     "Sportverein Musterstadt e.V.", "", ""},
+    {"form typed in another case", "Muster Gmbh", with({{imprint::LegalForm, "GmbH"}}),
+     "Muster Gmbh", "Muster Gmbh", "", ""},
+    {"a name ending in the form's letters inside a word", "Club Steve",
+     with({{imprint::LegalForm, "e. V."}}), "Club Steve e. V.", "Club Steve e. V.", "", ""},
     {"GmbH", "Muster",
      with({{imprint::LegalForm, "GmbH"},
            {imprint::Representatives, "Erika Mustermann (Geschäftsführerin)"},
@@ -55,6 +70,13 @@ const ProviderCase kProviders[] = {
      "\nStammkapital: 25.000 EUR",
      "\nRepresented by: Max Muster (Liquidator)\nCommercial register: HRB 12345"
      "\nShare capital: 25.000 EUR"},
+    {"GmbH with contributions outstanding", "Muster",
+     with({{imprint::LegalForm, "GmbH"},
+           {imprint::ShareCapital, "25.000 EUR"},
+           {imprint::OutstandingContributions, "12.500 EUR"}}),
+     "Muster GmbH", "Muster GmbH",
+     "\nStammkapital: 25.000 EUR\nGesamtbetrag der ausstehenden Einlagen: 12.500 EUR",
+     "\nShare capital: 25.000 EUR\nTotal of contributions not yet paid in: 12.500 EUR"},
     {"AG being wound up", "Muster",
      with({{imprint::LegalForm, "AG"},
            {imprint::InLiquidation, "1"},
@@ -79,19 +101,23 @@ const ProviderCase kProviders[] = {
            {imprint::Insurer, "Muster Versicherung AG, Weg 1, 12345 Musterstadt"},
            {imprint::InsuranceScope, "Deutschland"}}),
      "Kanzlei Muster", "Kanzlei Muster",
-     "\nBerufsbezeichnung: Rechtsanwältin (verliehen in: Deutschland)"
+     "\nBerufsbezeichnung: Rechtsanwältin (verliehen in der Bundesrepublik Deutschland)"
      "\nZuständige Kammer: Rechtsanwaltskammer Berlin, Littenstraße 9, 10179 Berlin"
      "\nBerufsrechtliche Regelungen: BRAO, BORA, FAO, RVG, einsehbar unter: https://www.brak.de"
      "\nBerufshaftpflichtversicherung: Muster Versicherung AG, Weg 1, 12345 Musterstadt"
      "\nRäumlicher Geltungsbereich der Versicherung: Deutschland",
-     "\nProfessional title: Rechtsanwältin (conferred in: Deutschland)"
+     "\nProfessional title: Rechtsanwältin (conferred in the Federal Republic of Germany)"
      "\nCompetent chamber: Rechtsanwaltskammer Berlin, Littenstraße 9, 10179 Berlin"
      "\nProfessional rules: BRAO, BORA, FAO, RVG, available at: https://www.brak.de"
      "\nProfessional liability insurance: Muster Versicherung AG, Weg 1, 12345 Musterstadt"
      "\nTerritorial scope of the insurance: Deutschland"},
     {"state without title", "", with({{imprint::ProfessionState, "Österreich"}}), "", "",
-     "\nBerufsbezeichnung verliehen in: Österreich",
-     "\nProfessional title conferred in: Österreich"},
+     "\nBerufsbezeichnung verliehen in Österreich",
+     "\nProfessional title conferred in Österreich"},
+    {"title conferred in another state", "",
+     with({{imprint::ProfessionTitle, "Rechtsanwalt"}, {imprint::ProfessionState, "Österreich"}}),
+     "", "", "\nBerufsbezeichnung: Rechtsanwalt (verliehen in Österreich)",
+     "\nProfessional title: Rechtsanwalt (conferred in Österreich)"},
     {"architect, rules by address only", "",
      with({{imprint::ProfessionTitle, "Architekt"},
            {imprint::Chamber, "Architektenkammer Berlin"},
@@ -113,7 +139,8 @@ const ProviderCase kProviders[] = {
      "https://www.universalschlichtungsstelle.de",
      "\nWe take part in dispute resolution proceedings before the following consumer "
      "arbitration board: Universalschlichtungsstelle des Bundes, Kehl, "
-     "https://www.universalschlichtungsstelle.de"},
+     "https://www.universalschlichtungsstelle.de",
+     true},
     {"shop neither obliged nor willing", "", with({{imprint::Disputes, "none"}}), "", "",
      "\nWir sind nicht bereit und nicht verpflichtet, an Streitbeilegungsverfahren vor einer "
      "Verbraucherschlichtungsstelle teilzunehmen.",
@@ -145,7 +172,9 @@ TEST(ProviderImprint, EachKindOfProviderGetsItsLinesInOrder) {
       const std::string text =
           imprint::renderImprint(templ, fields, c.details, RenderMode::Preview);
       const std::string& line = german ? c.germanCompanyLine : c.englishCompanyLine;
-      EXPECT_NE(text.find(":\n\n" + (line.empty() ? "#COMPANY#" : line) + "\nErika Mustermann\n"),
+      const std::string owner = !c.ownerNamed ? "" : german ? "Inhaber/in: " : "Owner: ";
+      EXPECT_NE(text.find(":\n\n" + (line.empty() ? "#COMPANY#" : line) + "\n" + owner +
+                          "Erika Mustermann\n"),
                 std::string::npos)
           << text;
       EXPECT_NE(
@@ -156,15 +185,37 @@ TEST(ProviderImprint, EachKindOfProviderGetsItsLinesInOrder) {
   }
 }
 
+TEST(ProviderImprint, ARegisteredMerchantsOwnerIsNamedAsOwner) {
+  const auto merchant = with({{imprint::LegalForm, "e.K."}});
+  const std::pair<imprint::FieldTexts, const char*> cases[] = {
+      {with({{imprint::FirstName, "Erika"}, {imprint::LastName, "Mustermann"}}),
+       "Inhaber/in: Erika Mustermann"},
+      {with({{imprint::LastName, "Mustermann"}}), "Inhaber/in: Mustermann"},
+  };
+  for (const auto& [names, nameLine] : cases) {
+    const std::string html =
+        imprint::renderImprint(imprint::germanTemplate(), names, merchant, RenderMode::Copy);
+    EXPECT_NE(html.find("<br>" + std::string(nameLine) + "<br>"), std::string::npos) << html;
+  }
+  // Nobody is named owner where no name is given, or of any other form.
+  EXPECT_EQ(imprint::renderImprint(imprint::germanTemplate(), {}, merchant, RenderMode::Copy)
+                .find("Inhaber"),
+            std::string::npos);
+  EXPECT_EQ(imprint::renderImprint(imprint::germanTemplate(), typicalRecord(),
+                                   with({{imprint::LegalForm, "GmbH"}}), RenderMode::Copy)
+                .find("Inhaber"),
+            std::string::npos);
+}
+
 TEST(ProviderImprint, WithEveryNewDetailEmptyTheImprintIsAsBefore) {
   // The details that existed before the legal form, filled; the rest empty.
   const CompanyDetailTexts older = with({{imprint::Representatives, "A"},
                                          {imprint::RegisterCourt, "B"},
                                          {imprint::RegisterNumber, "C"},
-                                         {imprint::VatId, "D"}});
+                                         {imprint::VatId, "DE1"}});
   EXPECT_EQ(imprint::companyDetailLines(older, imprint::germanTemplate()),
             "\nVertreten durch: A\nRegistergericht: B · Registernummer: C"
-            "\nUmsatzsteuer-Identifikationsnummer gemäß § 27a UStG: D");
+            "\nUmsatzsteuer-Identifikationsnummer gemäß § 27a UStG: DE1");
   EXPECT_EQ(imprint::companyWithLegalForm("Muster GmbH", older, imprint::germanTemplate()),
             "Muster GmbH");
   // A legal form typed into the name's end is not written twice, but a form

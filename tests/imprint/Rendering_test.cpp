@@ -45,13 +45,13 @@ struct LineCase {
 TEST(Rendering, PlacesFieldTextsAsTheyAre) {
   const LineCase cases[] = {
       {"mail obfuscated", with({{imprint::Email, "abc"}}), RenderMode::Copy,
-       "<br>Mail: &#97&#98&#99<br>"},
+       "<br>Mail: &#97;&#98;&#99;<br>"},
       {"mail plain in preview", with({{imprint::Email, "abc"}}), RenderMode::Preview,
        "\nMail: abc\n"},
       {"code point, not bytes", with({{imprint::Email, "ü@x.de"}}), RenderMode::Copy,
-       "Mail: &#252&#64&#120&#46&#100&#101<br>"},
+       "Mail: &#252;&#64;&#120;&#46;&#100;&#101;<br>"},
       {"beyond the basic plane", with({{imprint::Email, "😀"}}), RenderMode::Copy,
-       "Mail: &#128512<br>"},
+       "Mail: &#128512;<br>"},
       {"first name alone", with({{imprint::FirstName, "Max"}}), RenderMode::Preview,
        "\nMax #FULLNAME#\n"},
       {"markup kept", with({{imprint::Company, "<b>Acme</b> & Co"}}), RenderMode::Copy,
@@ -78,10 +78,10 @@ TEST(Rendering, LeavesTheTemplateItselfUnchanged) {
   EXPECT_EQ(imprint::germanTemplate(), before);
 }
 
-TEST(Rendering, ObfuscatesEveryCharacterWithoutSeparators) {
-  EXPECT_EQ(imprint::obfuscateAddress("abc"), "&#97&#98&#99");
+TEST(Rendering, ObfuscatesEveryCharacterAsAReferenceEndingInASemicolon) {
+  EXPECT_EQ(imprint::obfuscateAddress("abc"), "&#97;&#98;&#99;");
   EXPECT_EQ(imprint::obfuscateAddress(""), "");
-  EXPECT_EQ(imprint::obfuscateAddress("ü"), "&#252");
+  EXPECT_EQ(imprint::obfuscateAddress("ü"), "&#252;");
 }
 
 }  // namespace

@@ -68,7 +68,36 @@ TEST_F(StoredSettingsTest, FirstStartGivesDefaultsAndFirstSaveWritesAllRecordsIn
                 "impInLiquidation=\nimpRegisterType=\nimpShareCapital=\nimpBusinessId=\n"
                 "impProfessionTitle=\nimpProfessionState=\nimpChamber=\nimpProfessionRules=\n"
                 "impProfessionRulesUrl=\nimpInsurer=\nimpInsuranceScope=\nimpDisputes=\n"
-                "impDisputeBoard=\n");
+                "impDisputeBoard=\nimpOutstandingContributions=\n");
+}
+
+// What the version before the outstanding contributions and the people's
+// legal forms wrote: every record reads as it was, and a save keeps each
+// line and adds the new record at the end.
+TEST_F(StoredSettingsTest, AFileOfThePreviousVersionLoadsUnchanged) {
+  const std::string previous =
+      "impCompany=Sportverein Musterstadt\nimpFirstName=Erika\nimpLastName=Mustermann\n"
+      "impStreet=Musterweg 1\nimpZIP=12345\nimpCity=Musterstadt\nimpCountry=\n"
+      "impPhone=+49 30 1\nimpEmail=info@example.com\nimpConsulting=\nimpHosting=Host AG\n"
+      "DisclaimerLink=" +
+      kDefaultLink +
+      "\nimpRepresentatives=Vorstand: A, B\nimpRegisterCourt=Amtsgericht Musterstadt\n"
+      "impRegisterNumber=VR 123\nimpVatId=DE123456789\nimpSupervisoryAuthority=\n"
+      "impResponsible=\nimpPrivacyUrl=https://example.com/datenschutz\nimpLegalForm=e. V.\n"
+      "impInLiquidation=\nimpRegisterType=Vereinsregister\nimpShareCapital=\nimpBusinessId=\n"
+      "impProfessionTitle=\nimpProfessionState=\nimpChamber=\nimpProfessionRules=\n"
+      "impProfessionRulesUrl=\nimpInsurer=\nimpInsuranceScope=\nimpDisputes=none\n"
+      "impDisputeBoard=\n";
+  writeFile(path, previous);
+  const prefs::Settings read = prefs::readSettings(startDefaults());
+  EXPECT_EQ(read.contact[imprint::Company], "Sportverein Musterstadt");
+  EXPECT_EQ(read.company[imprint::LegalForm], "e. V.");
+  EXPECT_EQ(read.company[imprint::RegisterType], "Vereinsregister");
+  EXPECT_EQ(read.company[imprint::Disputes], "none");
+  EXPECT_EQ(read.company[imprint::OutstandingContributions], "");
+  ASSERT_TRUE(prefs::writeSettings(read));
+  EXPECT_EQ(readFile(path), previous + "impOutstandingContributions=\n");
+  EXPECT_EQ(prefs::readSettings(startDefaults()).company, read.company);
 }
 
 TEST_F(StoredSettingsTest, SavedValuesComeBackUnchanged) {

@@ -310,12 +310,19 @@ TEST_F(CompanyDetailsTest, AChoiceIsRenderedAndSavedAtOnce) {
 }
 
 TEST_F(CompanyDetailsTest, TheMissingListFollowsTypingAndTheCopyRepeatsIt) {
-  const std::string allGiven = Language::langAllMandatoryGiven();
-  EXPECT_EQ(window->lbMissingDetails.get_text(), allGiven);
+  const std::string allGiven = "Every mandatory detail is given.";
+  EXPECT_EQ(window->lbMissingDetails.get_text(),
+            "Still missing for the provider: First name, Last name, Street, ZIP, City, "
+            "Contact e-mail");
+  window->tfEmail.set_text("info@example.com");  // the e-mail field renders only when checked
   window->cbLegalForm.get_entry()->set_text("GmbH");
   EXPECT_EQ(window->lbMissingDetails.get_text(),
-            "Still missing for a GmbH: Company, Represented by, Register court, Register number")
+            "Still missing for a GmbH: Company, Street, ZIP, City, Represented by, "
+            "Register court, Register number")
       << "the register comes with the form";
+  window->tfStreet.set_text("Musterweg 1");
+  window->tfZIP.set_text("12345");
+  window->tfCity.set_text("Musterstadt");
   window->tfCompany.set_text("Muster");
   field(imprint::Representatives).set_text("Erika Mustermann");
   window->cbRegisterType.set_active_id("Handelsregister");
@@ -330,6 +337,9 @@ TEST_F(CompanyDetailsTest, TheMissingListFollowsTypingAndTheCopyRepeatsIt) {
 
   field(imprint::RegisterNumber).set_text("HRB 12345");
   EXPECT_EQ(window->lbMissingDetails.get_text(), allGiven);
+  window->TabPanel1.set_current_page(0);
+  EXPECT_EQ(window->InfoLine.get_text(), "HTML copied; every mandatory detail is given");
+  window->TabPanel1.set_current_page(kCompanyTab);
   // A regulated profession brings its own duties.
   field(imprint::ProfessionTitle).set_text("Steuerberater");
   EXPECT_TRUE(std::string(window->lbMissingDetails.get_text())
@@ -371,7 +381,9 @@ TEST_F(CompanyDetailsTest, LanguageSwitchAndTabReturnCopyThemAlong) {
   EXPECT_NE(html.find("<br>Vertreten durch: <b>Erika</b> Mustermann<br><br><br>Datenschutz"),
             std::string::npos)
       << html;
-  EXPECT_TRUE(std::string(window->InfoLine.get_text()).starts_with("HTML copied; not filled in: "));
+  EXPECT_TRUE(std::string(window->InfoLine.get_text())
+                  .starts_with("HTML copied; still missing for the provider: "))
+      << window->InfoLine.get_text();
 }
 
 TEST_F(CompanyDetailsTest, AnUnusualVatIdIsSaidInTheInfoLineAndKeptAsTyped) {

@@ -69,7 +69,7 @@ TEST_F(ContactFieldsTest, LeavingAFieldWritesAllRecordsInOrder) {
       "impInLiquidation=\nimpRegisterType=\nimpShareCapital=\nimpBusinessId=\n"
       "impProfessionTitle=\nimpProfessionState=\nimpChamber=\nimpProfessionRules=\n"
       "impProfessionRulesUrl=\nimpInsurer=\nimpInsuranceScope=\nimpDisputes=\n"
-      "impDisputeBoard=\n";
+      "impDisputeBoard=\nimpOutstandingContributions=\n";
   EXPECT_EQ(settingsFile(), expected);
   EXPECT_EQ(Module1::impCompany, " Acme ");
   struct stat info {};
@@ -181,14 +181,18 @@ TEST_F(ContactFieldsTest, ThePreviewDimsWhatIsMissingAndTheCopyNamesIt) {
   const std::string html = clipboardText();
   for (const char* left : {"#COMPANY#", "#PHONENUMBER#", "#HOSTER#", "Phone:", "Hosting:"})
     EXPECT_EQ(html.find(left), std::string::npos) << left << " in " << html;
-  EXPECT_EQ(window->InfoLine.get_text(), "HTML copied; not filled in: Company, Phone, Hosting");
+  // A person with name, address and e-mail lacks nothing the law asks for.
+  EXPECT_EQ(window->InfoLine.get_text(), "HTML copied; every mandatory detail is given");
 
   window->tfCompany.set_text("Muster GmbH");
   window->tfPhone.set_text("+49 30 1");
   window->tfHosting.set_text("Hosting AG");
   EXPECT_TRUE(dimmedRuns(window->taPreview).empty());
   window->SegmentedControl1.segment(1).clicked();
-  EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
+  // Every field filled, but a GmbH (as its name says) has duties of its own.
+  EXPECT_EQ(window->InfoLine.get_text(),
+            "HTML copied; still missing for a GmbH: Represented by, Register, Register court, "
+            "Register number");
 }
 
 // The real box, as a screen reader meets it: an error, named by its title.

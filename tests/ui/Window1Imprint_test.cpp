@@ -1,12 +1,66 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <regex>
 
 #include "i18n/Language.h"
 #include "imprint/Templates.h"
+#include "testing/MainLoop.h"
 #include "testing/WindowFixture.h"
 
 using testing_env::MainWindowTest;
+using testing_env::waitUntil;
 
 namespace {
+
+// What another program reads from the clipboard: xclip's output for a
+// target, read while this process's main loop answers the request.
+std::string readWithXclip(const std::string& target) {
+  const char* argv[] = {"timeout", "20",           "xclip", "-o", "-selection",
+                        "clipboard", "-t", target.c_str(), nullptr};
+  GPid child = 0;
+  int out = -1;
+  GError* error = nullptr;
+  if (!g_spawn_async_with_pipes(nullptr, const_cast<char**>(argv), nullptr,
+                                GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD |
+                                            G_SPAWN_STDERR_TO_DEV_NULL),
+                                nullptr, nullptr, &child, nullptr, &out, nullptr, &error)) {
+    ADD_FAILURE() << "xclip: " << error->message;
+    g_error_free(error);
+    return {};
+  }
+  fcntl(out, F_SETFL, fcntl(out, F_GETFL) | O_NONBLOCK);
+  bool exited = false;
+  const guint watch = g_child_watch_add(
+      child, [](GPid pid, gint, gpointer done) {
+        g_spawn_close_pid(pid);
+        *static_cast<bool*>(done) = true;
+      },
+      &exited);
+  std::string text;
+  const auto drain = [&] {
+    char buffer[4096];
+    for (ssize_t n; (n = read(out, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  };
+  const bool done = waitUntil(
+      [&] {
+        drain();
+        return exited;
+      },
+      30000);
+  drain();
+  close(out);
+  if (!done) {
+    g_source_remove(watch);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ADD_FAILURE() << "xclip did not end";
+  }
+  return text;
+}
 
 TEST_F(MainWindowTest, OpensWithTheEnglishTemplateRenderedOnAnEnglishDesktop) {
   EXPECT_EQ(window->SegmentedControl1.selected(), 1);
@@ -58,15 +112,15 @@ TEST_F(MainWindowTest, LanguageSwitchCopiesTheHtmlAndTheTimerTickClearsTheMessag
   EXPECT_EQ(html, window->HTMLString);
   EXPECT_TRUE(html.starts_with("Impressum<br><br>Angaben gemäß § 5 DDG<br>")) << html;
   EXPECT_NE(html.find("<br>Acme<br>"), std::string::npos);
-  EXPECT_NE(html.find("Email: &#97&#98<br>"), std::string::npos);
+  EXPECT_NE(html.find("Email: &#97;&#98;<br>"), std::string::npos);
   EXPECT_EQ(html.find('\n'), std::string::npos);
   // The preview shows the language the clipboard got, with every field.
   EXPECT_TRUE(previewText().starts_with("Impressum\n\nAngaben gemäß § 5 DDG\n")) << previewText();
   EXPECT_NE(previewText().find("\nAcme\n"), std::string::npos);
   EXPECT_NE(previewText().find("\nEmail: ab\n"), std::string::npos);
+  // Only what the law asks for is named: a company's form, not its phone.
   EXPECT_EQ(window->InfoLine.get_text(),
-            "HTML copied; not filled in: First name, Last name, Street, ZIP, City, Country, "
-            "Phone, Consulting, Hosting");
+            "HTML copied; still missing for the provider: Street, ZIP, City, Legal form");
   EXPECT_TRUE(window->TimerInfoLine.running());
 
   window->TimerInfoLine_Action();
@@ -158,6 +212,40 @@ TEST_F(MainWindowTest, ResizingMovesAndStretchesControlsByTheirAnchors) {
             (ui::Rect{language.x, language.y + 80, language.width, language.height}));
   EXPECT_EQ(w.rectOf(w.InfoLine), (ui::Rect{info.x, info.y + 80, info.width + 120, info.height}));
   EXPECT_EQ(w.taPreviewScroll.get_allocated_width(), 720);
+}
+
+TEST_F(MainWindowTest, TheCopyOffersTheImprintAsHtmlAndItsSourceAsText) {
+  window->TabPanel1.set_current_page(2);  // the company details are laid out when first shown
+  testing_env::pumpFor(30);
+  window->tfCompany.set_text("Sportverein Musterstadt e.V.");
+  window->tfEmail.set_text("info@verein.de");
+  window->cbLegalForm.get_entry()->set_text("e. V.");
+  window->tfPrivacyUrl.set_text("https://verein.de/datenschutz?a=1&b=2");
+  window->TabPanel1.set_current_page(0);  // copies in the language in force
+  const std::string html = window->HTMLString;
+  ASSERT_NE(html.find("<a href="), std::string::npos) << html;
+
+  const std::string targets = readWithXclip("TARGETS");
+  for (const char* target : {"text/html", "text/plain", "UTF8_STRING", "STRING", "TEXT"})
+    EXPECT_NE(targets.find(std::string(target) + "\n"), std::string::npos)
+        << target << " not among\n" << targets;
+  EXPECT_EQ(readWithXclip("text/plain"), html);
+  EXPECT_EQ(readWithXclip("UTF8_STRING"), html);
+  // A rich editor gets the same HTML, declared as UTF-8.
+  const std::string rich = readWithXclip("text/html");
+  EXPECT_TRUE(rich.ends_with(html)) << rich;
+  EXPECT_NE(rich.find("charset=utf-8"), std::string::npos) << rich;
+
+  // Every reference ends in ";", the privacy address is a link, and the
+  // legal form the name ends in is not written again.
+  const std::regex unterminated("&#[0-9]+(?![0-9;])");
+  EXPECT_FALSE(std::regex_search(html, unterminated)) << html;
+  EXPECT_NE(html.find("Email: &#105;&#110;&#102;&#111;&#64;"), std::string::npos) << html;
+  EXPECT_NE(html.find("<a href=\"https://verein.de/datenschutz?a=1&amp;b=2\">"),
+            std::string::npos)
+      << html;
+  EXPECT_NE(html.find("<br>Sportverein Musterstadt e.V.<br>"), std::string::npos) << html;
+  EXPECT_EQ(html.find("e.V. e. V."), std::string::npos) << html;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "imprint/Rendering.h"
 #include "imprint/Templates.h"
 #include "ui/controls/DimmedPlaceholders.h"
+#include "ui/controls/HtmlClipboard.h"
 #include "ui/controls/UnlimitedEntryBuffer.h"
 #include "ui/layout/Fonts.h"
 #include "ui/web/TabIntent.h"
@@ -264,7 +265,7 @@ void Window1::ReplaceHTML(bool copy) {
     return;
   }
   HTMLString = std::move(result);
-  Gtk::Clipboard::get()->set_text(HTMLString);
+  ui::copyHtmlToClipboard(HTMLString);
   Module1::ShowInfoLine(imprint::copiedMessage(fields, companyDetailTexts()));
 }
 

@@ -218,11 +218,11 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   Gtk::Label lbRepresentatives, lbRegisterCourt, lbRegisterNumber, lbVatId, lbSupervisoryAuthority,
       lbResponsible, lbPrivacyUrl, lbLegalForm, lbRegisterType, lbShareCapital, lbBusinessId,
       lbProfessionTitle, lbProfessionState, lbChamber, lbProfessionRules, lbProfessionRulesUrl,
-      lbInsurer, lbInsuranceScope, lbDisputes, lbDisputeBoard;
+      lbInsurer, lbInsuranceScope, lbDisputes, lbDisputeBoard, lbOutstandingContributions;
   Gtk::Entry tfRepresentatives, tfRegisterCourt, tfRegisterNumber, tfVatId, tfSupervisoryAuthority,
       tfResponsible, tfPrivacyUrl, tfShareCapital, tfBusinessId, tfProfessionTitle,
       tfProfessionState, tfChamber, tfProfessionRules, tfProfessionRulesUrl, tfInsurer,
-      tfInsuranceScope, tfDisputeBoard;
+      tfInsuranceScope, tfDisputeBoard, tfOutstandingContributions;
   // The usual forms by their full names, or one typed; the text holds the
   // form as it is stored and written after the company name ("GmbH").
   Gtk::ComboBox cbLegalForm{true};

@@ -81,6 +81,7 @@ void Window1::tieLabels() {
       {&lbLegalForm, imprint::LegalForm},
       {&lbRepresentatives, imprint::Representatives},
       {&lbShareCapital, imprint::ShareCapital},
+      {&lbOutstandingContributions, imprint::OutstandingContributions},
       {&lbRegisterType, imprint::RegisterType},
       {&lbRegisterCourt, imprint::RegisterCourt},
       {&lbRegisterNumber, imprint::RegisterNumber},

@@ -45,7 +45,7 @@ struct Group {
 };
 // Company and register, Website, Regulated profession and insurance,
 // Consumer disputes.
-constexpr Group kGroups[] = {{5}, {1}, {4}, {1}};
+constexpr Group kGroups[] = {{6}, {1}, {4}, {1}};
 
 int groupTop(int group) {
   int top = kFirstGroupTop;
@@ -90,14 +90,15 @@ struct DetailPlace {
 constexpr DetailPlace kPlaces[] = {
     {imprint::LegalForm, 0, Left, 0},
     {imprint::InLiquidation, 0, Right, 0},
-    {imprint::Representatives, 0, Left, 1},
-    {imprint::ShareCapital, 0, Right, 1},
-    {imprint::RegisterType, 0, Left, 2},
-    {imprint::RegisterCourt, 0, Right, 2},
-    {imprint::RegisterNumber, 0, Left, 3},
-    {imprint::VatId, 0, Right, 3},
-    {imprint::BusinessId, 0, Left, 4},
-    {imprint::SupervisoryAuthority, 0, Right, 4},
+    {imprint::Representatives, 0, Wide, 1},
+    {imprint::ShareCapital, 0, Left, 2},
+    {imprint::OutstandingContributions, 0, Right, 2},
+    {imprint::RegisterType, 0, Left, 3},
+    {imprint::RegisterCourt, 0, Right, 3},
+    {imprint::RegisterNumber, 0, Left, 4},
+    {imprint::VatId, 0, Right, 4},
+    {imprint::BusinessId, 0, Left, 5},
+    {imprint::SupervisoryAuthority, 0, Right, 5},
     {imprint::PrivacyUrl, 1, Left, 0},
     {imprint::Responsible, 1, Right, 0},
     {imprint::ProfessionTitle, 2, Left, 0},
@@ -204,7 +205,8 @@ void Window1::placeCompanyDetails() {
                                                             &lbInsurer,
                                                             &lbInsuranceScope,
                                                             &lbDisputes,
-                                                            &lbDisputeBoard};
+                                                            &lbDisputeBoard,
+                                                            &lbOutstandingContributions};
   Gtk::Entry* const entries[imprint::kCompanyDetailCount] = {&tfRepresentatives,
                                                              &tfRegisterCourt,
                                                              &tfRegisterNumber,
@@ -225,7 +227,8 @@ void Window1::placeCompanyDetails() {
                                                              &tfInsurer,
                                                              &tfInsuranceScope,
                                                              nullptr,
-                                                             &tfDisputeBoard};
+                                                             &tfDisputeBoard,
+                                                             &tfOutstandingContributions};
   std::array<std::vector<Gtk::Widget*>, std::size(kGroups)> focusChains;
   for (const DetailPlace& place : kPlaces) {
     ui::AnchoredLayout& group = companyGroups_[place.group];

@@ -146,9 +146,9 @@ void Window1::legalFormChanged() {
 void Window1::showMissingDetails() {
   std::string sentence =
       imprint::missingSentence(imprint::missingItems(contactTexts(), companyDetailTexts()));
+  if (sentence.empty()) sentence = Language::langAllMandatoryGiven() + ".";
   // Said as a sentence of its own on the tab.
-  if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(sentence[0]));
-  if (sentence.empty()) sentence = Language::langAllMandatoryGiven();
+  sentence[0] = static_cast<char>(std::toupper(sentence[0]));
   if (lbMissingDetails.get_text() == sentence) return;
   lbMissingDetails.set_text(sentence);
   // Whole in the tooltip, should a long list be cut after three lines; a
