@@ -186,9 +186,12 @@ def group_of(node):
 
 
 def company_fields(page):
-    """The page's text fields, check boxes and choices; a choice with a text
-    of its own (the legal form) is its text."""
-    for node in walk(page):
+    """The page's text fields, check boxes and choices, also those scrolled
+    out of view (not showing); a choice with a text of its own (the legal
+    form) is its text."""
+    for node in walk(page, showing_only=False):
+        if not node.getState().contains(pyatspi.STATE_VISIBLE):
+            continue
         role = node.getRole()
         if role == pyatspi.ROLE_TEXT and node.getState().contains(pyatspi.STATE_SINGLE_LINE):
             yield node

@@ -108,7 +108,7 @@ TEST_F(CompanyDetailsTest, EachDetailHasAWholeHelpLineThatDescribesItInItsNamedG
       &window->gbCompany,    &window->gbCompany,    &window->gbCompany,    &window->gbCompany,
       &window->gbProfession, &window->gbProfession, &window->gbProfession, &window->gbProfession,
       &window->gbProfession, &window->gbProfession, &window->gbProfession, &window->gbDisputes,
-      &window->gbDisputes};
+      &window->gbDisputes,   &window->gbCompany};
   for (Gtk::Frame* group : {&window->gbCompany, &window->gbWebsite, &window->gbProfession,
                             &window->gbDisputes})
     EXPECT_EQ(ownName(*group), group->get_label()) << "a screen reader names the group";

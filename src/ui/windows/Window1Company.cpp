@@ -166,6 +166,21 @@ void Window1::buildCompanyTab() {
   fillCompanyChoices();
   placeCompanyDetails();
   companyScroller_.hold(page);
+  // The focused field scrolls into view, wherever in its group it stands.
+  page.signal_set_focus_child().connect(
+      [this](Gtk::Widget*) {
+        Gtk::Widget* focus = &companyPage_;
+        while (auto* container = dynamic_cast<Gtk::Container*>(focus)) {
+          Gtk::Widget* inner = container->get_focus_child();
+          if (!inner) break;
+          focus = inner;
+        }
+        int x = 0, y = 0;
+        if (focus == &companyPage_ || !focus->translate_coordinates(companyPage_, 0, 0, x, y))
+          return;
+        companyScroller_.get_vadjustment()->clamp_page(y, y + focus->get_allocated_height());
+      },
+      true);
   companyTab_.pack_start(companyHeader_, Gtk::PACK_SHRINK);
   companyTab_.pack_start(companyScroller_, Gtk::PACK_EXPAND_WIDGET);
   TabPanel1.append_page(companyTab_, Language::langCompanyDetails());
