@@ -101,13 +101,14 @@ void addRegisterLine(std::string& lines, const CompanyDetailTexts& details, bool
 
 // "Berufsbezeichnung: Rechtsanwältin (verliehen in der Bundesrepublik
 // Deutschland)", as the title is stated in practice.
-void addProfessionLines(std::string& lines, const CompanyDetailTexts& details,
-                        const Wording& words, bool german) {
+void addProfessionLines(std::string& lines, const CompanyDetailTexts& details, const Wording& words,
+                        bool german) {
   const std::string& title = details[ProfessionTitle];
   const std::string_view state = conferringState(details[ProfessionState], german);
   if (!title.empty()) {
     lines.append("\n").append(words.professionTitle).append(": ").append(title);
-    if (!state.empty()) lines.append(" (").append(words.conferredIn).append(" ").append(state) += ')';
+    if (!state.empty())
+      lines.append(" (").append(words.conferredIn).append(" ").append(state) += ')';
   } else if (!state.empty()) {
     lines.append("\n").append(words.professionTitle).append(" ").append(words.conferredIn);
     lines.append(" ").append(state);

@@ -1,5 +1,6 @@
 #include "imprint/LegalForms.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -38,25 +39,48 @@ const LegalFormEntry kForms[] = {
      Holder::Merchant, true, "einen eingetragenen Kaufmann", "a registered merchant"},
     {"eG", "Eingetragene Genossenschaft", "Registered cooperative", kCooperatives,
      Holder::Organisation, true, "eine eG", "a registered cooperative"},
-    {"e. V.", "Eingetragener Verein", "Registered association", kAssociations,
-     Holder::Organisation, true, "einen eingetragenen Verein", "a registered association"},
+    {"e. V.", "Eingetragener Verein", "Registered association", kAssociations, Holder::Organisation,
+     true, "einen eingetragenen Verein", "a registered association"},
     {"PartG", "Partnerschaftsgesellschaft", "Partnership company of liberal professions",
      kPartnership, Holder::Organisation, true, "eine Partnerschaftsgesellschaft",
      "a partnership company"},
     {"PartG mbB", "Partnerschaftsgesellschaft mit beschränkter Berufshaftung",
-     "Partnership company with limited professional liability", kPartnership,
-     Holder::Organisation, true, "eine PartG mbB", "a PartG mbB"},
+     "Partnership company with limited professional liability", kPartnership, Holder::Organisation,
+     true, "eine PartG mbB", "a PartG mbB"},
     {"eGbR", "Eingetragene Gesellschaft bürgerlichen Rechts", "Registered civil-law partnership",
      kCivilLaw, Holder::Organisation, true, "eine eGbR", "a registered civil-law partnership"},
-    {"GbR", "Gesellschaft bürgerlichen Rechts", "Civil-law partnership", {}, Holder::Organisation,
-     true, "eine GbR", "a civil-law partnership"},
-    {"Einzelunternehmen", "Einzelunternehmen ohne Registereintrag",
-     "Sole trader without register entry", {}, Holder::Person, false, "ein Einzelunternehmen",
+    {"GbR",
+     "Gesellschaft bürgerlichen Rechts",
+     "Civil-law partnership",
+     {},
+     Holder::Organisation,
+     true,
+     "eine GbR",
+     "a civil-law partnership"},
+    {"Einzelunternehmen",
+     "Einzelunternehmen ohne Registereintrag",
+     "Sole trader without register entry",
+     {},
+     Holder::Person,
+     false,
+     "ein Einzelunternehmen",
      "a sole trader"},
-    {"Freier Beruf", "Freier Beruf (freiberuflich tätig)", "Freelancer (liberal profession)", {},
-     Holder::Person, false, "einen freien Beruf", "a freelancer"},
-    {"Privatperson", "Privatperson", "Private person", {}, Holder::Person, false,
-     "eine Privatperson", "a private person"},
+    {"Freier Beruf",
+     "Freier Beruf (freiberuflich tätig)",
+     "Freelancer (liberal profession)",
+     {},
+     Holder::Person,
+     false,
+     "einen freien Beruf",
+     "a freelancer"},
+    {"Privatperson",
+     "Privatperson",
+     "Private person",
+     {},
+     Holder::Person,
+     false,
+     "eine Privatperson",
+     "a private person"},
 };
 
 const std::array<RegisterName, 5> kRegisters{{
@@ -81,7 +105,11 @@ bool sameLegalForm(std::string_view a, std::string_view b) {
 bool endsWithLegalForm(std::string_view name, std::string_view form) {
   const std::string wanted = foldForComparison(form);
   if (wanted.empty()) return false;
-  for (std::size_t start = 0; start < name.size(); ++start)
+  // Only the name's end can hold the form, written with a few more spaces
+  // and dots at most: a pasted name of a megabyte is not searched through.
+  const std::size_t reach = std::min<std::size_t>(form.size() * 2 + 16, 256);
+  for (std::size_t start = name.size() > reach ? name.size() - reach : 0; start < name.size();
+       ++start)
     if ((start == 0 || name[start - 1] == ' ') && foldForComparison(name.substr(start)) == wanted)
       return true;
   return false;
@@ -102,7 +130,8 @@ const LegalFormEntry* findLegalForm(std::string_view typedOrStored) {
   for (const auto& form : legalForms())
     if (foldForComparison(form.stored) == wanted) return &form;
   for (const auto& form : legalForms())
-    if (foldForComparison(form.germanName) == wanted || foldForComparison(form.englishName) == wanted)
+    if (foldForComparison(form.germanName) == wanted ||
+        foldForComparison(form.englishName) == wanted)
       return &form;
   return nullptr;
 }

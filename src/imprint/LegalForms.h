@@ -15,14 +15,14 @@ enum class Holder {
 };
 
 struct LegalFormEntry {
-  std::string_view stored;          // the settings file's value, as the list offers it
-  std::string_view germanName;      // "Gesellschaft mit beschränkter Haftung"
-  std::string_view englishName;     // "Limited liability company"
-  std::string_view registerName;    // the register's German name; empty when there is none
+  std::string_view stored;        // the settings file's value, as the list offers it
+  std::string_view germanName;    // "Gesellschaft mit beschränkter Haftung"
+  std::string_view englishName;   // "Limited liability company"
+  std::string_view registerName;  // the register's German name; empty when there is none
   Holder holder;
-  bool writtenAfterName;            // the form is part of the company line: "Muster GmbH"
-  std::string_view germanProvider;  // as the missing list names the provider: "eine GmbH"
-  std::string_view englishProvider; // "a GmbH"
+  bool writtenAfterName;             // the form is part of the company line: "Muster GmbH"
+  std::string_view germanProvider;   // as the missing list names the provider: "eine GmbH"
+  std::string_view englishProvider;  // "a GmbH"
 };
 
 // Every form in the order the tab lists them: the companies, then the people.

@@ -37,8 +37,10 @@ const std::vector<Profession> kProfessions = {
     // The Länder's Engineers Acts: the title "Beratende Ingenieurin /
     // Beratender Ingenieur" only for members of the Ingenieurkammer, who must
     // be insured.
-    {"engineer with a chamber", {"beratendeingenieur", "beratenderingenieur", "consultingengineer"},
-     true, true},
+    {"engineer with a chamber",
+     {"beratendeingenieur", "beratenderingenieur", "consultingengineer"},
+     true,
+     true},
     // A regulated profession not listed: its chamber and insurance are given
     // where they exist, and not asked for.
     {"other", {}, false, false},
@@ -58,8 +60,8 @@ const Profession& professionOf(std::string_view title) {
 
 std::string_view conferringState(std::string_view state, bool german) {
   static const std::string_view kGermany[] = {
-      "deutschland", "bundesrepublikdeutschland", "derbundesrepublikdeutschland", "brd", "germany",
-      "federalrepublicofgermany", "thefederalrepublicofgermany"};
+      "deutschland", "bundesrepublikdeutschland", "derbundesrepublikdeutschland", "brd",
+      "germany",     "federalrepublicofgermany",  "thefederalrepublicofgermany"};
   const std::string folded = foldForComparison(state);
   for (std::string_view name : kGermany)
     if (folded == name)

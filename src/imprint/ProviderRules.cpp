@@ -20,8 +20,8 @@ struct Required {
 // One kind of duty the provider has, and who has it as the missing list
 // names them.
 struct Duty {
-  std::string_view german;  // "eine GmbH"
-  std::string_view english; // "a GmbH"
+  std::string_view german;   // "eine GmbH"
+  std::string_view english;  // "a GmbH"
   Required required;
 };
 
@@ -41,10 +41,10 @@ Duty providerDuty(const FieldTexts& fields, const CompanyDetailTexts& details) {
     duty.german = form->germanProvider;
     duty.english = form->englishProvider;
   }
-  const Holder holder = form                        ? form->holder
+  const Holder holder = form                          ? form->holder
                         : !details[LegalForm].empty() ? Holder::Organisation
-                        : fields[Company].empty()    ? Holder::Person
-                                                     : Holder::Organisation;
+                        : fields[Company].empty()     ? Holder::Person
+                                                      : Holder::Organisation;
   switch (holder) {
     case Holder::Organisation:
       required.fields = {Company};
@@ -59,7 +59,8 @@ Duty providerDuty(const FieldTexts& fields, const CompanyDetailTexts& details) {
   required.fields.insert(required.fields.end(), {Street, ZIP, City, Email});
   // A company's name without a form: the form is what tells a person's
   // trading name from a company's.
-  if (!form && holder == Holder::Organisation) required.details.push_back(LegalForm);
+  if (!form && details[LegalForm].empty() && holder == Holder::Organisation)
+    required.details.push_back(LegalForm);
   if (form && form->holder == Holder::Organisation) required.details.push_back(Representatives);
   // Forms without a register of their own name one only where they are in one.
   const bool registered = (form && !form->registerName.empty()) || !details[RegisterType].empty() ||
@@ -147,8 +148,8 @@ std::string missingSentence(const std::vector<MissingItems>& missing, std::strin
   std::string sentence;
   for (const auto& items : missing) {
     if (!sentence.empty()) sentence += "; ";
-    const std::string pattern = sentence.empty() ? Language::langStillMissingFor(code)
-                                                 : Language::langAlsoMissingFor(code);
+    const std::string pattern =
+        sentence.empty() ? Language::langStillMissingFor(code) : Language::langAlsoMissingFor(code);
     const auto braces = pattern.find("{}");
     sentence += braces == std::string::npos
                     ? pattern + items.provider + ": "

@@ -18,11 +18,11 @@ xdotool type --delay 20 "Muster GmbH"
 xdotool key ctrl+Prior   # back past the first tab: the last one, "Company details"
 sleep 0.5
 # The focus is in the first control, the legal form; Tab goes on to the next
-# in rows of two: in liquidation, represented by, share capital, register,
+# in rows of two: in liquidation, represented by (a row of its own), register,
 # register court, register number, VAT ID, business ID, supervisory
 # authority, responsible person. Typed text is ASCII: xdotool maps other
 # characters to a spare key first, which a busy display server sometimes loses.
-for text in "GmbH" "" "Erika Mustermann" "" "" "Amtsgericht Berlin" "HRB 12345" \
+for text in "GmbH" "" "Erika Mustermann" "" "Amtsgericht Berlin" "HRB 12345" \
             "DE123456789" "" "" "Max Muster, Musterweg 1, 12345 Musterstadt"; do
   if [ -n "$text" ]; then xdotool type --delay 20 "$text"; fi
   xdotool key Tab
@@ -65,7 +65,7 @@ RECORDS
 e2e_start "$1"
 e2e_main_window
 e2e_copy_german_imprint
-expected="<br>Berufsbezeichnung: Rechtsanwältin (verliehen in: Deutschland)"
+expected="<br>Berufsbezeichnung: Rechtsanwältin (verliehen in der Bundesrepublik Deutschland)"
 expected+="<br>Zuständige Kammer: Rechtsanwaltskammer Berlin"
 expected+="<br>Berufsrechtliche Regelungen: BRAO, BORA, einsehbar unter: https://www.brak.de"
 expected+="<br>Berufshaftpflichtversicherung: Muster Versicherung AG, Musterstadt"

@@ -10,13 +10,16 @@
 namespace {
 
 TEST(LegalForms, TheFormsOfEarlierVersionsKeepTheirStoredValuesAndOrder) {
-  const std::vector<std::string_view> earlier = {
-      "GmbH", "UG (haftungsbeschränkt)", "AG",   "GmbH & Co. KG", "KG",        "OHG",  "e. K.",
-      "eG",   "e. V.",                   "PartG", "PartG mbB",    "eGbR",      "GbR"};
+  const std::vector<std::string_view> earlier = {"GmbH",      "UG (haftungsbeschränkt)",
+                                                 "AG",        "GmbH & Co. KG",
+                                                 "KG",        "OHG",
+                                                 "e. K.",     "eG",
+                                                 "e. V.",     "PartG",
+                                                 "PartG mbB", "eGbR",
+                                                 "GbR"};
   const auto& names = imprint::legalFormNames();
   ASSERT_GE(names.size(), earlier.size());
-  EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.begin() + earlier.size()),
-            earlier);
+  EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.begin() + earlier.size()), earlier);
   for (std::string_view stored : earlier) {
     const imprint::LegalFormEntry* form = imprint::findLegalForm(stored);
     ASSERT_NE(form, nullptr) << stored;
@@ -114,6 +117,11 @@ TEST(LegalForms, ACompanyNameSaysItsFormWhereNoneWasChosen) {
     ASSERT_NE(form, nullptr) << name;
     EXPECT_EQ(form->stored, stored) << name;
   }
+  // Found at the end of a name a megabyte long, which is searched at its end only.
+  std::string longName;
+  for (int i = 0; i < 200000; ++i) longName += "Wort ";
+  ASSERT_NE(imprint::legalFormEndingName(longName + "GmbH"), nullptr);
+  EXPECT_EQ(imprint::legalFormEndingName(longName), nullptr);
   // Neither a form inside a word nor a person's form.
   for (const char* name : {"Club Steve", "MusterAG", "Muster Privatperson", "Muster Webdesign", ""})
     EXPECT_EQ(imprint::legalFormEndingName(name), nullptr) << name;

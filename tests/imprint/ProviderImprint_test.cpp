@@ -112,8 +112,7 @@ const ProviderCase kProviders[] = {
      "\nProfessional liability insurance: Muster Versicherung AG, Weg 1, 12345 Musterstadt"
      "\nTerritorial scope of the insurance: Deutschland"},
     {"state without title", "", with({{imprint::ProfessionState, "Österreich"}}), "", "",
-     "\nBerufsbezeichnung verliehen in Österreich",
-     "\nProfessional title conferred in Österreich"},
+     "\nBerufsbezeichnung verliehen in Österreich", "\nProfessional title conferred in Österreich"},
     {"title conferred in another state", "",
      with({{imprint::ProfessionTitle, "Rechtsanwalt"}, {imprint::ProfessionState, "Österreich"}}),
      "", "", "\nBerufsbezeichnung: Rechtsanwalt (verliehen in Österreich)",

@@ -42,8 +42,9 @@ CompanyDetailTexts registered(const char* form, const char* registerName) {
                {imprint::RegisterNumber, "12345"}});
 }
 
-CompanyDetailTexts plus(CompanyDetailTexts details,
-                        std::initializer_list<std::pair<imprint::CompanyDetail, std::string>> more) {
+CompanyDetailTexts plus(
+    CompanyDetailTexts details,
+    std::initializer_list<std::pair<imprint::CompanyDetail, std::string>> more) {
   for (const auto& [detail, text] : more) details[detail] = text;
   return details;
 }
@@ -66,8 +67,7 @@ const Provider kProviders[] = {
      "still missing for a sole trader: Street, ZIP, City, Contact e-mail"},
     {"sole trader complete, phone and country left out", person(),
      with({{imprint::LegalForm, "Einzelunternehmen"}}), kComplete},
-    {"sole trader who names a register",
-     person(),
+    {"sole trader who names a register", person(),
      with({{imprint::LegalForm, "Einzelunternehmen"}, {imprint::RegisterCourt, "AG Musterstadt"}}),
      "still missing for a sole trader: Register, Register number"},
     {"freelancer", person(), with({{imprint::LegalForm, "Freier Beruf"}}), kComplete},
@@ -78,11 +78,12 @@ const Provider kProviders[] = {
            {imprint::City, "Musterstadt"},
            {imprint::Email, "erika@example.com"}}),
      with({{imprint::LegalForm, "Freier Beruf"}}), "still missing for a freelancer: Last name"},
-    {"private person with nothing", {}, with({{imprint::LegalForm, "Privatperson"}}),
+    {"private person with nothing",
+     {},
+     with({{imprint::LegalForm, "Privatperson"}}),
      "still missing for a private person: First name, Last name, Street, ZIP, City, "
      "Contact e-mail"},
-    {"private person complete", person(), with({{imprint::LegalForm, "Privatperson"}}),
-     kComplete},
+    {"private person complete", person(), with({{imprint::LegalForm, "Privatperson"}}), kComplete},
     {"e. K. without its owner and register", company("Muster Shop"),
      with({{imprint::LegalForm, "e.K."}}),
      "still missing for a registered merchant: First name, Last name, Register, Register court, "
@@ -114,11 +115,17 @@ const Provider kProviders[] = {
            {imprint::ProfessionState, "Deutschland"}}),
      "still missing for a regulated profession: Professional rules, Where the rules can be read"},
     {"no form, a person's name", person(), {}, kComplete},
-    {"no form and nothing given", {}, {},
+    {"no form and nothing given",
+     {},
+     {},
      "still missing for the provider: First name, Last name, Street, ZIP, City, Contact e-mail"},
-    {"no form, a company name that says none", company("Muster Webdesign"), {},
+    {"no form, a company name that says none",
+     company("Muster Webdesign"),
+     {},
      "still missing for the provider: Legal form"},
-    {"no form, a company name ending in GmbH", company("Muster GmbH"), {},
+    {"no form, a company name ending in GmbH",
+     company("Muster GmbH"),
+     {},
      "still missing for a GmbH: Represented by, Register, Register court, Register number"},
     {"a form the list does not know", company("Muster Stiftung"),
      with({{imprint::LegalForm, "Stiftung"}}), kComplete},
@@ -133,8 +140,8 @@ TEST(ProviderRules, EachProviderIsToldWhatTheLawStillAsksOrThatNothingIsMissing)
     const auto missing = imprint::missingItems(provider.fields, provider.details, "en");
     EXPECT_EQ(imprint::missingSentence(missing, "en"), provider.missing);
     EXPECT_EQ(imprint::copiedMessage(provider.fields, provider.details, "en"),
-              "HTML copied; " +
-                  (provider.missing.empty() ? "every mandatory detail is given" : provider.missing));
+              "HTML copied; " + (provider.missing.empty() ? "every mandatory detail is given"
+                                                          : provider.missing));
   }
 }
 
@@ -188,7 +195,9 @@ const RuleCase kRules[] = {
     {"a partnership company", {}, legalForm("PartG"), kRegistered},
     {"a PartG mbB", {}, legalForm("PartG mbB"), kRegistered},
     {"a registered civil-law partnership", {}, legalForm("eGbR"), kRegistered},
-    {"a civil-law partnership", {}, legalForm("GbR"),
+    {"a civil-law partnership",
+     {},
+     legalForm("GbR"),
      labels(labels({"Company"}, kAddress), {"Represented by"})},
     {"a sole trader", {}, legalForm("Einzelunternehmen"), kPerson},
     {"a freelancer", {}, legalForm("Freier Beruf"), kPerson},
@@ -256,10 +265,10 @@ TEST(ProviderRules, OptionalFieldsAreNeverNamed) {
       imprint::missingItems(company("Muster"), registered("GmbH", "Handelsregister"), "en");
   EXPECT_TRUE(missing.empty());
   // A voluntary insurance or a title no chamber goes with asks nothing more.
-  EXPECT_TRUE(imprint::missingItems(person(),
-                                    with({{imprint::Insurer, "Muster Versicherung AG"},
-                                          {imprint::Disputes, "none"}}),
-                                    "en")
+  EXPECT_TRUE(imprint::missingItems(
+                  person(),
+                  with({{imprint::Insurer, "Muster Versicherung AG"}, {imprint::Disputes, "none"}}),
+                  "en")
                   .empty());
 }
 

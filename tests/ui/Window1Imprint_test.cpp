@@ -19,15 +19,15 @@ namespace {
 // What another program reads from the clipboard: xclip's output for a
 // target, read while this process's main loop answers the request.
 std::string readWithXclip(const std::string& target) {
-  const char* argv[] = {"timeout", "20",           "xclip", "-o", "-selection",
+  const char* argv[] = {"timeout",   "20", "xclip",        "-o",   "-selection",
                         "clipboard", "-t", target.c_str(), nullptr};
   GPid child = 0;
   int out = -1;
   GError* error = nullptr;
-  if (!g_spawn_async_with_pipes(nullptr, const_cast<char**>(argv), nullptr,
-                                GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD |
-                                            G_SPAWN_STDERR_TO_DEV_NULL),
-                                nullptr, nullptr, &child, nullptr, &out, nullptr, &error)) {
+  if (!g_spawn_async_with_pipes(
+          nullptr, const_cast<char**>(argv), nullptr,
+          GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD | G_SPAWN_STDERR_TO_DEV_NULL),
+          nullptr, nullptr, &child, nullptr, &out, nullptr, &error)) {
     ADD_FAILURE() << "xclip: " << error->message;
     g_error_free(error);
     return {};
@@ -35,7 +35,8 @@ std::string readWithXclip(const std::string& target) {
   fcntl(out, F_SETFL, fcntl(out, F_GETFL) | O_NONBLOCK);
   bool exited = false;
   const guint watch = g_child_watch_add(
-      child, [](GPid pid, gint, gpointer done) {
+      child,
+      [](GPid pid, gint, gpointer done) {
         g_spawn_close_pid(pid);
         *static_cast<bool*>(done) = true;
       },
@@ -228,9 +229,11 @@ TEST_F(MainWindowTest, TheCopyOffersTheImprintAsHtmlAndItsSourceAsText) {
   const std::string targets = readWithXclip("TARGETS");
   for (const char* target : {"text/html", "text/plain", "UTF8_STRING", "STRING", "TEXT"})
     EXPECT_NE(targets.find(std::string(target) + "\n"), std::string::npos)
-        << target << " not among\n" << targets;
-  EXPECT_EQ(readWithXclip("text/plain"), html);
-  EXPECT_EQ(readWithXclip("UTF8_STRING"), html);
+        << target << " not among\n"
+        << targets;
+  ASSERT_NE(html.find("§"), std::string::npos);  // in UTF-8 for every text target
+  for (const char* target : {"text/plain", "text/plain;charset=utf-8", "UTF8_STRING"})
+    EXPECT_EQ(readWithXclip(target), html) << target;
   // A rich editor gets the same HTML, declared as UTF-8.
   const std::string rich = readWithXclip("text/html");
   EXPECT_TRUE(rich.ends_with(html)) << rich;
@@ -240,9 +243,8 @@ TEST_F(MainWindowTest, TheCopyOffersTheImprintAsHtmlAndItsSourceAsText) {
   // legal form the name ends in is not written again.
   const std::regex unterminated("&#[0-9]+(?![0-9;])");
   EXPECT_FALSE(std::regex_search(html, unterminated)) << html;
-  EXPECT_NE(html.find("Email: &#105;&#110;&#102;&#111;&#64;"), std::string::npos) << html;
-  EXPECT_NE(html.find("<a href=\"https://verein.de/datenschutz?a=1&amp;b=2\">"),
-            std::string::npos)
+  EXPECT_NE(html.find("Mail: &#105;&#110;&#102;&#111;&#64;"), std::string::npos) << html;
+  EXPECT_NE(html.find("<a href=\"https://verein.de/datenschutz?a=1&amp;b=2\">"), std::string::npos)
       << html;
   EXPECT_NE(html.find("<br>Sportverein Musterstadt e.V.<br>"), std::string::npos) << html;
   EXPECT_EQ(html.find("e.V. e. V."), std::string::npos) << html;

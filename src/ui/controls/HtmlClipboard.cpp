@@ -33,9 +33,13 @@ void copyHtmlToClipboard(const std::string& html) {
   Gtk::Clipboard::get()->set(
       targets,
       [fragment, html](Gtk::SelectionData& data, guint) {
-        if (data.get_target() == kHtmlTarget)
-          data.set(kHtmlTarget, 8, reinterpret_cast<const guint8*>(fragment.data()),
-                   static_cast<int>(fragment.size()));
+        const std::string target = data.get_target();
+        // GTK would write text/plain without a charset in ASCII, with "\u00a7"
+        // for "§"; today's programs read it as UTF-8, as they read the HTML.
+        const std::string& bytes = target == kHtmlTarget ? fragment : html;
+        if (target == kHtmlTarget || target.starts_with("text/plain"))
+          data.set(target, 8, reinterpret_cast<const guint8*>(bytes.data()),
+                   static_cast<int>(bytes.size()));
         else
           data.set_text(html);
       },
