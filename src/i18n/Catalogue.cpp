@@ -312,13 +312,13 @@ std::string join(const Parts&... parts) {
   X(Language, langHelpRegisterNumber, "On your register extract, e.g. HRB 12345", \
     "Steht auf dem Registerauszug, z. B. HRB 12345") \
   X(Language, langHelpVatId, "Issued by the tax office (BZSt); not the tax number", \
-    "Vom Bundeszentralamt für Steuern; nicht die Steuernummer") \
+    "Vom Bundeszentralamt für Steuern (BZSt)") \
   X(Language, langHelpBusinessId, "Issued by the tax office (BZSt), if you have one", \
     "Vom Bundeszentralamt für Steuern, falls vorhanden") \
   X(Language, langHelpSupervisoryAuthority, "Only if your business needs an official licence", \
     "Nur bei einem erlaubnispflichtigen Gewerbe") \
   X(Language, langHelpResponsible, "Only for journalistic content, such as news or a blog", \
-    "Nur bei journalistischen Inhalten, etwa Nachrichten, Blog") \
+    "Nur bei journalistischen Inhalten, z. B. Blog") \
   X(Language, langHelpPrivacyUrl, "The page of your website with its privacy notice", \
     "Die Seite Ihrer Website mit der Datenschutzerklärung") \
   X(Language, langHelpProfessionTitle, "Only for a regulated profession, e.g. lawyer", \

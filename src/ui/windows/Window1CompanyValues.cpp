@@ -100,8 +100,7 @@ void Window1::connectCompanyHandlers() {
       [this](GdkEventFocus*) {
         const std::string typed = cbLegalForm.get_entry()->get_text();
         const imprint::LegalFormEntry* form = imprint::findLegalForm(typed);
-        if (form && typed != form->stored)
-          cbLegalForm.set_active(static_cast<int>(form - imprint::legalForms().data()));
+        if (form && typed != form->stored) cbLegalForm.get_entry()->set_text(std::string(form->stored));
         return false;
       },
       false);
