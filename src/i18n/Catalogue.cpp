@@ -312,9 +312,65 @@ std::string join(const Parts&... parts) {
     "Freie Software unter der GNU GPL, Version 3 oder später")
 // clang-format on
 
+// The Company details tab's help lines: what a detail is and where to find
+// it, said under its field and as its description.
+// clang-format off
+#define KALVENTO_COMPANY_HELP_TEXTS(X) \
+  X(Language, langGroupWebsite, "Website", "Website") \
+  X(Language, langHelpLegalForm, "Pick yours from the list, or type it", \
+    "Aus der Liste wählen oder eintippen") \
+  X(Language, langHelpInLiquidation, "Only while the company is being wound up", \
+    "Nur solange das Unternehmen abgewickelt wird") \
+  X(Language, langHelpRepresentatives, "Managing directors or board, with full names", \
+    "Geschäftsführung oder Vorstand, mit vollem Namen") \
+  X(Language, langHelpOutstandingContributions, "Optional: the total not yet paid in", \
+    "Freiwillig: der noch nicht eingezahlte Gesamtbetrag") \
+  X(Language, langHelpShareCapital, "Optional; for a GmbH, UG or AG as in its articles", \
+    "Freiwillig; bei GmbH, UG, AG laut Satzung") \
+  X(Language, langHelpRegisterType, "The register your business is entered in", \
+    "Das Register, in dem Sie eingetragen sind") \
+  X(Language, langHelpRegisterByForm, "Preset by the legal form", \
+    "Durch die Rechtsform vorgegeben") \
+  X(Language, langHelpRegisterOptional, "Optional: only if you are entered in a register", \
+    "Freiwillig: nur bei einem Registereintrag") \
+  X(Language, langHelpRegisterCourt, "On your register extract, e.g. Amtsgericht Köln", \
+    "Steht auf dem Registerauszug, z. B. Amtsgericht Köln") \
+  X(Language, langHelpRegisterNumber, "On your register extract, e.g. HRB 12345", \
+    "Steht auf dem Registerauszug, z. B. HRB 12345") \
+  X(Language, langHelpVatId, "Issued by the tax office (BZSt); not the tax number", \
+    "Vom Bundeszentralamt für Steuern (BZSt)") \
+  X(Language, langHelpBusinessId, "Issued by the tax office (BZSt), if you have one", \
+    "Vom Bundeszentralamt für Steuern, falls vorhanden") \
+  X(Language, langHelpSupervisoryAuthority, "Only if your business needs an official licence", \
+    "Nur bei einem erlaubnispflichtigen Gewerbe") \
+  X(Language, langHelpResponsible, "Only for journalistic content, such as news or a blog", \
+    "Nur bei journalistischen Inhalten, z. B. Blog") \
+  X(Language, langHelpPrivacyUrl, "The page of your website with its privacy notice", \
+    "Die Seite Ihrer Website mit der Datenschutzerklärung") \
+  X(Language, langHelpProfessionTitle, "Only for a regulated profession, e.g. lawyer", \
+    "Nur bei reglementierten Berufen, z. B. Rechtsanwältin") \
+  X(Language, langHelpProfessionState, "Where the title was conferred, e.g. Germany", \
+    "Wo die Bezeichnung verliehen wurde, z. B. Deutschland") \
+  X(Language, langHelpChamber, "The chamber you belong to, e.g. for lawyers", \
+    "Ihre Kammer, z. B. Rechtsanwaltskammer Köln") \
+  X(Language, langHelpProfessionRules, "The laws of your profession, e.g. BRAO, BORA", \
+    "Das Berufsrecht, z. B. BRAO, BORA") \
+  X(Language, langHelpProfessionRulesUrl, "A web address where those rules can be read", \
+    "Eine Webadresse, unter der diese Regeln stehen") \
+  X(Language, langHelpInsurer, "Name and address of your liability insurer", \
+    "Name und Anschrift des Versicherers") \
+  X(Language, langHelpInsuranceScope, "Where the cover applies, e.g. European Union", \
+    "Wo der Schutz gilt, z. B. Europäische Union") \
+  X(Language, langHelpDisputes, "Only if you sell to consumers", \
+    "Nur wenn Sie an Verbraucher verkaufen") \
+  X(Language, langHelpDisputeBoard, "Only if you take part before a board", \
+    "Nur bei Teilnahme an einer Schlichtung")
+// clang-format on
+
 #define KALVENTO_ALL_TEXTS(X) \
   KALVENTO_LOCALIZED_TEXTS(X) \
-  KALVENTO_COMPANY_DETAIL_TEXTS(X) KALVENTO_ACCESSIBLE_TEXTS(X) KALVENTO_LATER_WINDOW_TEXTS(X)
+  KALVENTO_COMPANY_DETAIL_TEXTS(X) KALVENTO_ACCESSIBLE_TEXTS(X) KALVENTO_LATER_WINDOW_TEXTS(X) \
+  KALVENTO_COMPANY_HELP_TEXTS(X)
 
 namespace {
 

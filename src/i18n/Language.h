@@ -83,6 +83,35 @@ std::string langBusinessIdCueText(std::string_view code = {});
 std::string langBusinessIdUnusual(std::string_view code = {});
 std::string langVatIdUnusual(std::string_view code = {});
 
+// The Company details tab's website group and its help lines.
+std::string langGroupWebsite(std::string_view code = {});
+std::string langHelpLegalForm(std::string_view code = {});
+std::string langHelpInLiquidation(std::string_view code = {});
+std::string langHelpRepresentatives(std::string_view code = {});
+std::string langHelpShareCapital(std::string_view code = {});
+std::string langHelpOutstandingContributions(std::string_view code = {});
+std::string langHelpRegisterType(std::string_view code = {});
+// The register help line for a form that implies its register, and for one
+// that needs none.
+std::string langHelpRegisterByForm(std::string_view code = {});
+std::string langHelpRegisterOptional(std::string_view code = {});
+std::string langHelpRegisterCourt(std::string_view code = {});
+std::string langHelpRegisterNumber(std::string_view code = {});
+std::string langHelpVatId(std::string_view code = {});
+std::string langHelpBusinessId(std::string_view code = {});
+std::string langHelpSupervisoryAuthority(std::string_view code = {});
+std::string langHelpResponsible(std::string_view code = {});
+std::string langHelpPrivacyUrl(std::string_view code = {});
+std::string langHelpProfessionTitle(std::string_view code = {});
+std::string langHelpProfessionState(std::string_view code = {});
+std::string langHelpChamber(std::string_view code = {});
+std::string langHelpProfessionRules(std::string_view code = {});
+std::string langHelpProfessionRulesUrl(std::string_view code = {});
+std::string langHelpInsurer(std::string_view code = {});
+std::string langHelpInsuranceScope(std::string_view code = {});
+std::string langHelpDisputes(std::string_view code = {});
+std::string langHelpDisputeBoard(std::string_view code = {});
+
 // Added to the windows later.
 std::string langMnuQuit(std::string_view code = {});
 // The title of the e-mail check's error box.

@@ -39,12 +39,41 @@ constexpr LabelText kDetailLabels[kCompanyDetailCount] = {
     Language::langOutstandingContributions,
 };
 
+constexpr LabelText kDetailHelp[kCompanyDetailCount] = {
+    Language::langHelpRepresentatives,
+    Language::langHelpRegisterCourt,
+    Language::langHelpRegisterNumber,
+    Language::langHelpVatId,
+    Language::langHelpSupervisoryAuthority,
+    Language::langHelpResponsible,
+    Language::langHelpPrivacyUrl,
+    Language::langHelpLegalForm,
+    Language::langHelpInLiquidation,
+    Language::langHelpRegisterType,
+    Language::langHelpShareCapital,
+    Language::langHelpBusinessId,
+    Language::langHelpProfessionTitle,
+    Language::langHelpProfessionState,
+    Language::langHelpChamber,
+    Language::langHelpProfessionRules,
+    Language::langHelpProfessionRulesUrl,
+    Language::langHelpInsurer,
+    Language::langHelpInsuranceScope,
+    Language::langHelpDisputes,
+    Language::langHelpDisputeBoard,
+    Language::langHelpOutstandingContributions,
+};
+
 }  // namespace
 
 std::string fieldLabel(Field field, std::string_view code) { return kFieldLabels[field](code); }
 
 std::string detailLabel(CompanyDetail detail, std::string_view code) {
   return kDetailLabels[detail](code);
+}
+
+std::string detailHelp(CompanyDetail detail, std::string_view code) {
+  return kDetailHelp[detail](code);
 }
 
 }  // namespace imprint

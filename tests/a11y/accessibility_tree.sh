@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Walks the accessibility tree (AT-SPI) of every window of the built program
-# and fails on a control a screen reader could not name.
+# and fails on a control a screen reader could not name; the program starts
+# with a complete GmbH's details.
 #   accessibility_tree.sh PROGRAM
 # Runs on a session bus of its own with the accessibility bus started in it,
 # so that no daemon outlives the test.
@@ -15,6 +16,13 @@ source "$here/../e2e/lib.sh"
 launcher=$!
 trap 'e2e_cleanup; kill "$launcher" 2>/dev/null; wait "$launcher" 2>/dev/null' EXIT
 sleep 1
+
+# A GmbH with every mandatory detail: its Company details tab says so.
+{
+  cat "$here/company_without_form.Kalvento"
+  printf 'impLegalForm=GmbH\nimpRegisterType=Handelsregister\nimpRegisterNumber=HRB 12345\n'
+} >"$e2e_home/.Kalvento"
+chmod 600 "$e2e_home/.Kalvento"
 
 # The web page is part of what a screen reader reads: its process may join
 # the accessibility bus here (the test environment keeps it off elsewhere).

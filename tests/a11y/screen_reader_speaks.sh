@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs the real screen reader, Orca, against the built program (in the
 # desktop language LANGUAGE gives) and fails unless Orca speaks the info
-# line's message after Copy HTML (Ctrl+Shift+C) and names the control that
-# Tab reaches on the Disclaimer tab.
+# line's message after Copy HTML (Ctrl+Shift+C), names the control that
+# Tab reaches on the Disclaimer tab, and on the Company details tab says
+# what is still missing once the legal form "GmbH" is typed, and that the
+# details are complete once the register number is.
 #   screen_reader_speaks.sh PROGRAM
 # Everything runs on a session bus of its own with the accessibility bus
 # started in it, in a temporary HOME; speech goes through speech-dispatcher
@@ -79,6 +81,10 @@ said() { tail -n +"$(($1 + 1))" "$speech" | grep -o "SPEECH OUTPUT: '[^']*'" | s
 # Its start (a large Python program) is slow on a busy machine.
 wait_until 120 spoken_since 0 "" || fail "Orca did not start speaking"
 
+# A company with everything but its legal form and register number.
+cp "$here/company_without_form.Kalvento" "$HOME/.Kalvento"
+chmod 600 "$HOME/.Kalvento"
+
 # The web page is part of what a screen reader reads: its process may join
 # the accessibility bus here (the test environment keeps it off elsewhere).
 unset WEBKIT_A11Y_BUS_ADDRESS
@@ -112,6 +118,50 @@ echo "Tab reached: $target"
 if ! wait_until 10 spoken_since "$mark" "$target"; then
   echo "Orca said:"; said "$mark"
   fail "Orca did not name \"$target\", which Tab reached"
+fi
+echo "Orca said:"; said "$mark"
+
+# On to the Company details tab, whose first field is the legal form.
+xdotool key --clearmodifiers ctrl+Next
+sleep 2
+missing_now() { missing=$(/usr/bin/python3 "$here/spoken_objects.py" missing); }
+focus_is() { [ "$(/usr/bin/python3 "$here/spoken_objects.py" focus)" = "$1" ]; }
+wait_until 10 missing_now || fail "the Company details tab shows no missing list"
+complete=$missing
+echo "missing list before: $complete"
+mark=$(log_lines)
+xdotool type --delay 150 "gmbh"
+changed() { missing_now && [ "$missing" != "$complete" ]; }
+wait_until 5 changed || fail "typing the legal form left the missing list at \"$missing\""
+echo "missing list for a GmbH: $missing"
+case "$missing" in *GmbH*) ;; *) fail "the missing list does not speak of a GmbH: $missing" ;; esac
+if ! wait_until 10 spoken_since "$mark" "$missing"; then
+  echo "Orca said:"; said "$mark"
+  fail "Orca did not say what is still missing: \"$missing\""
+fi
+echo "Orca said:"; said "$mark"
+
+# Tab through the rows to the register number (the register is preset by
+# the form, the court stored), then type it.
+number_label=$([ "${LANGUAGE:-}" = de ] && echo "Registernummer" || echo "Register number")
+for _ in $(seq 1 8); do
+  focus_is "$number_label" && break
+  xdotool key Tab
+  sleep 0.5
+done
+focus_is "$number_label" || fail "Tab did not reach the field \"$number_label\""
+mark=$(log_lines)
+xdotool type --delay 150 "HRB 1"
+done_now() { missing_now && [ "$missing" != "$before" ]; }
+before=$missing
+wait_until 5 done_now || fail "the register number left the missing list at \"$missing\""
+echo "missing list with the number: $missing"
+expected=$([ "${LANGUAGE:-}" = de ] && echo "Alle Pflichtangaben sind vorhanden." ||
+  echo "Every mandatory detail is given.")
+[ "$missing" = "$expected" ] || fail "the missing list says \"$missing\", not \"$expected\""
+if ! wait_until 10 spoken_since "$mark" "$expected"; then
+  echo "Orca said:"; said "$mark"
+  fail "Orca did not say that the details are complete"
 fi
 echo "Orca said:"; said "$mark"
 exit 0

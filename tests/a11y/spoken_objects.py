@@ -1,6 +1,8 @@
 """Prints what a screen reader should be heard saying about the running
 program, read from its AT-SPI tree:
   spoken_objects.py info    the info line's message (the notification's name)
+  spoken_objects.py missing the Company details tab's missing list (the
+                            notification on a tab page)
   spoken_objects.py focus   the focused control's name, or its label's text
                             (for the tab list: its selected tab's)
 Prints nothing and exits 1 when there is no such object.
@@ -26,12 +28,21 @@ def find(node, wanted):
     return None
 
 
+def on_tab_page(node):
+    while node is not None and node.getRole() != pyatspi.ROLE_APPLICATION:
+        if node.getRole() == pyatspi.ROLE_PAGE_TAB:
+            return True
+        node = node.parent
+    return False
+
+
 def main(what):
     app = program()
     if app is None:
         return 1
-    if what == "info":
-        node = find(app, lambda n: n.getRole() == pyatspi.ROLE_NOTIFICATION)
+    if what in ("info", "missing"):
+        node = find(app, lambda n: n.getRole() == pyatspi.ROLE_NOTIFICATION
+                    and on_tab_page(n) == (what == "missing"))
     else:
         node = find(app, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED)
                     and n.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW))

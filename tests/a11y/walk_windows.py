@@ -170,6 +170,70 @@ def check_style_chooser(title, page):
         fail("%s: colour swatches %s" % (title, [(s.name, s.description) for s in swatches]))
 
 
+# The Company details tab's groups, as their frames are named.
+COMPANY_GROUPS = {"Company and register", "Website", "Regulated profession and insurance",
+                  "Consumer disputes"}
+
+
+def group_of(node):
+    """The name of the panel round the control that names a group, if any."""
+    node = node.parent
+    while node is not None and node.getRole() != pyatspi.ROLE_PAGE_TAB:
+        if node.getRole() == pyatspi.ROLE_PANEL and node.name in COMPANY_GROUPS:
+            return node.name
+        node = node.parent
+    return None
+
+
+def company_fields(page):
+    """The page's text fields, check boxes and choices, also those scrolled
+    out of view (not showing); a choice with a text of its own (the legal
+    form) is its text."""
+    for node in walk(page, showing_only=False):
+        if not node.getState().contains(pyatspi.STATE_VISIBLE):
+            continue
+        role = node.getRole()
+        if role == pyatspi.ROLE_TEXT and node.getState().contains(pyatspi.STATE_SINGLE_LINE):
+            yield node
+        elif role == pyatspi.ROLE_CHECK_BOX:
+            yield node
+        elif role == pyatspi.ROLE_COMBO_BOX and not any(
+                c is not None and c.getRole() == pyatspi.ROLE_TEXT for c in node):
+            yield node
+
+
+def check_company_page(title, page):
+    """The legal forms by their full names, a sole trader among them; the
+    missing list a notification that calls the complete GmbH the program was
+    started with complete; every control in its named group and described
+    by its help line."""
+    forms = [n for n in walk(page, showing_only=False)
+             if n.getRole() == pyatspi.ROLE_MENU_ITEM and n.parent is not None
+             and n.parent.parent is not None
+             and n.parent.parent.getRole() == pyatspi.ROLE_COMBO_BOX
+             and " – " in (n.name or "")]
+    names = [f.name for f in forms]
+    if "GmbH – Limited liability company" not in names:
+        fail("%s: the legal forms are not offered by their full names: %s" % (title, names))
+    if not any("sole trader" in n.lower() for n in names):
+        fail("%s: no legal form for a sole trader among %s" % (title, names))
+    notes = [n for n in walk(page) if n.getRole() == pyatspi.ROLE_NOTIFICATION]
+    if len(notes) != 1:
+        fail("%s: %d notifications on the page, not the one missing list" % (title, len(notes)))
+    elif notes[0].name != "Every mandatory detail is given.":
+        fail("%s: a complete GmbH is told %r" % (title, notes[0].name))
+    groups = set()
+    for node in company_fields(page):
+        group = group_of(node)
+        if group is None:
+            fail("%s: %s is in no named group" % (title, describe(node)))
+        groups.add(group)
+        if not (node.description or "").strip():
+            fail("%s: %s (%s) has no description" % (title, describe(node), spoken_name(node)))
+    if groups != COMPANY_GROUPS:
+        fail("%s: the fields stand in the groups %s" % (title, sorted(groups)))
+
+
 def check_main_window(window):
     tabs = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_PAGE_TAB_LIST]
     if not tabs:
@@ -202,6 +266,8 @@ def check_main_window(window):
             one_named(title, page, pyatspi.ROLE_PANEL, "Preview of the disclaimer page")
         if index == 2 and not (page.description or "").strip():
             fail("%s: the page's hint is not its tab's description" % title)
+        if index == 2:
+            check_company_page(title, page)
         check_field_descriptions(title, page)
         print("%s: %d controls, %d contact fields" % (title, count, fields))
     tab_list.querySelection().selectChild(0)

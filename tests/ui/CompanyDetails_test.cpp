@@ -6,7 +6,9 @@
 #include "i18n/Language.h"
 #include "imprint/Labels.h"
 #include "imprint/Module1.h"
+#include "testing/ShownNotifications.h"
 #include "testing/TestEnvironment.h"
+#include "testing/WidgetRects.h"
 #include "testing/WindowFixture.h"
 #include "ui/windows/ReadWritePrefs.h"
 
@@ -79,14 +81,177 @@ TEST_F(CompanyDetailsTest, IsTheThirdTabWithItsControlsNamedByTheirLabels) {
       EXPECT_EQ(labelledBy(control), imprint::detailLabel(detail));
     EXPECT_TRUE(control.get_mapped());
     EXPECT_TRUE(control.get_can_focus() || dynamic_cast<Gtk::ComboBox*>(&control));
-    // Side by side or one below the other, never on each other, and above the info line.
+    // Side by side or one below the other, never on each other.
     const ui::Rect rect = window->rectOf(control);
     for (const ui::Rect& other : placed)
       EXPECT_TRUE(rect.bottom() <= other.y || other.bottom() <= rect.y || rect.right() <= other.x ||
                   other.right() <= rect.x);
-    EXPECT_LE(rect.bottom(), window->rectOf(window->InfoLine).y);
     placed.push_back(rect);
   }
+}
+
+// The control a detail's help line describes: where its focus goes.
+Gtk::Widget& describedControl(Window1& window, imprint::CompanyDetail detail) {
+  if (detail == imprint::LegalForm) return *window.cbLegalForm.get_entry();
+  return window.companyDetailControl(detail);
+}
+
+std::string description(Gtk::Widget& control) {
+  const char* text = atk_object_get_description(control.get_accessible()->gobj());
+  return text ? text : "";
+}
+
+TEST_F(CompanyDetailsTest, EachDetailHasAWholeHelpLineThatDescribesItInItsNamedGroup) {
+  Gtk::Frame* const groupOf[imprint::kCompanyDetailCount] = {
+      &window->gbCompany,    &window->gbCompany,    &window->gbCompany,    &window->gbCompany,
+      &window->gbCompany,    &window->gbWebsite,    &window->gbWebsite,    &window->gbCompany,
+      &window->gbCompany,    &window->gbCompany,    &window->gbCompany,    &window->gbCompany,
+      &window->gbProfession, &window->gbProfession, &window->gbProfession, &window->gbProfession,
+      &window->gbProfession, &window->gbProfession, &window->gbProfession, &window->gbDisputes,
+      &window->gbDisputes,   &window->gbCompany};
+  for (Gtk::Frame* group : {&window->gbCompany, &window->gbWebsite, &window->gbProfession,
+                            &window->gbDisputes})
+    EXPECT_EQ(ownName(*group), group->get_label()) << "a screen reader names the group";
+  EXPECT_EQ(window->gbWebsite.get_label(), "Website");
+  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i) {
+    const auto detail = imprint::CompanyDetail(i);
+    SCOPED_TRACE(imprint::detailLabel(detail));
+    Gtk::Label& help = window->companyHelpLines[i];
+    Gtk::Widget& control = describedControl(*window, detail);
+    EXPECT_FALSE(help.get_text().empty());
+    EXPECT_TRUE(help.get_mapped());
+    EXPECT_FALSE(pango_layout_is_ellipsized(help.get_layout()->gobj())) << help.get_text();
+    EXPECT_EQ(description(control), help.get_text());
+    AtkRelationSet* relations = atk_object_ref_relation_set(control.get_accessible()->gobj());
+    EXPECT_TRUE(atk_relation_set_contains_target(relations, ATK_RELATION_DESCRIBED_BY,
+                                                 help.get_accessible()->gobj()));
+    g_object_unref(relations);
+    EXPECT_TRUE(control.is_ancestor(*groupOf[i]));
+  }
+  EXPECT_EQ(imprint::detailHelp(imprint::RegisterNumber, "de"),
+            "Steht auf dem Registerauszug, z. B. HRB 12345");
+}
+
+TEST_F(CompanyDetailsTest, TheMissingListIsANotificationThatAppearsAnewWithEachChange) {
+  EXPECT_EQ(atk_object_get_role(window->lbMissingDetails.get_accessible()->gobj()),
+            ATK_ROLE_NOTIFICATION);
+  testing_env::ShownNotifications shown(window->lbMissingDetails);
+  const std::vector<std::string>& appeared = shown.said();
+  window->cbLegalForm.get_entry()->set_text("GmbH");
+  const std::string missing = window->lbMissingDetails.get_text();
+  EXPECT_TRUE(missing.starts_with("Still missing for a GmbH: ")) << missing;
+  window->tfCompany.set_text("Muster");  // another list, said again
+  window->tfCompany.set_text("Muster GmbH");  // the same list: nothing new to say
+  pumpFor(20);
+  ASSERT_EQ(appeared.size(), 2u);
+  EXPECT_EQ(appeared[0], missing);
+  EXPECT_EQ(appeared[1], window->lbMissingDetails.get_text());
+}
+
+TEST_F(CompanyDetailsTest, TheMissingListStaysInViewWhileTheGroupsScroll) {
+  window->present();
+  window->cbDisputes.set_active_id("board");
+  Gtk::Widget& page = *window->TabPanel1.get_nth_page(kCompanyTab);
+  const ui::Rect listBefore = testing_env::rectIn(window->lbMissingDetails, *window);
+  // The last field, at the foot of the groups: the groups scroll it into view.
+  moveFocusTo(field(imprint::DisputeBoard));
+  pumpFor(100);
+  const ui::Rect shown = testing_env::rectIn(page, *window);
+  const ui::Rect last = testing_env::rectIn(field(imprint::DisputeBoard), *window);
+  EXPECT_TRUE(testing_env::inside(last, shown)) << "the focused field scrolled into view";
+  EXPECT_LT(last.y, window->rectOf(field(imprint::DisputeBoard)).y) << "the groups scrolled";
+  const ui::Rect listAfter = testing_env::rectIn(window->lbMissingDetails, *window);
+  EXPECT_EQ(listAfter.y, listBefore.y) << "the missing list stays where it was";
+  EXPECT_TRUE(testing_env::inside(listAfter, shown));
+  EXPECT_LT(listAfter.bottom(), last.y);
+}
+
+// What the legal-form list shows for each row, as a screen reader reads it.
+std::vector<std::string> shownLegalForms(Gtk::ComboBox& forms) {
+  std::vector<std::string> shown;
+  for (const Gtk::TreeRow& row : forms.get_model()->children()) {
+    Glib::ustring text;
+    row.get_value(1, text);
+    shown.push_back(text);
+  }
+  return shown;
+}
+
+TEST_F(CompanyDetailsTest, TheLegalFormsShowTheirFullNamesAndATypedFormIsFound) {
+  const std::vector<std::string> shown = shownLegalForms(window->cbLegalForm);
+  EXPECT_EQ(shown.front(), "GmbH – Limited liability company");
+  EXPECT_NE(std::find(shown.begin(), shown.end(),
+                      "Einzelunternehmen – Sole trader without register entry"),
+            shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Privatperson – Private person"), shown.end());
+
+  Gtk::Entry& form = *window->cbLegalForm.get_entry();
+  moveFocusTo(form);
+  form.set_text("gmbh");
+  EXPECT_EQ(window->companyHelpLines[imprint::LegalForm].get_text(), "Limited liability company");
+  EXPECT_TRUE(std::string(window->lbMissingDetails.get_text()).starts_with("Still missing for a GmbH"))
+      << window->lbMissingDetails.get_text();
+  moveFocusTo(field(imprint::Representatives));
+  EXPECT_EQ(form.get_text(), "GmbH") << "the list's entry once the field is left";
+  EXPECT_NE(settingsFile().find("\nimpLegalForm=GmbH\n"), std::string::npos) << settingsFile();
+
+  form.set_text("Stiftung");  // a form of its own stays as typed
+  EXPECT_EQ(window->companyHelpLines[imprint::LegalForm].get_text(),
+            imprint::detailHelp(imprint::LegalForm));
+}
+
+TEST_F(CompanyDetailsTest, TheRegisterFollowsTheLegalForm) {
+  struct Case {
+    const char* typed;
+    const char* presetRegister;  // empty: the register stays as it was
+    const char* registerHelp;
+  };
+  const std::string byForm = Language::langHelpRegisterByForm();
+  const std::string optional = Language::langHelpRegisterOptional();
+  const Case cases[] = {
+      {"GmbH", "Handelsregister", byForm.c_str()},
+      {"ug (haftungsbeschränkt)", "Handelsregister", byForm.c_str()},
+      {"e.K.", "Handelsregister", byForm.c_str()},
+      {"e.V.", "Vereinsregister", byForm.c_str()},
+      {"PartG", "Partnerschaftsregister", byForm.c_str()},
+      {"eGbR", "Gesellschaftsregister", byForm.c_str()},
+      {"eG", "Genossenschaftsregister", byForm.c_str()},
+      {"Einzelunternehmen", "", optional.c_str()},
+      {"Freier Beruf", "", optional.c_str()},
+      {"Privatperson", "", optional.c_str()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    window->cbRegisterType.set_active_id("");
+    window->cbLegalForm.get_entry()->set_text("");
+    window->cbLegalForm.get_entry()->set_text(c.typed);
+    EXPECT_EQ(window->cbRegisterType.get_active_id(), c.presetRegister);
+    EXPECT_EQ(window->companyHelpLines[imprint::RegisterType].get_text(), c.registerHelp);
+    const bool none = std::string(c.presetRegister).empty();
+    for (imprint::CompanyDetail detail : {imprint::RegisterCourt, imprint::RegisterNumber}) {
+      EXPECT_EQ(window->companyHelpLines[detail].get_text() == optional, none);
+      EXPECT_EQ(description(window->companyDetailControl(detail)),
+                window->companyHelpLines[detail].get_text());
+    }
+    const std::string missing = window->lbMissingDetails.get_text();
+    EXPECT_EQ(missing.find(Language::langRegisterNumber()) == std::string::npos, none) << missing;
+  }
+  // The user's own choice of register stands until the form changes.
+  window->cbLegalForm.get_entry()->set_text("GmbH");
+  window->cbRegisterType.set_active_id("Vereinsregister");
+  window->cbLegalForm.get_entry()->set_text("GmbH ");
+  EXPECT_EQ(window->cbRegisterType.get_active_id(), "Vereinsregister");
+}
+
+TEST_F(CompanyDetailsTest, AStoredFormLoadsAsItWasStored) {
+  testing_env::writeFile(settingsPath(), "impCompany=Muster\nimpLegalForm=gmbh\n");
+  const std::string before = settingsFile();
+  Module1::readPrefs();
+  pumpFor(20);
+  EXPECT_EQ(window->cbLegalForm.get_entry()->get_text(), "gmbh");
+  EXPECT_EQ(window->cbRegisterType.get_active_id(), "") << "not preset from a stored form";
+  EXPECT_EQ(window->companyHelpLines[imprint::LegalForm].get_text(), "Limited liability company");
+  EXPECT_EQ(settingsFile(), before);
 }
 
 TEST_F(CompanyDetailsTest, TypingRendersThePreviewAndLeavingEachFieldSaves) {
@@ -145,14 +310,16 @@ TEST_F(CompanyDetailsTest, AChoiceIsRenderedAndSavedAtOnce) {
 }
 
 TEST_F(CompanyDetailsTest, TheMissingListFollowsTypingAndTheCopyRepeatsIt) {
+  const std::string allGiven = "Every mandatory detail is given.";
   EXPECT_EQ(window->lbMissingDetails.get_text(),
             "Still missing for the provider: First name, Last name, Street, ZIP, City, "
             "Contact e-mail");
   window->tfEmail.set_text("info@example.com");  // the e-mail field renders only when checked
   window->cbLegalForm.get_entry()->set_text("GmbH");
   EXPECT_EQ(window->lbMissingDetails.get_text(),
-            "Still missing for a GmbH: Company, Street, ZIP, City, Represented by, Register, "
-            "Register court, Register number");
+            "Still missing for a GmbH: Company, Street, ZIP, City, Represented by, "
+            "Register court, Register number")
+      << "the register comes with the form";
   window->tfStreet.set_text("Musterweg 1");
   window->tfZIP.set_text("12345");
   window->tfCity.set_text("Musterstadt");
@@ -169,7 +336,7 @@ TEST_F(CompanyDetailsTest, TheMissingListFollowsTypingAndTheCopyRepeatsIt) {
   window->TabPanel1.set_current_page(kCompanyTab);
 
   field(imprint::RegisterNumber).set_text("HRB 12345");
-  EXPECT_EQ(window->lbMissingDetails.get_text(), "");
+  EXPECT_EQ(window->lbMissingDetails.get_text(), allGiven);
   window->TabPanel1.set_current_page(0);
   EXPECT_EQ(window->InfoLine.get_text(), "HTML copied; every mandatory detail is given");
   window->TabPanel1.set_current_page(kCompanyTab);

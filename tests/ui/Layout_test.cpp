@@ -1,6 +1,7 @@
 // Every window, in German and English, at the default text size and with
 // Large Text: no control leaves its window or tab page, no label lies on
-// another label or on a picture, and no text is cut without its tooltip.
+// another label or on a picture, and no text is cut without its tooltip;
+// Tab walks the company details in the order they are shown.
 // On small screens (a laptop's 1366 × 768 with Large Text, 1280 × 720) every
 // window and every control is on screen too; those cases run on a display of
 // that size (tests/CMakeLists.txt).
@@ -8,10 +9,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "i18n/ScopedDesktopLanguage.h"
+#include "imprint/Labels.h"
 #include "testing/MainLoop.h"
 #include "testing/ProgramState.h"
 #include "testing/ScopedTextScale.h"
@@ -132,6 +135,34 @@ void expectLaidOut(Gtk::Window& window, Gtk::Widget& root, const std::string& wh
   }
 }
 
+// Tab from the first company detail walks every detail once, row by row
+// from the top, left to right within a row, and then leaves the page.
+void expectTabWalksTheCompanyDetailsInOrder(Window1& w) {
+  auto detailOf = [&w](Gtk::Widget* focus) -> std::optional<imprint::CompanyDetail> {
+    for (std::size_t i = 0; focus && i < imprint::kCompanyDetailCount; ++i) {
+      Gtk::Widget& control = w.companyDetailControl(imprint::CompanyDetail(i));
+      if (focus == &control || focus->is_ancestor(control)) return imprint::CompanyDetail(i);
+    }
+    return std::nullopt;
+  };
+  w.cbLegalForm.get_entry()->grab_focus();
+  std::vector<imprint::CompanyDetail> walked;
+  for (int step = 0; step < 40; ++step) {
+    const auto detail = detailOf(w.get_focus());
+    if (!detail) break;
+    if (walked.empty() || walked.back() != *detail) walked.push_back(*detail);
+    w.child_focus(Gtk::DIR_TAB_FORWARD);
+  }
+  // The dispute board takes the focus only while a board is chosen.
+  EXPECT_EQ(walked.size(), imprint::kCompanyDetailCount - 1);
+  for (std::size_t i = 1; i < walked.size(); ++i) {
+    const ui::Rect before = w.rectOf(w.companyDetailControl(walked[i - 1]));
+    const ui::Rect now = w.rectOf(w.companyDetailControl(walked[i]));
+    EXPECT_TRUE(now.y > before.y || (now.y == before.y && now.x > before.x))
+        << imprint::detailLabel(walked[i - 1]) << " then " << imprint::detailLabel(walked[i]);
+  }
+}
+
 void showAndSettle(Gtk::Window& window) {
   ASSERT_TRUE(waitUntil([&] { return window.get_mapped(); }));
   pumpFor(150);
@@ -148,6 +179,7 @@ void checkMainWindow(const std::string& where) {
     if (page == 1) ASSERT_TRUE(waitUntil([&] { return w.HTMLViewer1.hasEngine(); }));
     pumpFor(200);
     expectLaidOut(w, *w.TabPanel1.get_nth_page(page), where + ", tab " + std::to_string(page));
+    if (page == 2) expectTabWalksTheCompanyDetailsInOrder(w);
   }
   expectLaidOut(w, w, where);
 
@@ -311,6 +343,7 @@ TEST_P(ScreenFitTest, EveryWindowAndEveryControlIsOnTheScreen) {
     pumpFor(300);
     expectOnScreen(w, where + ", main window, tab " + std::to_string(page));
     expectLaidOut(w, *w.TabPanel1.get_nth_page(page), where + ", tab " + std::to_string(page));
+    if (page == 2) expectTabWalksTheCompanyDetailsInOrder(w);
   }
   expectLaidOut(w, w, where + ", main window");
   expectPreviewsKeepTheirSmallestHeight({&w.taPreviewScroll, &w.HTMLViewer1});

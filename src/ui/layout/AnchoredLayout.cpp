@@ -98,9 +98,18 @@ int AnchoredLayout::scrolledOutHeight() const {
   return std::max(0, get_allocated_height() - area.get_allocated_height());
 }
 
+const AnchoredLayout* AnchoredLayout::enclosingPage() const {
+  if (!windowLayout_) return nullptr;
+  for (const Gtk::Widget* up = get_parent(); up; up = up->get_parent())
+    if (auto* layout = dynamic_cast<const AnchoredLayout*>(up))
+      return layout == windowLayout_ ? nullptr : layout;
+  return nullptr;
+}
+
 // A scrolled page lays itself out for a window as much taller as the page
-// is taller than what shows of it.
+// is taller than what shows of it; a group inside it, for the page's window.
 Size AnchoredLayout::windowSize() const {
+  if (const AnchoredLayout* page = enclosingPage()) return page->windowSize();
   if (windowLayout_) {
     Size window = windowLayout_->windowSize();
     window.height += scrolledOutHeight();
@@ -114,6 +123,17 @@ Size AnchoredLayout::windowSize() const {
 void AnchoredLayout::windowOffset(int& x, int& y) const {
   x = y = 0;
   if (!windowLayout_) return;
+  // A group inside a page stands where it is on the page, and the page where
+  // it is unscrolled in the window: scrolling moves neither.
+  if (const AnchoredLayout* page = enclosingPage()) {
+    auto& self = const_cast<AnchoredLayout&>(*this);
+    int pageX = 0, pageY = 0;
+    if (!self.translate_coordinates(const_cast<AnchoredLayout&>(*page), 0, 0, x, y)) x = y = 0;
+    page->windowOffset(pageX, pageY);
+    x += pageX;
+    y += pageY;
+    return;
+  }
   auto& area = const_cast<Gtk::Widget&>(visibleArea());
   if (!area.translate_coordinates(*windowLayout_, 0, 0, x, y)) x = y = 0;
 }
@@ -231,7 +251,18 @@ void AnchoredLayout::get_preferred_width_vfunc(int& minimum, int& natural) const
   natural = windowLayout_ ? 1 : scaledDesignWindow().width;
 }
 
+void AnchoredLayout::on_map() {
+  Gtk::Fixed::on_map();
+  // Laid out before it could be placed in its window (a tab page not yet
+  // shown): its place is measured anew now that it can be.
+  if (windowLayout_) queue_resize();
+}
+
 void AnchoredLayout::get_preferred_height_vfunc(int& minimum, int& natural) const {
+  if (enclosingPage()) {
+    minimum = natural = 1;  // a group is as high as its frame's rectangle on the page
+    return;
+  }
   if (!windowLayout_) {
     minimum = 1;  // the window's smallest size is set (setSmallestSize)
     natural = scaledDesignWindow().height;

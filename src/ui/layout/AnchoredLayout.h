@@ -20,7 +20,8 @@ class AnchoredLayout : public Gtk::Fixed {
   explicit AnchoredLayout(Size designWindow);
 
   // Controls inside a tab page give window coordinates too: the page's
-  // layout measures the window through the top layout and translates.
+  // layout measures the window through the top layout and translates. So do
+  // the controls of a group inside a page (a layout held by a frame there).
   void setWindowLayout(AnchoredLayout* windowLayout) { windowLayout_ = windowLayout; }
 
   // Adds a child above the ones added before it.
@@ -53,6 +54,7 @@ class AnchoredLayout : public Gtk::Fixed {
 
  protected:
   void on_size_allocate(Gtk::Allocation& allocation) override;
+  void on_map() override;
   void get_preferred_width_vfunc(int& minimum, int& natural) const override;
   // A tab page (setWindowLayout) asks for the height at which its controls
   // keep clear of each other: its stretching controls at their smallest,
@@ -71,6 +73,9 @@ class AnchoredLayout : public Gtk::Fixed {
     std::string ownTooltip;  // the whole text, as the tooltip the layout gave it
   };
   const Child* find(const Gtk::Widget& child) const;
+  // The page layout a group layout stands in (a frame's content on a tab
+  // page); none for a page or the window's layout.
+  const AnchoredLayout* enclosingPage() const;
   Size windowSize() const;
   Size scaledDesignWindow() const;
   // This layout's top left corner in window coordinates; for a scrolled

@@ -330,9 +330,9 @@ void Window1::UpadteControlsForLinux() {
 }
 
 ui::AnchoredLayout* Window1::layoutOf(const Gtk::Widget& control) {
-  for (auto* layout : {&windowLayout_, &imprintPage_, &disclaimerPage_, &companyPage_})
+  for (auto* layout : {&windowLayout_, &imprintPage_, &disclaimerPage_})
     if (layout->holds(control)) return layout;
-  return nullptr;
+  return companyLayoutOf(control);
 }
 
 ui::Rect Window1::rectOf(const Gtk::Widget& control) const {

@@ -24,6 +24,10 @@
 #include "ui/windows/WindowLifetime.h"
 #include "update/VersionCheckSocket.h"
 
+namespace imprint {
+struct LegalFormEntry;
+}
+
 class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1, false> {
  public:
   ~Window1() override;
@@ -208,7 +212,9 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void showMissingDetails();
 
   Gtk::Label lbCompanyDetailsHint, lbMissingDetails;
-  Gtk::Frame gbCompany, gbProfession, gbDisputes;
+  Gtk::Frame gbCompany, gbWebsite, gbProfession, gbDisputes;
+  // The help line under each detail, in the order of imprint::CompanyDetail.
+  std::array<Gtk::Label, imprint::kCompanyDetailCount> companyHelpLines;
   Gtk::Label lbRepresentatives, lbRegisterCourt, lbRegisterNumber, lbVatId, lbSupervisoryAuthority,
       lbResponsible, lbPrivacyUrl, lbLegalForm, lbRegisterType, lbShareCapital, lbBusinessId,
       lbProfessionTitle, lbProfessionState, lbChamber, lbProfessionRules, lbProfessionRulesUrl,
@@ -217,7 +223,9 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
       tfResponsible, tfPrivacyUrl, tfShareCapital, tfBusinessId, tfProfessionTitle,
       tfProfessionState, tfChamber, tfProfessionRules, tfProfessionRulesUrl, tfInsurer,
       tfInsuranceScope, tfDisputeBoard, tfOutstandingContributions;
-  Gtk::ComboBoxText cbLegalForm{true};  // the usual forms, or one typed
+  // The usual forms by their full names, or one typed; the text holds the
+  // form as it is stored and written after the company name ("GmbH").
+  Gtk::ComboBox cbLegalForm{true};
   Gtk::ComboBoxText cbRegisterType, cbDisputes;
   Gtk::CheckButton cbInLiquidation;
 
@@ -230,9 +238,23 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   // line when its field is left; the text stays as typed.
   void showIdHintOnLeaving(Gtk::Entry& field, bool (*looksRight)(std::string_view),
                            std::string (*hint)(std::string_view));
+  // The layout of the tab that holds the control, if any.
+  ui::AnchoredLayout* companyLayoutOf(const Gtk::Widget& control);
+  // The legal form's and the register fields' help lines follow the form.
+  void legalFormChanged();
   bool fillingCompanyDetails_ = false;
-  ui::PageScroller companyTab_;
+  // The legal form the help lines were last shown for; null when none is known.
+  const imprint::LegalFormEntry* shownLegalForm_ = nullptr;
+  // The tab: the hint and the missing list stay in view above the groups,
+  // which scroll when the window is too low for them.
+  Gtk::Box companyTab_{Gtk::ORIENTATION_VERTICAL};
+  Gtk::Box companyHeader_{Gtk::ORIENTATION_VERTICAL};
+  ui::PageScroller companyScroller_;
   ui::AnchoredLayout companyPage_{kDesignWindow};
+  // Each group's fields, inside its frame: the frame's title names them.
+  std::array<ui::AnchoredLayout, 4> companyGroups_{
+      ui::AnchoredLayout{kDesignWindow}, ui::AnchoredLayout{kDesignWindow},
+      ui::AnchoredLayout{kDesignWindow}, ui::AnchoredLayout{kDesignWindow}};
   // The text fields in the order of imprint::CompanyDetail; none for a choice.
   std::array<Gtk::Entry*, imprint::kCompanyDetailCount> companyDetailFields_{};
 
@@ -298,6 +320,9 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void styleChooserChanged();
   void setDisclaimerFocusChain(Gtk::Widget& styleSample);
   void describeCompanyPage();
+  // The control a detail's help line describes, and a new text for the line.
+  Gtk::Widget& companyHelpTarget(imprint::CompanyDetail detail);
+  void showCompanyHelp(imprint::CompanyDetail detail, const std::string& text);
   // The layout (window or tab page) that holds the control.
   ui::AnchoredLayout* layoutOf(const Gtk::Widget& control);
   void contactFieldLeft();

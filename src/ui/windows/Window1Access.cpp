@@ -207,8 +207,36 @@ void Window1::showInfo(const std::string& text) {
 void Window1::describeCompanyPage() {
   // The hint above the company details is spoken with the page's tab.
   const int page = TabPanel1.page_num(companyTab_);
-  AtkObject* tab = atk_object_ref_accessible_child(TabPanel1.get_accessible()->gobj(), page);
-  if (!tab) return;
-  atk_object_set_description(tab, lbCompanyDetailsHint.get_text().c_str());
-  g_object_unref(tab);
+  if (AtkObject* tab =
+          atk_object_ref_accessible_child(TabPanel1.get_accessible()->gobj(), page)) {
+    atk_object_set_description(tab, lbCompanyDetailsHint.get_text().c_str());
+    g_object_unref(tab);
+  }
+  // The missing list is spoken whenever it changes (showMissingDetails).
+  AtkObject* missing = lbMissingDetails.get_accessible()->gobj();
+  atk_object_set_role(missing, ATK_ROLE_NOTIFICATION);
+  atk_object_set_description(missing, "");
+  // Each detail is described by its help line (showCompanyHelp keeps the
+  // description up to date).
+  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i) {
+    const auto detail = imprint::CompanyDetail(i);
+    AtkObject* control = companyHelpTarget(detail).get_accessible()->gobj();
+    AtkObject* help = companyHelpLines[i].get_accessible()->gobj();
+    atk_object_add_relationship(control, ATK_RELATION_DESCRIBED_BY, help);
+    atk_object_add_relationship(help, ATK_RELATION_DESCRIPTION_FOR, control);
+    atk_object_set_description(control, companyHelpLines[i].get_text().c_str());
+  }
+}
+
+Gtk::Widget& Window1::companyHelpTarget(imprint::CompanyDetail detail) {
+  // The legal form's focus is on its text.
+  if (detail == imprint::LegalForm) return *cbLegalForm.get_entry();
+  return companyDetailControl(detail);
+}
+
+void Window1::showCompanyHelp(imprint::CompanyDetail detail, const std::string& text) {
+  Gtk::Label& help = companyHelpLines[detail];
+  if (help.get_text() == text) return;
+  help.set_text(text);
+  atk_object_set_description(companyHelpTarget(detail).get_accessible()->gobj(), text.c_str());
 }

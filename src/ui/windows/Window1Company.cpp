@@ -1,14 +1,20 @@
 // The main window's third tab: what the law asks of a provider beyond the
-// contact data, in three groups (company and register, regulated profession
-// and insurance, consumer disputes) of two columns. The details render and
-// save like the contact fields; each one given adds to the imprint.
+// contact data, in four groups (company and register, website, regulated
+// profession and insurance, consumer disputes) of two columns, each field
+// with a help line under it. The details render and save like the contact
+// fields; each one given adds to the imprint.
+#include <utility>
+
 #include "i18n/Language.h"
 #include "i18n/UpdateLanguage.h"
 #include "imprint/Labels.h"
+#include "imprint/LegalForms.h"
 #include "imprint/Module1.h"
 #include "imprint/ProviderRules.h"
 #include "ui/controls/UnlimitedEntryBuffer.h"
+#include "ui/layout/AnchoredGeometry.h"
 #include "ui/layout/Fonts.h"
+#include "ui/layout/TextScale.h"
 #include "ui/windows/Window1.h"
 
 using imprint::CompanyDetail;
@@ -18,97 +24,179 @@ using ui::T;
 
 namespace {
 
-// Each row is a label above its control; the rows follow each other down
-// the groups, twelve in all; the page scrolls where the window is too low.
-constexpr int kLabelHeight = 18;
+// Each row is a label, its control and the control's help line; the rows
+// follow each other down the groups. The page scrolls below the hint and
+// the missing list when the window is too low for all of them.
+constexpr int kLabelHeight = 16;
 constexpr int kFieldHeight = 35;
-constexpr int kRowTops[] = {114, 170, 226, 282, 338, 394, 450, 530, 586, 642, 698, 778};
+constexpr int kHelpHeight = 16;
+constexpr int kHelpGap = 2;
+constexpr int kRowHeight = 74;
+// Below a group's top, where its title stands, to its first row.
+constexpr int kGroupTitleHeight = 22;
+constexpr int kGroupBottomMargin = 6;
+constexpr int kGroupGap = 6;
+constexpr int kFirstGroupTop = 100;
 
 enum Column { Left, Right, Wide };
 
-ui::Rect labelRect(Column column, int row) {
-  const int x = column == Right ? 350 : 40;
-  return {x, kRowTops[row], column == Wide ? 598 : 288, kLabelHeight};
+struct Group {
+  int rows;
+};
+// Company and register, Website, Regulated profession and insurance,
+// Consumer disputes.
+constexpr Group kGroups[] = {{6}, {1}, {4}, {1}};
+
+int groupTop(int group) {
+  int top = kFirstGroupTop;
+  for (int g = 0; g < group; ++g)
+    top += kGroupTitleHeight + kGroups[g].rows * kRowHeight + kGroupBottomMargin + kGroupGap;
+  return top;
 }
 
-ui::Rect controlRect(Column column, int row) {
-  ui::Rect rect = labelRect(column, row);
+ui::Rect groupRect(int group) {
+  return {30, groupTop(group), 618,
+          kGroupTitleHeight + kGroups[group].rows * kRowHeight + kGroupBottomMargin};
+}
+
+ui::Rect labelRect(int group, Column column, int row) {
+  const int x = column == Right ? 350 : 40;
+  return {x, groupTop(group) + kGroupTitleHeight + row * kRowHeight,
+          column == Wide ? 598 : 288, kLabelHeight};
+}
+
+ui::Rect controlRect(int group, Column column, int row) {
+  ui::Rect rect = labelRect(group, column, row);
   rect.y += kLabelHeight;
   rect.height = kFieldHeight;
   return rect;
 }
 
+ui::Rect helpRect(int group, Column column, int row) {
+  ui::Rect rect = controlRect(group, column, row);
+  rect.y += kFieldHeight + kHelpGap;
+  rect.height = kHelpHeight;
+  return rect;
+}
+
 struct DetailPlace {
   CompanyDetail detail;
+  int group;
   Column column;
   int row;
 };
 
-// In the order Tab walks them.
+// In the order Tab walks them: top to bottom, left to right.
 constexpr DetailPlace kPlaces[] = {
-    {imprint::LegalForm, Left, 0},
-    {imprint::InLiquidation, Right, 0},
-    {imprint::Representatives, Wide, 1},
-    {imprint::RegisterType, Left, 2},
-    {imprint::RegisterCourt, Right, 2},
-    {imprint::RegisterNumber, Left, 3},
-    {imprint::VatId, Right, 3},
-    {imprint::BusinessId, Left, 4},
-    {imprint::SupervisoryAuthority, Right, 4},
-    {imprint::Responsible, Left, 5},
-    {imprint::PrivacyUrl, Right, 5},
-    {imprint::ShareCapital, Left, 6},
-    {imprint::OutstandingContributions, Right, 6},
-    {imprint::ProfessionTitle, Left, 7},
-    {imprint::ProfessionState, Right, 7},
-    {imprint::Chamber, Left, 8},
-    {imprint::ProfessionRules, Right, 8},
-    {imprint::ProfessionRulesUrl, Wide, 9},
-    {imprint::Insurer, Left, 10},
-    {imprint::InsuranceScope, Right, 10},
-    {imprint::Disputes, Left, 11},
-    {imprint::DisputeBoard, Right, 11},
+    {imprint::LegalForm, 0, Left, 0},
+    {imprint::InLiquidation, 0, Right, 0},
+    {imprint::Representatives, 0, Wide, 1},
+    {imprint::ShareCapital, 0, Left, 2},
+    {imprint::OutstandingContributions, 0, Right, 2},
+    {imprint::RegisterType, 0, Left, 3},
+    {imprint::RegisterCourt, 0, Right, 3},
+    {imprint::RegisterNumber, 0, Left, 4},
+    {imprint::VatId, 0, Right, 4},
+    {imprint::BusinessId, 0, Left, 5},
+    {imprint::SupervisoryAuthority, 0, Right, 5},
+    {imprint::PrivacyUrl, 1, Left, 0},
+    {imprint::Responsible, 1, Right, 0},
+    {imprint::ProfessionTitle, 2, Left, 0},
+    {imprint::ProfessionState, 2, Right, 0},
+    {imprint::Chamber, 2, Left, 1},
+    {imprint::ProfessionRules, 2, Right, 1},
+    {imprint::ProfessionRulesUrl, 2, Wide, 2},
+    {imprint::Insurer, 2, Left, 3},
+    {imprint::InsuranceScope, 2, Right, 3},
+    {imprint::Disputes, 3, Left, 0},
+    {imprint::DisputeBoard, 3, Right, 0},
 };
 
 }  // namespace
 
 void Window1::buildCompanyTab() {
-  auto& page = companyPage_;
-  page.setWindowLayout(&windowLayout_);
-
+  // Above the groups, out of their scrolling: the hint, and up to three
+  // lines of what is still missing, or that nothing is. The missing list
+  // keeps the height of three lines, so the groups below never move as it
+  // grows or shrinks.
+  const double scale = ui::textScale();
+  auto margin = [scale](int designPixels) { return ui::scaleLength(designPixels, scale); };
+  for (Gtk::Label* label : {&lbCompanyDetailsHint, &lbMissingDetails}) {
+    label->set_xalign(0);
+    label->set_margin_start(margin(20));  // in line with the fields below
+    label->set_margin_end(margin(22));
+    companyHeader_.pack_start(*label, Gtk::PACK_SHRINK);
+  }
   lbCompanyDetailsHint.set_text(Language::langCompanyDetailsHint());
-  lbCompanyDetailsHint.set_xalign(0);
   // In the text colour: dimmed, it would fall short of a readable contrast.
   ui::setFont(lbCompanyDetailsHint, 10);
-  page.place(lbCompanyDetailsHint, {40, 36, 598, 18}, L | T | R);
-  // Up to three lines of what is still missing; empty when nothing is.
-  lbMissingDetails.set_xalign(0);
+  lbCompanyDetailsHint.set_margin_top(margin(2));
   lbMissingDetails.set_yalign(0);
   lbMissingDetails.set_line_wrap(true);
   lbMissingDetails.set_lines(3);
   lbMissingDetails.set_ellipsize(Pango::ELLIPSIZE_END);
-  ui::setFont(lbMissingDetails, 10);
-  page.place(lbMissingDetails, {40, 56, 598, 38}, L | T | R);
+  ui::setFont(lbMissingDetails, 10, true);
+  lbMissingDetails.set_margin_top(margin(4));
+  lbMissingDetails.set_size_request(-1, margin(40));
+  lbMissingDetails.set_margin_bottom(margin(4));
 
+  auto& page = companyPage_;
+  page.setWindowLayout(&windowLayout_);
   const std::pair<Gtk::Frame*, std::string> groups[] = {
       {&gbCompany, Language::langGroupCompany()},
+      {&gbWebsite, Language::langGroupWebsite()},
       {&gbProfession, Language::langGroupProfession()},
       {&gbDisputes, Language::langGroupDisputes()},
   };
-  const ui::Rect groupRects[] = {{30, 96, 618, 412}, {30, 512, 618, 244}, {30, 760, 618, 76}};
+  std::vector<Gtk::Widget*> groupChain;
   for (std::size_t i = 0; i < std::size(groups); ++i) {
-    groups[i].first->set_label(groups[i].second);
-    if (auto* caption = dynamic_cast<Gtk::Label*>(groups[i].first->get_label_widget()))
+    Gtk::Frame& frame = *groups[i].first;
+    frame.set_label(groups[i].second);
+    if (auto* caption = dynamic_cast<Gtk::Label*>(frame.get_label_widget()))
       ui::setFont(*caption, 10);
-    page.place(*groups[i].first, groupRects[i], L | T | R);
+    // The fields stand inside their frame, so a screen reader says the
+    // group's title (the frame's name) as the focus enters it.
+    companyGroups_[i].setWindowLayout(&windowLayout_);
+    frame.add(companyGroups_[i]);
+    page.place(frame, groupRect(static_cast<int>(i)), L | T | R);
+    groupChain.push_back(&frame);
   }
+  page.set_focus_chain(groupChain);
 
   fillCompanyChoices();
   placeCompanyDetails();
-  companyTab_.hold(page);
+  companyScroller_.hold(page);
+  // The focused field scrolls into view, wherever in its group it stands.
+  page.signal_set_focus_child().connect(
+      [this](Gtk::Widget*) {
+        Gtk::Widget* focus = &companyPage_;
+        while (auto* container = dynamic_cast<Gtk::Container*>(focus)) {
+          Gtk::Widget* inner = container->get_focus_child();
+          if (!inner) break;
+          focus = inner;
+        }
+        int x = 0, y = 0;
+        if (focus == &companyPage_ || !focus->translate_coordinates(companyPage_, 0, 0, x, y))
+          return;
+        companyScroller_.get_vadjustment()->clamp_page(y, y + focus->get_allocated_height());
+      },
+      true);
+  companyTab_.pack_start(companyHeader_, Gtk::PACK_SHRINK);
+  companyTab_.pack_start(companyScroller_, Gtk::PACK_EXPAND_WIDGET);
   TabPanel1.append_page(companyTab_, Language::langCompanyDetails());
   connectCompanyHandlers();
   showMissingDetails();
+  // The stored form's help lines, with the stored register left as it is.
+  const bool wasFilling = std::exchange(fillingCompanyDetails_, true);
+  legalFormChanged();
+  fillingCompanyDetails_ = wasFilling;
+}
+
+ui::AnchoredLayout* Window1::companyLayoutOf(const Gtk::Widget& control) {
+  if (companyPage_.holds(control)) return &companyPage_;
+  for (auto& group : companyGroups_)
+    if (group.holds(control)) return &group;
+  return nullptr;
 }
 
 void Window1::placeCompanyDetails() {
@@ -156,8 +244,9 @@ void Window1::placeCompanyDetails() {
                                                              nullptr,
                                                              &tfDisputeBoard,
                                                              &tfOutstandingContributions};
-  std::vector<Gtk::Widget*> focusChain;
+  std::array<std::vector<Gtk::Widget*>, std::size(kGroups)> focusChains;
   for (const DetailPlace& place : kPlaces) {
+    ui::AnchoredLayout& group = companyGroups_[place.group];
     if (Gtk::Entry* field = entries[place.detail]) {
       field->set_buffer(ui::makeUnlimitedEntryBuffer());  // pasted text is kept whole
       field->set_width_chars(1);                          // the design rectangle decides the width
@@ -168,23 +257,70 @@ void Window1::placeCompanyDetails() {
       label->set_text(imprint::detailLabel(place.detail));
       label->set_xalign(0);
       ui::setFont(*label, 10);
-      companyPage_.place(*label, labelRect(place.column, place.row), L | T);
+      group.place(*label, labelRect(place.group, place.column, place.row), L | T);
     }
-    companyPage_.place(control, controlRect(place.column, place.row),
-                       place.column == Wide ? L | T | R : L | T);
-    focusChain.push_back(&control);
+    const unsigned anchors = place.column == Wide ? L | T | R : L | T;
+    group.place(control, controlRect(place.group, place.column, place.row), anchors);
+    Gtk::Label& help = companyHelpLines[place.detail];
+    help.set_xalign(0);
+    // In italics, to tell the help from the labels; in the text colour, as
+    // a dimmed colour would not read well enough.
+    Pango::AttrList helpFont = ui::fontAttributes(ui::scaled(10));
+    auto italic = Pango::Attribute::create_attr_style(Pango::STYLE_ITALIC);
+    helpFont.insert(italic);
+    help.set_attributes(helpFont);
+    help.set_text(imprint::detailHelp(place.detail));
+    group.place(help, helpRect(place.group, place.column, place.row), anchors);
+    focusChains[place.group].push_back(&control);
   }
+  for (std::size_t g = 0; g < focusChains.size(); ++g)
+    companyGroups_[g].set_focus_chain(focusChains[g]);
   cbInLiquidation.set_label(imprint::detailLabel(imprint::InLiquidation));
   tfVatId.set_placeholder_text(Language::langVatIdCueText());
   tfBusinessId.set_placeholder_text(Language::langBusinessIdCueText());
   tfResponsible.set_placeholder_text(Language::langResponsibleCueText());
   tfPrivacyUrl.set_placeholder_text(Language::langPrivacyUrlCueText());
-  companyPage_.set_focus_chain(focusChain);
   setCompanyDetailTexts(Module1::companyDetails);
 }
 
+namespace {
+
+// The legal-form list: the form as it is stored and typed, and as the list
+// shows it, with its full name.
+struct LegalFormColumns : Gtk::TreeModelColumnRecord {
+  Gtk::TreeModelColumn<Glib::ustring> stored, shown;
+  LegalFormColumns() {
+    add(stored);
+    add(shown);
+  }
+};
+
+const LegalFormColumns& legalFormColumns() {
+  static const LegalFormColumns columns;
+  return columns;
+}
+
+}  // namespace
+
 void Window1::fillCompanyChoices() {
-  for (std::string_view form : imprint::legalFormNames()) cbLegalForm.append(std::string(form));
+  const LegalFormColumns& columns = legalFormColumns();
+  auto forms = Gtk::ListStore::create(columns);
+  const bool german = UpdateLanguage::germanInForce();
+  for (const imprint::LegalFormEntry& form : imprint::legalForms()) {
+    Gtk::TreeRow row = *forms->append();
+    const std::string_view fullName = german ? form.germanName : form.englishName;
+    row[columns.stored] = std::string(form.stored);
+    // "GmbH – Gesellschaft mit beschränkter Haftung"; a form that is its own
+    // full name ("Privatperson") once.
+    row[columns.shown] = fullName == form.stored
+                             ? std::string(form.stored)
+                             : std::string(form.stored) + " – " + std::string(fullName);
+  }
+  cbLegalForm.set_model(forms);
+  cbLegalForm.set_entry_text_column(columns.stored);
+  // The list shows the full names; a choice puts the stored form in the text.
+  cbLegalForm.clear();
+  cbLegalForm.pack_start(columns.shown);
   // One Tab stop for the legal form, its text: the list opens from there
   // with Alt+Down, so its arrow button need not be a stop of its own.
   // (The button is an internal part: only forall reaches it.)
@@ -202,7 +338,6 @@ void Window1::fillCompanyChoices() {
       nullptr);
   // Registers are stored by their German names, and shown in the program's
   // language.
-  const bool german = UpdateLanguage::germanInForce();
   cbRegisterType.append("", Language::langNotStated());
   for (const auto& name : imprint::registerNames())
     cbRegisterType.append(std::string(name.german),

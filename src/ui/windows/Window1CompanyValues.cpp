@@ -6,7 +6,10 @@
 #include <utility>
 
 #include "i18n/Language.h"
+#include "i18n/UpdateLanguage.h"
 #include "imprint/BusinessId.h"
+#include "imprint/Labels.h"
+#include "imprint/LegalForms.h"
 #include "imprint/ProviderRules.h"
 #include "imprint/VatId.h"
 #include "ui/windows/ReadWritePrefs.h"
@@ -69,6 +72,8 @@ void Window1::setCompanyDetailTexts(const imprint::CompanyDetailTexts& stored) {
   cbInLiquidation.set_active(texts[imprint::InLiquidation] == imprint::kTicked);
   chooseStored(cbRegisterType, texts[imprint::RegisterType]);
   chooseStored(cbDisputes, texts[imprint::Disputes]);
+  // The board is asked for only when the provider takes part before one.
+  tfDisputeBoard.set_sensitive(texts[imprint::Disputes] == imprint::kDisputesBoard);
   fillingCompanyDetails_ = wasFilling;
 }
 
@@ -86,8 +91,19 @@ void Window1::connectCompanyHandlers() {
   // A choice is made at once, so it is saved at once; so is a legal form
   // picked from the list (typing one is saved when the field is left).
   cbLegalForm.signal_changed().connect([this] {
+    legalFormChanged();
     if (cbLegalForm.get_active_row_number() >= 0) companyDetailChanged(true);
   });
+  // A form typed in another case or spacing ("gmbh") becomes the list's
+  // entry when the field is left, before the field saves.
+  cbLegalForm.get_entry()->signal_focus_out_event().connect(
+      [this](GdkEventFocus*) {
+        const std::string typed = cbLegalForm.get_entry()->get_text();
+        const imprint::LegalFormEntry* form = imprint::findLegalForm(typed);
+        if (form && typed != form->stored) cbLegalForm.get_entry()->set_text(std::string(form->stored));
+        return false;
+      },
+      false);
   cbInLiquidation.signal_toggled().connect([this] { companyDetailChanged(true); });
   cbRegisterType.signal_changed().connect([this] { companyDetailChanged(true); });
   cbDisputes.signal_changed().connect([this] { companyDetailChanged(true); });
@@ -102,15 +118,48 @@ void Window1::companyDetailChanged(bool save) {
   if (save && !fillingCompanyDetails_) Module1::writePrefs();
 }
 
+void Window1::legalFormChanged() {
+  const std::string typed = cbLegalForm.get_entry()->get_text();
+  const imprint::LegalFormEntry* form = imprint::findLegalForm(typed);
+  const bool german = UpdateLanguage::germanInForce();
+  showCompanyHelp(imprint::LegalForm,
+                  form ? std::string(german ? form->germanName : form->englishName)
+                       : imprint::detailHelp(imprint::LegalForm));
+  // A form that implies its register chooses it when the user picks or
+  // types the form; stored details are shown as they were saved.
+  const bool formChanged = std::exchange(shownLegalForm_, form) != form;
+  if (formChanged && form && !form->registerName.empty() && !fillingCompanyDetails_)
+    cbRegisterType.set_active_id(std::string(form->registerName));
+  // A form without a register leaves the register fields to those entered
+  // in one anyway, and says so.
+  const bool noRegister = form && form->registerName.empty();
+  const std::string optional = Language::langHelpRegisterOptional();
+  showCompanyHelp(imprint::RegisterType,
+                  noRegister ? optional
+                  : form     ? Language::langHelpRegisterByForm()
+                             : imprint::detailHelp(imprint::RegisterType));
+  for (imprint::CompanyDetail detail : {imprint::RegisterCourt, imprint::RegisterNumber})
+    showCompanyHelp(detail, noRegister ? optional : imprint::detailHelp(detail));
+}
+
 void Window1::showMissingDetails() {
   std::string sentence =
       imprint::missingSentence(imprint::missingItems(contactTexts(), companyDetailTexts()));
+  if (sentence.empty()) sentence = Language::langAllMandatoryGiven() + ".";
   // Said as a sentence of its own on the tab.
-  if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(sentence[0]));
+  sentence[0] = static_cast<char>(std::toupper(sentence[0]));
   if (lbMissingDetails.get_text() == sentence) return;
   lbMissingDetails.set_text(sentence);
-  // Whole in the tooltip, should a long list be cut after three lines.
-  lbMissingDetails.set_tooltip_text(sentence);
+  // Whole in the tooltip, should a long list be cut after three lines; a
+  // screen reader has it whole anyway.
+  if (pango_layout_is_ellipsized(lbMissingDetails.get_layout()->gobj()))
+    lbMissingDetails.set_tooltip_text(sentence);
+  else
+    lbMissingDetails.set_has_tooltip(false);
+  // A notification, hidden and shown again: a screen reader speaks it as it
+  // appears, as it does the info line's messages (showInfo).
+  lbMissingDetails.hide();
+  lbMissingDetails.show();
 }
 
 void Window1::showIdHintOnLeaving(Gtk::Entry& field, bool (*looksRight)(std::string_view),
