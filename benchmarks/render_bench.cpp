@@ -17,7 +17,8 @@ void BM_RenderTypicalRecord(benchmark::State& state) {
   const auto fields = typicalRecord();
   const auto mode = state.range(0) ? imprint::RenderMode::Copy : imprint::RenderMode::Preview;
   for (auto _ : state)
-    benchmark::DoNotOptimize(imprint::renderImprint(imprint::germanTemplate(), fields, mode));
+    benchmark::DoNotOptimize(
+        imprint::renderImprint(imprint::ImprintLanguage::German, fields, mode));
 }
 BENCHMARK(BM_RenderTypicalRecord)->Arg(0)->Arg(1)->ArgName("copy");
 
@@ -26,8 +27,8 @@ void BM_RenderWithOneLongField(benchmark::State& state) {
   fields[imprint::Company] = std::string(state.range(0), 'x');
   fields[imprint::Email] = std::string(state.range(0) / 8, 'm') + "@example.org";
   for (auto _ : state)
-    benchmark::DoNotOptimize(
-        imprint::renderImprint(imprint::englishTemplate(), fields, imprint::RenderMode::Copy));
+    benchmark::DoNotOptimize(imprint::renderImprint(imprint::ImprintLanguage::English, fields,
+                                                    imprint::RenderMode::Copy));
   state.SetComplexityN(state.range(0));
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }

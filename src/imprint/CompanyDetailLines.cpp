@@ -133,9 +133,9 @@ void addDisputesLine(std::string& lines, const CompanyDetailTexts& details, cons
 
 }  // namespace
 
-std::string companyDetailLines(const CompanyDetailTexts& details, std::string_view templ) {
+std::string companyDetailLines(const CompanyDetailTexts& details, ImprintLanguage language) {
   // The lines carry the fields' labels in the imprint's language.
-  const bool german = templ == germanTemplate();
+  const bool german = language == ImprintLanguage::German;
   const std::string_view code = german ? "de" : "en";
   const Wording& words = german ? kGerman : kEnglish;
   std::string lines;
@@ -156,7 +156,7 @@ std::string companyDetailLines(const CompanyDetailTexts& details, std::string_vi
 }
 
 std::string companyWithLegalForm(const std::string& company, const CompanyDetailTexts& details,
-                                 std::string_view templ) {
+                                 ImprintLanguage language) {
   if (company.empty()) return company;
   std::string line = company;
   const std::string& form = details[LegalForm];
@@ -166,16 +166,16 @@ std::string companyWithLegalForm(const std::string& company, const CompanyDetail
   const bool written = known ? known->writtenAfterName : !form.empty();
   if (written && !endsWithLegalForm(line, form)) line.append(" ").append(form);
   if (details[InLiquidation] == kTicked)
-    line.append(" ").append(liquidationSuffix(form, templ == germanTemplate()));
+    line.append(" ").append(liquidationSuffix(form, language == ImprintLanguage::German));
   return line;
 }
 
-void nameTheOwner(FieldTexts& names, const CompanyDetailTexts& details, std::string_view templ) {
+void nameTheOwner(FieldTexts& names, const CompanyDetailTexts& details, ImprintLanguage language) {
   const LegalFormEntry* form = findLegalForm(details[LegalForm]);
   if (!form || form->holder != Holder::Merchant) return;
   std::string& first = names[FirstName].empty() ? names[LastName] : names[FirstName];
   if (first.empty()) return;
-  const Wording& words = templ == germanTemplate() ? kGerman : kEnglish;
+  const Wording& words = language == ImprintLanguage::German ? kGerman : kEnglish;
   first.insert(0, std::string(words.owner) + ": ");
 }
 

@@ -1,4 +1,4 @@
-// The lines the company details add to the imprint, in the template's language.
+// The lines the company details add to the imprint, in the imprint's language.
 #pragma once
 
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "imprint/CompanyDetails.h"
 #include "imprint/ImprintRecord.h"
+#include "imprint/Templates.h"
 
 namespace imprint {
 
@@ -15,20 +16,19 @@ namespace imprint {
 // person responsible for the content; share capital; business ID; the
 // professional title with the conferring state; chamber; professional rules
 // and where to read them; insurer; its territorial scope; the consumer
-// disputes statement. Empty when all are empty. German wording for the
-// German template, English for every other template.
-std::string companyDetailLines(const CompanyDetailTexts& details, std::string_view templ);
+// disputes statement. Empty when all are empty. Worded in the language given.
+std::string companyDetailLines(const CompanyDetailTexts& details, ImprintLanguage language);
 
 // The company line: the company's name, then its legal form (unless the
 // name already ends in it, compared without letter case, spaces and dots, or
 // the form is a person's, such as "Privatperson") and, while it is wound up,
 // "in Liquidation" ("in Abwicklung" for an AG). An empty name stays empty.
 std::string companyWithLegalForm(const std::string& company, const CompanyDetailTexts& details,
-                                 std::string_view templ);
+                                 ImprintLanguage language);
 
 // For a registered merchant, "Inhaber/in: " ("Owner: ") before the owner's
 // name on the name line: before the first name, or the last name when there
 // is no first name. The names of any other provider are left as they are.
-void nameTheOwner(FieldTexts& names, const CompanyDetailTexts& details, std::string_view templ);
+void nameTheOwner(FieldTexts& names, const CompanyDetailTexts& details, ImprintLanguage language);
 
 }  // namespace imprint

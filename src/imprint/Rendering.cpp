@@ -46,10 +46,10 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 // paragraph, the template's last line: searched from the end, so that a
 // field text holding the same words is left alone. In the HTML a web
 // address is a link.
-void namePrivacyNotice(std::string& text, std::string_view templ, const std::string& address,
+void namePrivacyNotice(std::string& text, ImprintLanguage language, const std::string& address,
                        RenderMode mode) {
   if (address.empty()) return;
-  const bool german = templ == germanTemplate();
+  const bool german = language == ImprintLanguage::German;
   const std::string plain = i18n::privacyNoticeReference(german, {});
   const auto at = text.rfind(plain);
   if (at == std::string::npos) return;
@@ -81,21 +81,21 @@ std::string obfuscateAddress(std::string_view utf8Address) {
   return result;
 }
 
-std::string renderImprint(std::string_view templ, const FieldTexts& fields, RenderMode mode) {
+std::string renderImprint(const ImprintTemplate& templ, const FieldTexts& fields, RenderMode mode) {
   return renderImprint(templ, fields, CompanyDetailTexts{}, mode);
 }
 
-std::string renderImprint(std::string_view templ, const FieldTexts& fields,
+std::string renderImprint(const ImprintTemplate& templ, const FieldTexts& fields,
                           const CompanyDetailTexts& details, RenderMode mode) {
   // The published HTML leaves empty fields out; the preview shows their
   // placeholders, so that the user sees what is missing.
-  std::size_t detailsAt = endOfHostingLine(templ);
+  std::size_t detailsAt = endOfHostingLine(templ.text);
   std::string result = mode == RenderMode::Copy
-                           ? templateWithoutEmptyFields(templ, fields, &detailsAt)
-                           : std::string(templ);
+                           ? templateWithoutEmptyFields(templ.text, fields, &detailsAt)
+                           : std::string(templ.text);
   FieldTexts shown = fields;
-  shown[Company] = companyWithLegalForm(fields[Company], details, templ);
-  nameTheOwner(shown, details, templ);
+  shown[Company] = companyWithLegalForm(fields[Company], details, templ.language);
+  nameTheOwner(shown, details, templ.language);
   for (std::size_t i = 0; i < kFieldCount; ++i) {
     const std::string& text = shown[i];
     const std::string_view placeholder = kFields[i].placeholder;
@@ -108,8 +108,8 @@ std::string renderImprint(std::string_view templ, const FieldTexts& fields,
       replaceFirst(result, placeholder, text, detailsAt);
     }
   }
-  namePrivacyNotice(result, templ, details[PrivacyUrl], mode);
-  result.insert(detailsAt, companyDetailLines(details, templ));
+  namePrivacyNotice(result, templ.language, details[PrivacyUrl], mode);
+  result.insert(detailsAt, companyDetailLines(details, templ.language));
   if (mode == RenderMode::Copy) replaceAll(result, "\n", "<br>");
   return result;
 }

@@ -6,6 +6,7 @@
 
 #include "imprint/CompanyDetails.h"
 #include "imprint/ImprintRecord.h"
+#include "imprint/Templates.h"
 
 namespace imprint {
 
@@ -19,7 +20,7 @@ enum class RenderMode {
 // leaves its placeholder, except the e-mail's, which is always replaced, by
 // an empty text too. In copy mode an empty field is left out of the HTML
 // (templateWithoutEmptyFields). Field texts are inserted as they are.
-std::string renderImprint(std::string_view templ, const FieldTexts& fields, RenderMode mode);
+std::string renderImprint(const ImprintTemplate& templ, const FieldTexts& fields, RenderMode mode);
 
 // The same, with a line for each non-empty company detail after the
 // template's hosting line (the line holding "#HOSTER#"; at the end when there
@@ -28,7 +29,7 @@ std::string renderImprint(std::string_view templ, const FieldTexts& fields, Rend
 // address). Their texts go in as they are and take no part in the
 // placeholder replacement. With all details empty the result is exactly
 // the one above.
-std::string renderImprint(std::string_view templ, const FieldTexts& fields,
+std::string renderImprint(const ImprintTemplate& templ, const FieldTexts& fields,
                           const CompanyDetailTexts& details, RenderMode mode);
 
 // "&#", the decimal code point and ";" for every character: "abc" becomes

@@ -16,12 +16,16 @@ const std::string& englishTemplate() {
   return text;
 }
 
-const std::string& templateForLanguage(std::string_view languageCode) {
-  return languageCode == "de" ? germanTemplate() : englishTemplate();
+ImprintTemplate::ImprintTemplate(ImprintLanguage language)
+    : text(language == ImprintLanguage::German ? germanTemplate() : englishTemplate()),
+      language(language) {}
+
+ImprintTemplate templateForLanguage(std::string_view languageCode) {
+  return languageCode == "de" ? ImprintLanguage::German : ImprintLanguage::English;
 }
 
-const std::string& templateForSegment(int segment) {
-  return segment == 0 ? germanTemplate() : englishTemplate();
+ImprintTemplate templateForSegment(int segment) {
+  return segment == 0 ? ImprintLanguage::German : ImprintLanguage::English;
 }
 
 }  // namespace imprint

@@ -48,18 +48,21 @@ std::string withoutDetails(const std::string& templ, RenderMode mode) {
 
 struct TemplateCase {
   const char* name;
+  imprint::ImprintLanguage language;
   const std::string& templ;
 };
-const TemplateCase kLanguages[] = {{"German", imprint::germanTemplate()},
-                                   {"English", imprint::englishTemplate()}};
+const TemplateCase kLanguages[] = {
+    {"German", imprint::ImprintLanguage::German, imprint::germanTemplate()},
+    {"English", imprint::ImprintLanguage::English, imprint::englishTemplate()}};
 const RenderMode kModes[] = {RenderMode::Preview, RenderMode::Copy};
 
 TEST(CompanyDetailsRendering, AllEmptyRendersExactlyAsBefore) {
   for (const auto& language : kLanguages) {
     for (RenderMode mode : kModes) {
       SCOPED_TRACE(std::string(language.name) + (mode == RenderMode::Copy ? " HTML" : " text"));
-      EXPECT_EQ(imprint::renderImprint(language.templ, typicalRecord(), CompanyDetailTexts{}, mode),
-                withoutDetails(language.templ, mode));
+      EXPECT_EQ(
+          imprint::renderImprint(language.language, typicalRecord(), CompanyDetailTexts{}, mode),
+          withoutDetails(language.templ, mode));
     }
   }
 }
@@ -122,14 +125,14 @@ TEST(CompanyDetailsRendering, EachGivenDetailAddsItsLineAfterTheHostingLine) {
   for (const auto& c : cases) {
     for (const auto& language : kLanguages) {
       const std::string& lines =
-          &language.templ == &imprint::germanTemplate() ? c.germanLines : c.englishLines;
+          language.language == imprint::ImprintLanguage::German ? c.germanLines : c.englishLines;
       SCOPED_TRACE(std::string(c.name) + ", " + language.name);
       for (RenderMode mode : kModes) {
         std::string expected = withoutDetails(language.templ, mode);
         const std::string added = mode == RenderMode::Copy ? breaksAsBr(lines) : lines;
         const std::string hostingLine = "Hosting: Hosting AG";
         expected.insert(expected.find(hostingLine) + hostingLine.size(), added);
-        EXPECT_EQ(imprint::renderImprint(language.templ, typicalRecord(), c.details, mode),
+        EXPECT_EQ(imprint::renderImprint(language.language, typicalRecord(), c.details, mode),
                   expected);
       }
     }
@@ -146,7 +149,7 @@ TEST(CompanyDetailsRendering, FollowTheHostingLineWhereverFieldTextsMoveIt) {
   fields[imprint::ZIP] = "1";
   fields[imprint::Hosting] = "H";  // replaces the copy in the company line
   const std::string out =
-      imprint::renderImprint(imprint::englishTemplate(), fields,
+      imprint::renderImprint(imprint::ImprintLanguage::English, fields,
                              with({{imprint::VatId, "DE123456789"}}), RenderMode::Preview);
   EXPECT_TRUE(out.starts_with("Imprint\n\nAccording to § 5 DDG\n\n"));
   EXPECT_NE(out.find(":\n\nH\n#FIRSTNAME#"), std::string::npos) << out;
@@ -156,8 +159,8 @@ TEST(CompanyDetailsRendering, FollowTheHostingLineWhereverFieldTextsMoveIt) {
       << out;
 
   // A template without a hosting line gets them at its end.
-  EXPECT_EQ(imprint::renderImprint("Nothing hosted", {}, with({{imprint::Representatives, "A"}}),
-                                   RenderMode::Copy),
+  EXPECT_EQ(imprint::renderImprint({"Nothing hosted", imprint::ImprintLanguage::English}, {},
+                                   with({{imprint::Representatives, "A"}}), RenderMode::Copy),
             "Nothing hosted<br>Represented by: A");
 }
 

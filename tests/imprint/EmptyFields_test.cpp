@@ -58,15 +58,20 @@ const ProviderCase kProviders[] = {
 
 struct LanguageCase {
   const char* name;
+  imprint::ImprintLanguage language;
   const std::string& templ;
   std::vector<std::string> labels;  // the template's labels of single fields
 };
 
 const LanguageCase kLanguages[] = {
     {"German",
+     imprint::ImprintLanguage::German,
      imprint::germanTemplate(),
      {"Telefon:", "Email:", "Project Consulting:", "Hosting:"}},
-    {"English", imprint::englishTemplate(), {"Phone:", "Mail:", "Project consulting:", "Hosting:"}},
+    {"English",
+     imprint::ImprintLanguage::English,
+     imprint::englishTemplate(),
+     {"Phone:", "Mail:", "Project consulting:", "Hosting:"}},
 };
 
 std::size_t blankLines(const std::vector<std::string>& lines) {
@@ -80,7 +85,7 @@ TEST(EmptyFields, ThePublishedHtmlLeavesThemOutWithoutATrace) {
     for (const auto& provider : kProviders) {
       SCOPED_TRACE(std::string(language.name) + ", " + provider.name);
       const std::string html =
-          imprint::renderImprint(language.templ, provider.fields, RenderMode::Copy);
+          imprint::renderImprint(language.language, provider.fields, RenderMode::Copy);
       EXPECT_FALSE(std::regex_search(html, placeholder)) << html;
       const auto lines = split(html, "<br>");
       for (const auto& line : provider.exactLines) EXPECT_TRUE(holdsLine(lines, line)) << line;
@@ -105,7 +110,7 @@ TEST(EmptyFields, ThePreviewShowsEachPlaceholderAndMarksItForDimming) {
     for (const auto& provider : kProviders) {
       SCOPED_TRACE(std::string(language.name) + ", " + provider.name);
       const std::string text =
-          imprint::renderImprint(language.templ, provider.fields, RenderMode::Preview);
+          imprint::renderImprint(language.language, provider.fields, RenderMode::Preview);
       std::vector<imprint::TextSpan> expected;
       for (const auto field : imprint::emptyFields(provider.fields)) {
         if (field == imprint::Email) continue;  // the preview shows an empty address as nothing
@@ -124,8 +129,8 @@ TEST(EmptyFields, ThePreviewShowsEachPlaceholderAndMarksItForDimming) {
 TEST(EmptyFields, CompanyDetailsFollowTheLastLineKeptWhenHostingIsEmpty) {
   imprint::CompanyDetailTexts details;
   details[imprint::VatId] = "DE123456789";
-  const std::string html =
-      imprint::renderImprint(imprint::englishTemplate(), soleTrader(), details, RenderMode::Copy);
+  const std::string html = imprint::renderImprint(imprint::ImprintLanguage::English, soleTrader(),
+                                                  details, RenderMode::Copy);
   EXPECT_NE(html.find("<br>Mail: &#97;&#98;<br>VAT identification number according to § 27a "
                       "UStG: DE123456789<br><br><br>Privacy Policy"),
             std::string::npos)

@@ -40,19 +40,19 @@ TEST(HtmlLink, OnlyPlainHttpAndHttpsAddressesBecomeLinks) {
 
 TEST(HtmlLink, ThePrivacyNoticeIsALinkInTheCopiedHtmlOnly) {
   const auto details = with({{imprint::PrivacyUrl, "https://example.com/datenschutz"}});
-  const std::string html =
-      imprint::renderImprint(imprint::germanTemplate(), typicalRecord(), details, RenderMode::Copy);
+  const std::string html = imprint::renderImprint(imprint::ImprintLanguage::German, typicalRecord(),
+                                                  details, RenderMode::Copy);
   EXPECT_TRUE(
       html.ends_with("Datenschutzerklärung: <a href=\"https://example.com/datenschutz\">"
                      "https://example.com/datenschutz</a> "))
       << html;
-  const std::string text = imprint::renderImprint(imprint::englishTemplate(), typicalRecord(),
-                                                  details, RenderMode::Preview);
+  const std::string text = imprint::renderImprint(imprint::ImprintLanguage::English,
+                                                  typicalRecord(), details, RenderMode::Preview);
   EXPECT_TRUE(text.ends_with("privacy notice: https://example.com/datenschutz ")) << text;
 
   // Anything else stays text.
   const std::string plain = imprint::renderImprint(
-      imprint::englishTemplate(), typicalRecord(),
+      imprint::ImprintLanguage::English, typicalRecord(),
       with({{imprint::PrivacyUrl, "example.com/privacy"}}), RenderMode::Copy);
   EXPECT_TRUE(plain.ends_with("privacy notice: example.com/privacy ")) << plain;
   EXPECT_EQ(plain.find("<a "), std::string::npos);

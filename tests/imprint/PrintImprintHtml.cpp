@@ -31,6 +31,7 @@ int main() {
             {imprint::InsuranceScope, "Europäische Union"},
             {imprint::Disputes, "none"},
             {imprint::PrivacyUrl, "https://example.com/datenschutz?lang=de&v=2"}});
-  for (const std::string& templ : {imprint::germanTemplate(), imprint::englishTemplate()})
-    std::cout << imprint::renderImprint(templ, fields, details, imprint::RenderMode::Copy) << '\n';
+  for (const auto language : {imprint::ImprintLanguage::German, imprint::ImprintLanguage::English})
+    std::cout << imprint::renderImprint(language, fields, details, imprint::RenderMode::Copy)
+              << '\n';
 }

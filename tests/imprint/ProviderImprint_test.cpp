@@ -159,17 +159,18 @@ TEST(ProviderImprint, EachKindOfProviderGetsItsLinesInOrder) {
   for (const auto& c : kProviders) {
     for (const bool german : {true, false}) {
       SCOPED_TRACE(std::string(c.name) + (german ? ", German" : ", English"));
-      const std::string& templ = german ? imprint::germanTemplate() : imprint::englishTemplate();
-      EXPECT_EQ(imprint::companyDetailLines(c.details, templ),
+      const auto language =
+          german ? imprint::ImprintLanguage::German : imprint::ImprintLanguage::English;
+      EXPECT_EQ(imprint::companyDetailLines(c.details, language),
                 german ? c.germanLines : c.englishLines);
-      EXPECT_EQ(imprint::companyWithLegalForm(c.company, c.details, templ),
+      EXPECT_EQ(imprint::companyWithLegalForm(c.company, c.details, language),
                 german ? c.germanCompanyLine : c.englishCompanyLine);
       // In the rendered imprint, the company line stands where the company
       // placeholder was, and the details follow the hosting line.
       imprint::FieldTexts fields = typicalRecord();
       fields[imprint::Company] = c.company;
       const std::string text =
-          imprint::renderImprint(templ, fields, c.details, RenderMode::Preview);
+          imprint::renderImprint(language, fields, c.details, RenderMode::Preview);
       const std::string& line = german ? c.germanCompanyLine : c.englishCompanyLine;
       const std::string owner = !c.ownerNamed ? "" : german ? "Inhaber/in: " : "Owner: ";
       EXPECT_NE(text.find(":\n\n" + (line.empty() ? "#COMPANY#" : line) + "\n" + owner +
@@ -193,14 +194,14 @@ TEST(ProviderImprint, ARegisteredMerchantsOwnerIsNamedAsOwner) {
   };
   for (const auto& [names, nameLine] : cases) {
     const std::string html =
-        imprint::renderImprint(imprint::germanTemplate(), names, merchant, RenderMode::Copy);
+        imprint::renderImprint(imprint::ImprintLanguage::German, names, merchant, RenderMode::Copy);
     EXPECT_NE(html.find("<br>" + std::string(nameLine) + "<br>"), std::string::npos) << html;
   }
   // Nobody is named owner where no name is given, or of any other form.
-  EXPECT_EQ(imprint::renderImprint(imprint::germanTemplate(), {}, merchant, RenderMode::Copy)
+  EXPECT_EQ(imprint::renderImprint(imprint::ImprintLanguage::German, {}, merchant, RenderMode::Copy)
                 .find("Inhaber"),
             std::string::npos);
-  EXPECT_EQ(imprint::renderImprint(imprint::germanTemplate(), typicalRecord(),
+  EXPECT_EQ(imprint::renderImprint(imprint::ImprintLanguage::German, typicalRecord(),
                                    with({{imprint::LegalForm, "GmbH"}}), RenderMode::Copy)
                 .find("Inhaber"),
             std::string::npos);
@@ -212,17 +213,17 @@ TEST(ProviderImprint, WithEveryNewDetailEmptyTheImprintIsAsBefore) {
                                          {imprint::RegisterCourt, "B"},
                                          {imprint::RegisterNumber, "C"},
                                          {imprint::VatId, "DE1"}});
-  EXPECT_EQ(imprint::companyDetailLines(older, imprint::germanTemplate()),
+  EXPECT_EQ(imprint::companyDetailLines(older, imprint::ImprintLanguage::German),
             "\nVertreten durch: A\nRegistergericht: B · Registernummer: C"
             "\nUmsatzsteuer-Identifikationsnummer gemäß § 27a UStG: DE1");
-  EXPECT_EQ(imprint::companyWithLegalForm("Muster GmbH", older, imprint::germanTemplate()),
+  EXPECT_EQ(imprint::companyWithLegalForm("Muster GmbH", older, imprint::ImprintLanguage::German),
             "Muster GmbH");
   // A legal form typed into the name's end is not written twice, but a form
   // that only ends a longer word is.
   const auto gmbh = with({{imprint::LegalForm, "AG"}});
-  EXPECT_EQ(imprint::companyWithLegalForm("Muster AG", gmbh, imprint::englishTemplate()),
+  EXPECT_EQ(imprint::companyWithLegalForm("Muster AG", gmbh, imprint::ImprintLanguage::English),
             "Muster AG");
-  EXPECT_EQ(imprint::companyWithLegalForm("MusterAG", gmbh, imprint::englishTemplate()),
+  EXPECT_EQ(imprint::companyWithLegalForm("MusterAG", gmbh, imprint::ImprintLanguage::English),
             "MusterAG AG");
 }
 

@@ -24,12 +24,13 @@ std::string allBreaksAsBr(std::string text) {
 TEST(Rendering, PreviewKeepsEmptyFieldsPlaceholdersButDropsTheMail) {
   const std::string& en = imprint::englishTemplate();
   const std::string& de = imprint::germanTemplate();
-  EXPECT_EQ(imprint::renderImprint(en, {}, RenderMode::Preview),
+  EXPECT_EQ(imprint::renderImprint(imprint::ImprintLanguage::English, {}, RenderMode::Preview),
             replaced(en, "Mail: #CONTACT_EMAIL#", "Mail: "));
-  EXPECT_EQ(imprint::renderImprint(de, {}, RenderMode::Preview),
+  EXPECT_EQ(imprint::renderImprint(imprint::ImprintLanguage::German, {}, RenderMode::Preview),
             replaced(de, "Email: #CONTACT_EMAIL#", "Email: "));
   // The HTML is the template's fixed lines alone, on one line.
-  const std::string html = imprint::renderImprint(en, {}, RenderMode::Copy);
+  const std::string html =
+      imprint::renderImprint(imprint::ImprintLanguage::English, {}, RenderMode::Copy);
   EXPECT_TRUE(html.starts_with(allBreaksAsBr("Imprint\n\nAccording to § 5 DDG\n\n"))) << html;
   EXPECT_EQ(html.find('#'), std::string::npos) << html;
   EXPECT_EQ(html.find('\n'), std::string::npos);
@@ -66,14 +67,15 @@ TEST(Rendering, PlacesFieldTextsAsTheyAre) {
        RenderMode::Preview, "\nHauptstr. 1\t\n10115 #CITY#\n"},
   };
   for (const auto& c : cases) {
-    const std::string out = imprint::renderImprint(imprint::englishTemplate(), c.fields, c.mode);
+    const std::string out =
+        imprint::renderImprint(imprint::ImprintLanguage::English, c.fields, c.mode);
     EXPECT_NE(out.find(c.expectedPiece), std::string::npos) << c.name << "\n" << out;
   }
 }
 
 TEST(Rendering, LeavesTheTemplateItselfUnchanged) {
   const std::string before = imprint::germanTemplate();
-  imprint::renderImprint(imprint::germanTemplate(), with({{imprint::City, "Köln"}}),
+  imprint::renderImprint(imprint::ImprintLanguage::German, with({{imprint::City, "Köln"}}),
                          RenderMode::Copy);
   EXPECT_EQ(imprint::germanTemplate(), before);
 }

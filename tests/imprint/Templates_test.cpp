@@ -68,10 +68,11 @@ TEST(Templates, TheProviderAndPrivacyLinesSayOnlyWhatHoldsForEveryProvider) {
                           "Werb",      "advert",    "cookie",  "Cookie",        ".com"};
   imprint::CompanyDetailTexts withPrivacyUrl;
   withPrivacyUrl[imprint::PrivacyUrl] = "https://muster.de/datenschutz";
-  for (const std::string& templ : {imprint::germanTemplate(), imprint::englishTemplate()}) {
+  for (const auto language :
+       {imprint::ImprintLanguage::German, imprint::ImprintLanguage::English}) {
     for (const auto& details : {imprint::CompanyDetailTexts{}, withPrivacyUrl}) {
-      const auto lines = linesOf(imprint::renderImprint(templ, {}, details,
-                                                         imprint::RenderMode::Preview));
+      const auto lines =
+          linesOf(imprint::renderImprint(language, {}, details, imprint::RenderMode::Preview));
       for (const char* words : struck) {
         EXPECT_EQ(lines[4].find(words), std::string::npos) << words;
         EXPECT_EQ(lines[21].find(words), std::string::npos) << words;
@@ -86,11 +87,19 @@ TEST(Templates, TheProviderAndPrivacyLinesSayOnlyWhatHoldsForEveryProvider) {
 }
 
 TEST(Templates, ChosenByLanguageCodeAndBySegment) {
-  EXPECT_EQ(&imprint::templateForLanguage("de"), &imprint::germanTemplate());
+  const auto isGerman = [](const imprint::ImprintTemplate& chosen) {
+    return chosen.language == imprint::ImprintLanguage::German &&
+           chosen.text == imprint::germanTemplate();
+  };
+  const auto isEnglish = [](const imprint::ImprintTemplate& chosen) {
+    return chosen.language == imprint::ImprintLanguage::English &&
+           chosen.text == imprint::englishTemplate();
+  };
+  EXPECT_TRUE(isGerman(imprint::templateForLanguage("de")));
   for (const char* code : {"en", "fr", ""})
-    EXPECT_EQ(&imprint::templateForLanguage(code), &imprint::englishTemplate()) << code;
-  EXPECT_EQ(&imprint::templateForSegment(0), &imprint::germanTemplate());
-  EXPECT_EQ(&imprint::templateForSegment(1), &imprint::englishTemplate());
+    EXPECT_TRUE(isEnglish(imprint::templateForLanguage(code))) << code;
+  EXPECT_TRUE(isGerman(imprint::templateForSegment(0)));
+  EXPECT_TRUE(isEnglish(imprint::templateForSegment(1)));
 }
 
 TEST(Templates, PreviewStartTextDiffersOnlyInTheMailLabel) {

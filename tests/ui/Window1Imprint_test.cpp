@@ -65,7 +65,7 @@ std::string readWithXclip(const std::string& target) {
 
 TEST_F(MainWindowTest, OpensWithTheEnglishTemplateRenderedOnAnEnglishDesktop) {
   EXPECT_EQ(window->SegmentedControl1.selected(), 1);
-  EXPECT_EQ(window->ImprintReplace, imprint::englishTemplate());
+  EXPECT_EQ(window->ImprintReplace.language, imprint::ImprintLanguage::English);
   // Rendered from the (empty) fields: the placeholders stay, but for the
   // e-mail line's, which the preview always replaces.
   std::string rendered = imprint::englishTemplate();
@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, LanguageSwitchCopiesTheHtmlAndTheTimerTickClearsTheMessag
   window->tfCompany.set_text("Acme");
   window->tfEmail.set_text("ab");
   window->SegmentedControl1.segment(0).clicked();
-  EXPECT_EQ(window->ImprintReplace, imprint::germanTemplate());
+  EXPECT_EQ(window->ImprintReplace.language, imprint::ImprintLanguage::German);
   const std::string html = clipboardText();
   EXPECT_EQ(html, window->HTMLString);
   EXPECT_TRUE(html.starts_with("Impressum<br><br>Angaben gemäß § 5 DDG<br>")) << html;

@@ -11,6 +11,7 @@
 
 #include "imprint/CompanyDetails.h"
 #include "imprint/ImprintRecord.h"
+#include "imprint/Templates.h"
 #include "ui/controls/ClickableLabel.h"
 #include "ui/controls/ColourSwatch.h"
 #include "ui/controls/InfoLine.h"
@@ -38,7 +39,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   // Window-level state.
   // The imprint template in force (German or English); its #PLACEHOLDER#
   // words are replaced by the fields' texts on every rendering.
-  std::string ImprintReplace;
+  imprint::ImprintTemplate ImprintReplace = imprint::ImprintLanguage::English;
   // The imprint as HTML, as last put on the clipboard by ReplaceHTML(true).
   std::string HTMLString;
   // True when the e-mail field is being left with ESC: its check is skipped once.
