@@ -1,5 +1,5 @@
 // The settings the program remembers between runs: the eleven contact texts of the imprint
-// record, the stored disclaimer link address and the six company details, kept in the
+// record, the stored disclaimer link address and the company details, kept in the
 // settings file in this order (the order of reading, of saving and of the records in a new
 // file). The company details came later: a file written before them reads them as empty.
 #pragma once

@@ -173,7 +173,7 @@ TEST_F(StoredSettingsTest, AFileFromBeforeTheCompanyDetailsReadsThemAsEmpty) {
   EXPECT_EQ(read.disclaimerLink, kDefaultLink);
   for (const std::string& text : read.company) EXPECT_EQ(text, "");
 
-  // The next save keeps the twelve as they were and adds the six after them.
+  // The next save keeps the twelve as they were and adds the company details after them.
   read.company[imprint::VatId] = "DE123456789";
   ASSERT_TRUE(prefs::writeSettings(read));
   EXPECT_EQ(readFile(path), twelveRecords + companyRecordsFor(read));
