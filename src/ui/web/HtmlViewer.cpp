@@ -1,7 +1,5 @@
 #include "ui/web/HtmlViewer.h"
 
-#include <utility>
-
 #include "disclaimer/UnreachablePage.h"
 #include "i18n/Language.h"
 #include "ui/web/WebEngine.h"
@@ -172,26 +170,13 @@ void HtmlViewer::on_map() {
   Gtk::Box::on_map();
   shown_ = true;
   inputWatch_.disconnect();  // nothing left to warm up
-  if (!webView_) {
-    // Not warmed up (or still warming): the library is mapped on a worker
-    // while GTK lays out and draws the tab, then the engine starts.
-    if (!std::exchange(startPending_, true))
-      WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::startOnShow));
-  } else if (!gtk_widget_get_parent(webView_)) {
-    startEngine();  // warmed up: attaches the view and loads
-  }
-}
-
-void HtmlViewer::startOnShow() {
-  // The library is mapped; the engine's start holds the main loop, so it
-  // waits until the frame that shows the tab has been drawn.
-  Glib::signal_idle().connect_once(sigc::track_obj(
-      [this] {
-        startPending_ = false;
-        // Hidden again at once: the next showing starts it.
-        if (get_mapped()) startEngine();
-      },
-      *this));
+  // Not warmed up (or still warming): the engine starts here, before GTK
+  // lays out and draws the tab, so that its processes start as soon as a
+  // plain web view's would. Mapping the library on a worker meanwhile gained
+  // nothing: the tab's layout waited for the loader's lock until the library
+  // was in, and the engine then waited for the tab's frame. Warmed up: the
+  // view is attached and loads.
+  if (!webView_ || !gtk_widget_get_parent(webView_)) startEngine();
 }
 
 void HtmlViewer::startEngine() {
