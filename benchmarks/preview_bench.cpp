@@ -4,8 +4,10 @@
 // with the engine warmed up for everyone after the first frame (as the
 // program once did), in fresh processes launched in turn in the same run.
 // Also the memory of the program and its web processes 10 s after start,
-// before the click and after; and what each step of starting the engine
-// costs on its own.
+// before the click and after; what each step of starting the engine costs
+// on its own; and the click without warning (mouse or keyboard) against a
+// plain WebKitGTK window that makes its web view on the click
+// (webkit_window), with the warned click, start-up and idle memory beside it.
 #include <benchmark/benchmark.h>
 #include <gtkmm.h>
 #include <poll.h>
