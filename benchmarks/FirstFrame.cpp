@@ -12,6 +12,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include "ProcessMemory.h"
+
 namespace bench {
 namespace {
 
@@ -40,7 +42,7 @@ int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-StartupMeasure measureStartup(const std::string& program) {
+StartupMeasure measureStartup(const std::string& program, int idleMs) {
   StartupMeasure result;
   Display* display = XOpenDisplay(nullptr);
   if (!display) return result;
@@ -51,6 +53,10 @@ StartupMeasure measureStartup(const std::string& program) {
     return result;
   }
   const Window root = DefaultRootWindow(display);
+  // The pointer off every window, where a round may have left it on a tab
+  // (the main window would warm its page preview up for it).
+  XWarpPointer(display, None, root, 0, 0, 0, 0, DisplayWidth(display, DefaultScreen(display)) - 1,
+               DisplayHeight(display, DefaultScreen(display)) - 1);
   XSelectInput(display, root, SubstructureNotifyMask);
   XSync(display, False);
 
@@ -76,6 +82,11 @@ StartupMeasure measureStartup(const std::string& program) {
       }
     }
   }
+  if (result.ok && idleMs > 0) {
+    const double leftMs = idleMs - millisecondsSince(start);
+    if (leftMs > 0) usleep(static_cast<useconds_t>(leftMs * 1000));
+    result.idleMiB = treePssMiB(pid);
+  }
   kill(pid, SIGKILL);
   int status = 0;
   rusage usage{};
@@ -83,6 +94,13 @@ StartupMeasure measureStartup(const std::string& program) {
   result.peakMiB = usage.ru_maxrss / 1024.0;
   XCloseDisplay(display);
   std::filesystem::remove_all(home);
+  return result;
+}
+
+StartupMeasure measureCountedStartup(const std::string& program, int idleMs) {
+  StartupMeasure result;
+  for (int attempt = 0; attempt < 3 && !result.ok; ++attempt)
+    result = measureStartup(program, idleMs);
   return result;
 }
 

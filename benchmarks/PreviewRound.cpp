@@ -175,7 +175,7 @@ PreviewFigures runPreviewRound(const RoundPlan& plan, int clickAfterMs) {
   watch.findView(window.HTMLViewer1);
   watch.click = Clock::now();
   watch.clicked = true;
-  window.TabPanel1.set_current_page(1);
+  chooseTab(window.TabPanel1, 1, plan.choice);
   auto poll = Glib::signal_timeout().connect(
       [&] {
         watch.findView(window.HTMLViewer1);
@@ -202,15 +202,18 @@ PreviewFigures runPreviewRound(const RoundPlan& plan, int clickAfterMs) {
 
 std::string RoundPlan::name() const {
   static const char* const leads[] = {"no-warning", "at-start", "pointer", "focus"};
-  return std::string(leads[int(lead)]) + (typing ? ",typing" : "");
+  return std::string(leads[int(lead)]) + (typing ? ",typing" : "") +
+         (choice == TabChoice::Keyboard ? ",keyboard" : "");
 }
 
 bool RoundPlan::parse(const std::string& name, RoundPlan& plan) {
   for (Lead lead : {Lead::None, Lead::WarmAtStart, Lead::Pointer, Lead::Focus}) {
     for (bool typing : {false, true}) {
-      if (RoundPlan{lead, typing}.name() != name) continue;
-      plan = {lead, typing};
-      return true;
+      for (TabChoice choice : {TabChoice::Mouse, TabChoice::Keyboard}) {
+        if (RoundPlan{lead, typing, choice}.name() != name) continue;
+        plan = {lead, typing, choice};
+        return true;
+      }
     }
   }
   return false;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "RealInput.h"
+
 class Window1;
 
 namespace bench {
@@ -26,13 +28,15 @@ struct RoundPlan {
   // The user types into the company field from the first frame on; a
   // pointer or focus lead is then there from the first frame too.
   bool typing = false;
+  // How the tab is chosen: a click, or the keyboard's next-tab key.
+  TabChoice choice = TabChoice::Mouse;
 
   std::string name() const;
   static bool parse(const std::string& name, RoundPlan& plan);
 };
 
 struct PreviewFigures {
-  double requestMs = 0;          // tab click → the page request at the loopback server
+  double requestMs = 0;          // tab chosen → the page request at the loopback server
   double committedMs = 0;        // tab click → WebKit's load committed
   double finishedMs = 0;         // tab click → WebKit's load finished
   double paintedMs = 0;          // tab click → the page's colour on screen
@@ -49,6 +53,9 @@ struct PreviewFigures {
 
 // The lead begins this long before the click (a user heading for the tab).
 constexpr int kLeadMs = 300;
+// The user reads the window for a while before choosing the tab; the memory
+// is taken 10 s after start, before the user heads for the tab.
+constexpr int kChooseTabAfterMs = 10000 + kLeadMs;
 
 // The click comes kLeadMs after the memory is taken, clickAfterMs after start.
 PreviewFigures runPreviewRound(const RoundPlan& plan, int clickAfterMs);

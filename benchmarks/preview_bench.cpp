@@ -4,8 +4,10 @@
 // with the engine warmed up for everyone after the first frame (as the
 // program once did), in fresh processes launched in turn in the same run.
 // Also the memory of the program and its web processes 10 s after start,
-// before the click and after; and what each step of starting the engine
-// costs on its own.
+// before the click and after; what each step of starting the engine costs
+// on its own; and the click without warning (mouse or keyboard) against a
+// plain WebKitGTK window that makes its web view on the click
+// (webkit_window), with the warned click, start-up and idle memory beside it.
 #include <benchmark/benchmark.h>
 #include <gtkmm.h>
 #include <poll.h>
@@ -19,26 +21,29 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Figures.h"
+#include "FirstFrame.h"
 #include "PreviewRound.h"
 #include "WarmUpSteps.h"
 
 namespace {
 
-// The user reads the window for a while before clicking the tab; the memory
-// is taken 10 s after start, before the user heads for the tab.
-constexpr int kClickAfterMs = 10000 + bench::kLeadMs;
+using bench::median;
 
-double median(std::vector<double> values) {
+// The second slowest of the values: the slow clicks are the ones users
+// remember, and one outlier on a shared machine is not the program's.
+double secondSlowest(std::vector<double> values) {
   std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
+  return values.size() < 2 ? 0 : values[values.size() - 2];
 }
 
-// Runs one round in a fresh process with a fresh HOME; its figures come back
-// as text on a pipe.
-std::string freshRoundText(const std::string& mode) {
+// Runs one round of the program (this benchmark itself unless named) in a
+// fresh process with a fresh HOME; its figures come back as text on a pipe.
+std::string freshRoundText(const std::string& mode, const char* program = "/proc/self/exe") {
   char folder[] = "/tmp/kalvento-bench-XXXXXX";
   const std::string home = mkdtemp(folder) ? folder : "/tmp";
   int out[2];
@@ -52,7 +57,7 @@ std::string freshRoundText(const std::string& mode) {
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
     const std::string option = "--round=" + mode;
-    execl("/proc/self/exe", "preview_bench", option.c_str(), static_cast<char*>(nullptr));
+    execl(program, program, option.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
@@ -152,6 +157,98 @@ void BM_DisclaimerTabFirstShow(benchmark::State& state) {
 }
 BENCHMARK(BM_DisclaimerTabFirstShow)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A round of the plain WebKitGTK window (webkit_window): from the tab's
+// choice to the page's request, in ms; 0 when it failed.
+double webKitWindowRound(bench::TabChoice how) {
+  const std::string mode = how == bench::TabChoice::Keyboard ? "keyboard" : "mouse";
+  std::istringstream figures(freshRoundText(mode, WEBKIT_WINDOW_PROGRAM));
+  int ok = 0;
+  double requestMs = 0;
+  return figures >> ok >> requestMs && ok ? requestMs : 0;
+}
+
+// Kalvento's Disclaimer tab chosen without warning, the mouse moved onto the
+// tab and clicked at once or the keyboard's Ctrl+Page_Down, against a plain
+// WebKitGTK window that makes its web view when its tab is chosen, in fresh
+// processes alternating in each round. Kalvento is judged on its second
+// slowest click, the plain window on its median. Beside them, from the same
+// rounds: the warned click (the pointer resting on the tab), and Kalvento's
+// start-up and memory 10 s after start against a plain gtkmm window.
+void BM_UnwarnedClickAgainstWebKitWindow(benchmark::State& state) {
+  using bench::Lead;
+  using bench::TabChoice;
+  constexpr int kIdleMs = 10000;
+  startAccessibilityBus();
+  // One unmeasured start of each warms the disk cache.
+  bench::measureStartup(PLAIN_PROGRAM);
+  bench::measureStartup(KALVENTO_PROGRAM);
+  std::map<std::string, std::vector<double>> ms;
+  std::vector<double> kalventoStartMs, plainStartMs, kalventoIdleMiB, plainIdleMiB;
+  // The loopback port is shared with other runs on the machine: a round that
+  // found it taken, or heard their requests, runs again a little later.
+  const auto retried = [](auto round) {
+    auto result = round();
+    for (int again = 0; again < 8 && !result; ++again) {
+      sleep(2);
+      result = round();
+    }
+    return result;
+  };
+  for (auto _ : state) {
+    for (TabChoice how : {TabChoice::Mouse, TabChoice::Keyboard}) {
+      const std::string kind = how == TabChoice::Mouse ? "mouse" : "keyboard";
+      const double plain = retried([how] { return webKitWindowRound(how); });
+      const double kalvento = retried([how] {
+        const auto f = freshRound(bench::RoundPlan{Lead::None, false, how}.name());
+        return f.ok ? f.requestMs : 0;
+      });
+      if (!plain || !kalvento) {
+        state.SkipWithError(("a " + kind + " round made no request (DISPLAY set? port free?)").c_str());
+        return;
+      }
+      ms["webkit_window_" + kind].push_back(plain);
+      ms["kalvento_" + kind].push_back(kalvento);
+      std::cerr << kind << " round: webkit_window " << plain << " ms, Kalvento " << kalvento
+                << " ms\n";
+      if (how == TabChoice::Mouse) state.SetIterationTime(kalvento / 1000);
+    }
+    const double warned = retried([] {
+      const auto f = freshRound(bench::RoundPlan{Lead::Pointer}.name());
+      return f.ok ? f.requestMs : 0;
+    });
+    const auto plain = bench::measureCountedStartup(PLAIN_PROGRAM, kIdleMs);
+    const auto kalvento = bench::measureCountedStartup(KALVENTO_PROGRAM, kIdleMs);
+    if (!warned || !plain.ok || !kalvento.ok) {
+      state.SkipWithError("a warned click or a start failed (DISPLAY set? port free?)");
+      return;
+    }
+    ms["warned"].push_back(warned);
+    std::cerr << "warned click " << warned << " ms; start " << kalvento.firstFrameMs << " ms (plain "
+              << plain.firstFrameMs << "), 10 s after start " << kalvento.idleMiB << " MiB (plain "
+              << plain.idleMiB << ")\n";
+    plainStartMs.push_back(plain.firstFrameMs);
+    kalventoStartMs.push_back(kalvento.firstFrameMs);
+    plainIdleMiB.push_back(plain.idleMiB);
+    kalventoIdleMiB.push_back(kalvento.idleMiB);
+  }
+  for (const std::string kind : {"mouse", "keyboard"}) {
+    const double plain = median(ms["webkit_window_" + kind]);
+    const double kalvento = secondSlowest(ms["kalvento_" + kind]);
+    state.counters["webkit_window_" + kind + "_median_ms"] = plain;
+    state.counters["kalvento_" + kind + "_2nd_slowest_ms"] = kalvento;
+    state.counters[kind + "_ratio"] = kalvento / plain;
+  }
+  state.counters["warned_click_ms"] = median(ms["warned"]);
+  bench::reportAgainstBaseline(state, "kalvento_idle_MiB", kalventoIdleMiB, "plain_idle_MiB",
+                               plainIdleMiB, "idle_memory_ratio");
+  bench::reportAgainstBaseline(state, "kalvento_start_ms", kalventoStartMs, "plain_start_ms",
+                               plainStartMs, "start_ratio");
+}
+BENCHMARK(BM_UnwarnedClickAgainstWebKitWindow)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // What each piece of starting the engine costs (bench::measureWarmUpSteps),
 // medians of fresh processes.
 void BM_WarmUpStepCosts(benchmark::State& state) {
@@ -202,7 +299,7 @@ int main(int argc, char** argv) {
     bench::RoundPlan plan;
     if (!bench::RoundPlan::parse(mode, plan)) return 2;
     Gtk::Main kit;
-    std::cout << bench::runPreviewRound(plan, kClickAfterMs).line() << std::endl;
+    std::cout << bench::runPreviewRound(plan, bench::kChooseTabAfterMs).line() << std::endl;
     _exit(0);  // the window and its web processes go with the process
   }
   benchmark::Initialize(&argc, argv);

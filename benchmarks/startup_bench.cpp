@@ -5,23 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "Figures.h"
 #include "FirstFrame.h"
 
 namespace {
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
-
-// On a busy machine a program may draw before the benchmark has started to
-// watch its new window; such a start is not counted and made again.
-bench::StartupMeasure measureCounted(const char* program) {
-  bench::StartupMeasure result;
-  for (int attempt = 0; attempt < 3 && !result.ok; ++attempt)
-    result = bench::measureStartup(program);
-  return result;
-}
 
 void BM_StartupAgainstPlainWindow(benchmark::State& state) {
   // One unmeasured start of each warms the disk cache and the session bus.
@@ -29,8 +16,8 @@ void BM_StartupAgainstPlainWindow(benchmark::State& state) {
   bench::measureStartup(KALVENTO_PROGRAM);
   std::vector<double> kalventoMs, plainMs, kalventoMiB, plainMiB;
   for (auto _ : state) {
-    const auto plain = measureCounted(PLAIN_PROGRAM);
-    const auto kalvento = measureCounted(KALVENTO_PROGRAM);
+    const auto plain = bench::measureCountedStartup(PLAIN_PROGRAM);
+    const auto kalvento = bench::measureCountedStartup(KALVENTO_PROGRAM);
     if (!plain.ok || !kalvento.ok) {
       state.SkipWithError("a program drew no window (is DISPLAY set?)");
       return;
@@ -41,12 +28,9 @@ void BM_StartupAgainstPlainWindow(benchmark::State& state) {
     kalventoMiB.push_back(kalvento.peakMiB);
     plainMiB.push_back(plain.peakMiB);
   }
-  state.counters["kalvento_ms"] = median(kalventoMs);
-  state.counters["plain_ms"] = median(plainMs);
-  state.counters["time_ratio"] = median(kalventoMs) / median(plainMs);
-  state.counters["kalvento_MiB"] = median(kalventoMiB);
-  state.counters["plain_MiB"] = median(plainMiB);
-  state.counters["memory_ratio"] = median(kalventoMiB) / median(plainMiB);
+  bench::reportAgainstBaseline(state, "kalvento_ms", kalventoMs, "plain_ms", plainMs, "time_ratio");
+  bench::reportAgainstBaseline(state, "kalvento_MiB", kalventoMiB, "plain_MiB", plainMiB,
+                               "memory_ratio");
 }
 BENCHMARK(BM_StartupAgainstPlainWindow)
     ->Iterations(11)

@@ -175,10 +175,15 @@ TEST_P(DisclaimerFirstShowTest, NothingIsRequestedUntilTheTabIsShown) {
   testing_env::pumpFor(500);
   EXPECT_TRUE(service.requests.empty()) << ::testing::PrintToString(service.requests);
 
+  // Warned or not, the page is asked for as the tab is chosen, before GTK
+  // lays it out and draws it (no turn of the main loop in between), as a
+  // plain web view made on the click would ask: the engine's processes start
+  // while the tab is drawn.
   window->TabPanel1.set_current_page(1);
+  EXPECT_TRUE(window->HTMLViewer1.hasEngine());
+  EXPECT_EQ(window->HTMLViewer1.shownAddress(), window->HTMLViewer1.requestedAddress());
   ASSERT_TRUE(received("/disclaimer.htm?farbe=FFFFFF/000000/0000A0/123456"))
       << ::testing::PrintToString(service.requests);
-  EXPECT_TRUE(window->HTMLViewer1.hasEngine());
   EXPECT_EQ(service.count(kInitialRequest), 0);
 }
 

@@ -209,13 +209,15 @@ void HtmlViewer::on_map() {
   Gtk::Box::on_map();
   shown_ = true;
   inputWatch_.disconnect();  // nothing left to warm up
-  if (!webView_) {
-    // Not warmed up (or still warming): the library is mapped on a worker
-    // while GTK lays out and draws the tab, then the engine starts.
-    if (!std::exchange(startPending_, true))
-      WebEngine::loadInBackground(sigc::mem_fun(*this, &HtmlViewer::startOnShow));
-  } else if (!gtk_widget_get_parent(webView_)) {
-    startEngine();  // warmed up: attaches the view and loads
+  // Not warmed up (or still warming): the engine starts here, before GTK
+  // lays out and draws the tab, so that its processes start as soon as a
+  // plain web view's would. Mapping the library on a worker meanwhile gained
+  // nothing: the tab's layout waited for the loader's lock until the library
+  // was in, and the engine then waited for the tab's frame. Warmed up: the
+  // view is attached and loads; unloaded while the tab was hidden: it loads
+  // again.
+  if (!webView_ || !gtk_widget_get_parent(webView_)) {
+    startEngine();
   } else if (unloaded_) {
     loadRequested();
   }
@@ -226,18 +228,6 @@ void HtmlViewer::on_unmap() {
   if (!webView_ || !gtk_widget_get_parent(webView_) || unreachable_ || notice_.get_visible()) return;
   unloaded_ = true;
   WebEngine::get()->loadUri(webView_, kBlankPage);
-}
-
-void HtmlViewer::startOnShow() {
-  // The library is mapped; the engine's start holds the main loop, so it
-  // waits until the frame that shows the tab has been drawn.
-  Glib::signal_idle().connect_once(sigc::track_obj(
-      [this] {
-        startPending_ = false;
-        // Hidden again at once: the next showing starts it.
-        if (get_mapped()) startEngine();
-      },
-      *this));
 }
 
 void HtmlViewer::startEngine() {

@@ -70,7 +70,6 @@ class HtmlViewer : public Gtk::Box {
   void on_unmap() override;
 
  private:
-  void startOnShow();
   void startEngine();
   void createView();
   void attachView();
@@ -92,7 +91,6 @@ class HtmlViewer : public Gtk::Box {
   Gtk::Widget* tabPrevious_ = nullptr;
   Gtk::Widget* tabNext_ = nullptr;
   bool shown_ = false;
-  bool startPending_ = false;  // shown: the engine starts once the library is mapped
   enum class Stage { Idle, MapLibrary, CreateView, StartProcess, Warm };
   Stage warmUpStage_ = Stage::Idle;
   gint64 lastInputUs_ = 0;  // the user's last key or button press
