@@ -52,22 +52,10 @@ void collectFields(Gtk::Widget& widget, std::vector<Gtk::Entry*>& fields) {
     for (Gtk::Widget* child : container->get_children()) collectFields(*child, fields);
 }
 
-// What a screen reader names the field by: its own name, else the labels
-// tied to it.
-std::string spokenName(Gtk::Widget& field) {
-  AtkObject* accessible = field.get_accessible()->gobj();
-  if (const char* name = atk_object_get_name(accessible); name && *name) return name;
-  std::string labels;
-  AtkRelationSet* relations = atk_object_ref_relation_set(accessible);
-  if (AtkRelation* labelled =
-          atk_relation_set_get_relation_by_type(relations, ATK_RELATION_LABELLED_BY)) {
-    GPtrArray* targets = atk_relation_get_target(labelled);
-    for (guint i = 0; i < targets->len; ++i)
-      if (const char* name = atk_object_get_name(ATK_OBJECT(g_ptr_array_index(targets, i))))
-        labels += name;
-  }
-  g_object_unref(relations);
-  return labels;
+// The field's own accessible name (not only a label tied to it).
+std::string accessibleName(Gtk::Widget& field) {
+  const char* name = atk_object_get_name(field.get_accessible()->gobj());
+  return name ? name : "";
 }
 
 TEST_F(KeyboardTest, EveryFieldIsNamedForAScreenReader) {
@@ -77,12 +65,13 @@ TEST_F(KeyboardTest, EveryFieldIsNamedForAScreenReader) {
   }
   const std::pair<const char*, Gtk::Window*> windows[] = {
       {"main window", window}, {"preferences", &WindowSettings::instance()}};
+  EXPECT_EQ(accessibleName(window->tfEmail), window->lbEmail.get_text());
   for (const auto& [title, shown] : windows) {
     std::vector<Gtk::Entry*> fields;
     collectFields(*shown, fields);
     EXPECT_GE(fields.size(), 1u) << title;
     for (Gtk::Entry* field : fields)
-      EXPECT_NE(spokenName(*field), "")
+      EXPECT_NE(accessibleName(*field), "")
           << title << ": a field without a name, holding \"" << field->get_text() << "\"";
   }
 }
