@@ -24,6 +24,12 @@ std::string saveFailedMessage() {
              : "The settings could not be saved; your entries are kept.";
 }
 
+bool fieldsAsInGlobals(Window1& window) {
+  for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
+    if (window.contactField(i).get_text() != *recordGlobal(i)) return false;
+  return window.companyDetailTexts() == companyDetails;
+}
+
 }  // namespace
 
 void readPrefs() {
@@ -55,6 +61,12 @@ void writePrefs() {
   }
   if (!failureShown) ShowInfoLine(saveFailedMessage());
   failureShown = true;
+}
+
+void saveChangedFields() {
+  Window1* window = Window1::existing();
+  if (window && !failureShown && fieldsAsInGlobals(*window)) return;
+  writePrefs();
 }
 
 }  // namespace Module1

@@ -15,4 +15,9 @@ void readPrefs();
 // save succeeds again.
 void writePrefs();
 
+// The same when a field of the main window differs from its global or the
+// last save failed: a field visited and left as it was (the company field,
+// where the focus starts) leaves the file alone.
+void saveChangedFields();
+
 }  // namespace Module1

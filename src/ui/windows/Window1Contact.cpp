@@ -56,7 +56,7 @@ bool Window1::focusMovesWithinProgram() const {
 
 void Window1::contactFieldLeft() {
   // Saved also when another program comes to the front: typing is never lost.
-  Module1::writePrefs();
+  Module1::saveChangedFields();
 }
 
 // A paste arrives some time after it was asked for, a large one especially:
@@ -128,13 +128,13 @@ void Window1::keepAddressAsTyped() {
   // The address the user left stands in the preview as it will be copied,
   // and comes back at the next start.
   ReplaceHTML(false);
-  Module1::writePrefs();
+  Module1::saveChangedFields();
 }
 
 void Window1::saveFieldBeingEdited() {
   Gtk::Widget* focused = get_focus();
   for (Gtk::Entry* field : contactFields_)
-    if (field == focused) Module1::writePrefs();
+    if (field == focused) Module1::saveChangedFields();
   for (Gtk::Entry* field : companyDetailFields_)
-    if (field && field == focused) Module1::writePrefs();
+    if (field && field == focused) Module1::saveChangedFields();
 }
