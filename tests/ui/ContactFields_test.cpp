@@ -309,6 +309,24 @@ TEST_F(ContactFieldsTest, AnotherWindowComingToTheFrontRaisesNoMessage) {
   EXPECT_TRUE(messages.empty());
 }
 
+// The focus starts in the company field: passing through fields without
+// changing them writes no file; a change does.
+TEST_F(ContactFieldsTest, FieldsLeftAsTheyWereWriteNothing) {
+  std::filesystem::remove(settingsPath());
+  ASSERT_EQ(window->get_focus(), &window->tfCompany);
+  moveFocusTo(window->tfEmail);
+  moveFocusTo(window->tfCity);
+  window->hide();  // closing while in a field
+  pumpFor(20);
+  EXPECT_FALSE(std::filesystem::exists(settingsPath()));
+  window = &Window1::instance();
+  window->show();
+  window->tfCity.set_text("Köln");
+  window->hide();
+  pumpFor(20);
+  EXPECT_NE(settingsFile().find("impCity=Köln\n"), std::string::npos);
+}
+
 TEST_F(ContactFieldsTest, AFailedSaveKeepsTheFieldsAndSaysSoOnce) {
   std::filesystem::remove(settingsPath());
   std::filesystem::create_directory(settingsPath());  // a folder where the file belongs

@@ -64,9 +64,11 @@ void writePrefs() {
 }
 
 void saveChangedFields() {
+  // Without a main window (a field's leave reported as the window goes) the
+  // globals hold what was last read or saved.
   Window1* window = Window1::existing();
-  if (window && !failureShown && fieldsAsInGlobals(*window)) return;
-  writePrefs();
+  const bool changed = window && !fieldsAsInGlobals(*window);
+  if (changed || failureShown) writePrefs();
 }
 
 }  // namespace Module1
