@@ -1,6 +1,7 @@
 #include "disclaimer/StyleChooserPaint.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace disclaimer {
 
@@ -32,10 +33,33 @@ StrokeRect strokeInside(double penWidth, int width, int height) {
 
 StrokeRect tileOutline(int width, int height) { return strokeInside(1, width, height); }
 
-FrameStroke highlightFrame(bool isHighlighted, int width, int height) {
+double contrastRatio(std::uint32_t a, std::uint32_t b) {
+  auto luminance = [](std::uint32_t rgb) {
+    auto linear = [](std::uint32_t channel) {
+      const double v = (channel & 0xFF) / 255.0;
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb >> 16) + 0.7152 * linear(rgb >> 8) + 0.0722 * linear(rgb);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+namespace {
+
+// The better of two colours against the page.
+std::uint32_t standsOutMore(std::uint32_t one, std::uint32_t other, std::uint32_t page) {
+  return contrastRatio(one, page) >= contrastRatio(other, page) ? one : other;
+}
+
+}  // namespace
+
+FrameStroke highlightFrame(bool isHighlighted, int width, int height, std::uint32_t pageColour) {
   const StrokeRect path = strokeInside(kHighlightPenWidth, width, height);
-  return {isHighlighted, kHighlightColour, kHighlightPenWidth, path.x,
-          path.y,        path.width,       path.height};
+  std::uint32_t colour = standsOutMore(kHighlightOnLightPage, kHighlightColour, pageColour);
+  if (contrastRatio(colour, pageColour) < kHighlightContrast)
+    colour = standsOutMore(kBlack, kWhite, pageColour);
+  return {isHighlighted, colour, kHighlightPenWidth, path.x, path.y, path.width, path.height};
 }
 
 LineStroke infoLineRule(int width) {

@@ -53,11 +53,20 @@ struct FrameStroke {
   double x, y, width, height;
 };
 
+// The frame's colours: the light blue on a dark page, a dark blue on a light
+// one, black or white on a page of middle lightness; it always stands out
+// from the page at kHighlightContrast or more.
 inline constexpr std::uint32_t kHighlightColour = 0xA9D3EA;
+inline constexpr std::uint32_t kHighlightOnLightPage = 0x1C5FAD;
+inline constexpr double kHighlightContrast = 3.0;
 inline constexpr double kHighlightPenWidth = 4;
 
-// The light-blue frame round the chosen sample; nothing when not highlighted.
-FrameStroke highlightFrame(bool isHighlighted, int width, int height);
+// WCAG 2's contrast ratio of two colours (0xRRGGBB), from 1 to 21.
+double contrastRatio(std::uint32_t a, std::uint32_t b);
+
+// The frame round the chosen sample on the page colour behind the samples;
+// nothing when not highlighted.
+FrameStroke highlightFrame(bool isHighlighted, int width, int height, std::uint32_t pageColour);
 
 struct LineStroke {
   std::uint32_t colour;

@@ -54,18 +54,33 @@ TEST(HighlightFrame, WholePenLiesInsideTheCanvas) {
   const int sizes[][2] = {{139, 28}, {98, 28}, {4, 4}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]));
-    const FrameStroke frame = highlightFrame(true, size[0], size[1]);
+    const FrameStroke frame = highlightFrame(true, size[0], size[1], 0xFFFFFF);
     EXPECT_TRUE(frame.draw);
-    EXPECT_EQ(frame.colour, 0xA9D3EAu);
     EXPECT_EQ(frame.penWidth, 4);
     expectPenFillsCanvasEdge(frame.penWidth, frame.x, frame.y, frame.width, frame.height, size[0],
                              size[1]);
   }
-  EXPECT_FALSE(highlightFrame(false, 98, 28).draw);
+  EXPECT_FALSE(highlightFrame(false, 98, 28, 0xFFFFFF).draw);
+}
+
+// The chosen sample is plain to see on any page colour the user picks: the
+// frame stands out from the page by 3:1 at least.
+TEST(HighlightFrame, StandsOutFromEveryPageColour) {
+  EXPECT_NEAR(contrastRatio(0x000000, 0xFFFFFF), 21.0, 0.01);
+  EXPECT_NEAR(contrastRatio(0x777777, 0xFFFFFF), 4.48, 0.01);
+  EXPECT_EQ(highlightFrame(true, 98, 28, 0xFFFFFF).colour, kHighlightOnLightPage);
+  EXPECT_EQ(highlightFrame(true, 98, 28, 0x000000).colour, kHighlightColour);
+  for (std::uint32_t red = 0; red <= 0xFF; red += 0x33)
+    for (std::uint32_t green = 0; green <= 0xFF; green += 0x11)
+      for (std::uint32_t blue = 0; blue <= 0xFF; blue += 0x33) {
+        const std::uint32_t page = red << 16 | green << 8 | blue;
+        EXPECT_GE(contrastRatio(highlightFrame(true, 98, 28, page).colour, page), 3.0)
+            << std::hex << page;
+      }
 }
 
 TEST(HighlightFrame, TinyCanvasGetsNoNegativeRectangle) {
-  const FrameStroke frame = highlightFrame(true, 2, 1);
+  const FrameStroke frame = highlightFrame(true, 2, 1, 0xFFFFFF);
   EXPECT_GE(frame.width, 0);
   EXPECT_GE(frame.height, 0);
 }

@@ -47,8 +47,15 @@ class ActiveMainWindowTest : public MainWindowTest {
     ASSERT_TRUE(waitUntil([this] { return window->is_active(); }));
     ui::setMessageBoxHandler([this](const std::string& text) { messages.push_back(text); });
   }
+  // Moves the focus and waits until what leaving the field queued for the
+  // main loop (the e-mail check) has run, however busy the machine: an idle
+  // callback added now runs after those added before it.
   void moveFocusTo(Gtk::Widget& widget) {
     widget.grab_focus();
+    bool queuedWorkDone = false;
+    Glib::signal_idle().connect_once([&queuedWorkDone] { queuedWorkDone = true; });
+    // Long: a field holding a megabyte is laid out before the loop is idle.
+    ASSERT_TRUE(waitUntil([&queuedWorkDone] { return queuedWorkDone; }, 30000));
     pumpFor(30);
   }
 

@@ -9,6 +9,7 @@
 #include "i18n/Language.h"
 #include "i18n/ScopedDesktopLanguage.h"
 #include "imprint/Module1.h"
+#include "imprint/Rendering.h"
 #include "platform/EmailVerifier.h"
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
@@ -77,7 +78,9 @@ TEST_F(ContactFieldsTest, LeavingAFieldWritesAllRecordsInOrder) {
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-TEST_F(ContactFieldsTest, LeavingTheMailFieldChecksButDoesNotSave) {
+// An address left without a rejection is kept: the preview shows it as the
+// copy will, and the next start brings it back.
+TEST_F(ContactFieldsTest, LeavingTheMailFieldChecksRendersAndSaves) {
   platform::setEmailVerifier([](const std::string&, bool) { return 0; });
   moveFocusTo(window->tfEmail);
   window->tfEmail.set_text("max@example.org");
@@ -85,7 +88,7 @@ TEST_F(ContactFieldsTest, LeavingTheMailFieldChecksButDoesNotSave) {
   pumpFor(30);
   EXPECT_TRUE(messages.empty());
   EXPECT_NE(previewText().find("Mail: max@example.org\n"), std::string::npos);
-  EXPECT_EQ(settingsFile(), "");  // created empty at start, not written by the mail field
+  EXPECT_NE(settingsFile().find("\nimpEmail=max@example.org\n"), std::string::npos);
 }
 
 TEST_F(ContactFieldsTest, RejectedAddressShowsItsMessageAndKeepsTheFocus) {
@@ -110,11 +113,13 @@ TEST_F(ContactFieldsTest, RejectedAddressShowsItsMessageAndKeepsTheFocus) {
     if (c.message) {
       ASSERT_EQ(messages, std::vector<std::string>{*c.message});
       EXPECT_TRUE(window->tfEmail.has_focus());
+      EXPECT_EQ(previewText(), previewBefore) << "a rejected address is still being edited";
     } else {
+      // A code the program does not know rejects nothing: the address is left.
       EXPECT_TRUE(messages.empty());
       EXPECT_TRUE(window->tfHosting.has_focus());
+      EXPECT_NE(previewText().find(window->tfEmail.get_text()), std::string::npos);
     }
-    EXPECT_EQ(previewText(), previewBefore);
   }
 }
 
@@ -170,7 +175,8 @@ TEST_F(ContactFieldsTest, ThePreviewDimsWhatIsMissingAndTheCopyNamesIt) {
   window->tfCity.set_text("Musterstadt");
   window->tfCountry.set_text("Deutschland");
   window->tfEmail.set_text("erika@example.de");
-  window->tfConsulting.set_text("Ümit <i>Beratung</i>");  // before a dimmed run: offsets in characters
+  window->tfConsulting.set_text(
+      "Ümit <i>Beratung</i>");  // before a dimmed run: offsets in characters
   EXPECT_EQ(dimmedRuns(window->taPreview),
             (std::vector<std::string>{"#COMPANY#", "#PHONENUMBER#", "#HOSTER#"}));
   const auto tag = window->taPreview.get_buffer()->get_tag_table()->lookup(ui::kPlaceholderTag);
@@ -249,19 +255,49 @@ TEST_F(ContactFieldsTest, ARejectedAddressIsAnErrorBoxTitledInTheDesktopLanguage
   }
 }
 
-TEST_F(ContactFieldsTest, EscapeSkipsTheCheckOnce) {
-  platform::setEmailVerifier([](const std::string&, bool) { return 5; });
+// ESC leaves the field once without the check, also when another window
+// comes to the front for a moment in between (GTK then takes the focus from
+// the field and gives it back, which once re-armed the check). The address
+// stays as typed: saved, shown in the preview and copied alike.
+TEST_F(ContactFieldsTest, EscapeSkipsTheCheckOnceAndKeepsTheAddressAsTyped) {
+  int checks = 0;
+  platform::setEmailVerifier([&checks](const std::string&, bool) {
+    ++checks;
+    return 5;
+  });
   moveFocusTo(window->tfEmail);
+  window->tfEmail.set_text("@nowhere");
   pressKey(window->tfEmail, GDK_KEY_Escape);
   EXPECT_TRUE(window->EmailEditOFF);
-  window->tfEmail.set_text("@nowhere");
+  {
+    Gtk::Window other;
+    other.show();
+    other.present();
+    ASSERT_TRUE(waitUntil([this] { return !window->is_active(); }));
+    window->present();
+    ASSERT_TRUE(waitUntil([this] { return window->is_active(); }));
+  }
+  ASSERT_TRUE(window->tfEmail.has_focus());
+  EXPECT_TRUE(window->EmailEditOFF) << "coming back to the window is no new visit of the field";
   moveFocusTo(window->tfCity);
+  pumpFor(50);
+  EXPECT_EQ(checks, 0);
   EXPECT_TRUE(messages.empty());
+  EXPECT_NE(settingsFile().find("\nimpEmail=@nowhere\n"), std::string::npos);
+  EXPECT_NE(previewText().find("Mail: @nowhere\n"), std::string::npos);
+  window->MnuCopyHTML();
+  EXPECT_NE(clipboardText().find(imprint::obfuscateAddress("@nowhere")), std::string::npos)
+      << clipboardText();
+  EXPECT_NE(previewText().find("Mail: @nowhere\n"), std::string::npos);
 
+  // Entered again, the field checks once more.
   moveFocusTo(window->tfEmail);
   EXPECT_FALSE(window->EmailEditOFF);
   moveFocusTo(window->tfCity);
+  EXPECT_TRUE(waitUntil([this] { return !messages.empty(); }));
+  pumpFor(50);
   EXPECT_EQ(messages, std::vector<std::string>{Language::langEmailError5()});
+  EXPECT_EQ(checks, 1);
 }
 
 TEST_F(ContactFieldsTest, AnotherWindowComingToTheFrontRaisesNoMessage) {
@@ -275,6 +311,24 @@ TEST_F(ContactFieldsTest, AnotherWindowComingToTheFrontRaisesNoMessage) {
   ASSERT_TRUE(waitUntil([this] { return !window->is_active(); }));
   pumpFor(50);
   EXPECT_TRUE(messages.empty());
+}
+
+// The focus starts in the company field: passing through fields without
+// changing them writes no file; a change does.
+TEST_F(ContactFieldsTest, FieldsLeftAsTheyWereWriteNothing) {
+  std::filesystem::remove(settingsPath());
+  ASSERT_EQ(window->get_focus(), &window->tfCompany);
+  moveFocusTo(window->tfEmail);
+  moveFocusTo(window->tfCity);
+  window->hide();  // closing while in a field
+  pumpFor(20);
+  EXPECT_FALSE(std::filesystem::exists(settingsPath()));
+  window = &Window1::instance();
+  window->show();
+  window->tfCity.set_text("Köln");
+  window->hide();
+  pumpFor(20);
+  EXPECT_NE(settingsFile().find("impCity=Köln\n"), std::string::npos);
 }
 
 TEST_F(ContactFieldsTest, AFailedSaveKeepsTheFieldsAndSaysSoOnce) {
@@ -346,9 +400,12 @@ TEST_F(ContactFieldsTest, APasteThatArrivesAfterTheFieldWasLeftIsSaved) {
 TEST_F(ContactFieldsTest, ClosingTheWindowSavesTheFieldBeingEdited) {
   moveFocusTo(window->tfStreet);
   window->tfStreet.set_text("Hauptstraße 1");
+  moveFocusTo(window->tfEmail);  // the e-mail field too, unchecked as typed
+  window->tfEmail.set_text("erika@");
   window->hide();
   pumpFor(20);
   EXPECT_NE(settingsFile().find("impStreet=Hauptstraße 1\n"), std::string::npos);
+  EXPECT_NE(settingsFile().find("impEmail=erika@\n"), std::string::npos);
 }
 
 TEST(PreferencesWindow, ShowsAndSavesTheStoredLinkOnEveryChange) {

@@ -3,13 +3,16 @@
 // least WCAG AA's 4.5:1. Colours are read as GTK draws them: a label's own
 // colour (Pango attribute or style), the background of the nearest ancestor
 // that has one, or what the program paints behind it.
+#include <atk/atk.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "disclaimer/LinkColours.h"
 #include "disclaimer/StyleChooserPaint.h"
 #include "i18n/Language.h"
 #include "testing/WidgetRects.h"
@@ -209,6 +212,56 @@ TEST_F(ContrastTest, EveryTextStandsOutFromItsBackgroundInBothAppearances) {
     expectLabelsReadable(update, appearance + ", update window, newer release");
     update.close();
     pumpFor(50);
+  }
+  switchTo(false);
+}
+
+// The pixel the window shows at a point in its own coordinates, read back
+// from the display.
+Rgb pixelAt(Gtk::Window& window, int x, int y) {
+  const auto shot = Gdk::Pixbuf::create(window.get_window(), x, y, 1, 1);
+  const guint8* p = shot->get_pixels();
+  return {p[0] / 255.0, p[1] / 255.0, p[2] / 255.0};
+}
+
+// The chosen link style is plain to see: its frame stands out from the page
+// colour beside it by 3:1 or more, on a light and on a dark page, in either
+// appearance, and it is the one checked member of the group.
+TEST_F(ContrastTest, TheChosenLinkStyleStandsOutAndIsChecked) {
+  for (bool dark : {false, true}) {
+    switchTo(dark);
+    window->present();
+    window->TabPanel1.set_current_page(1);
+    for (std::uint32_t page : {disclaimer::kInitialColours[0], std::uint32_t{0x1E1E1E}}) {
+      Window1::Color1 = page;
+      window->MakeFarbe();
+      window->cvType2_MouseDown();
+      pumpFor(200);
+      const std::string where =
+          std::string(dark ? "dark" : "light") + ", page colour " + std::to_string(page);
+      const ui::Rect frame = rectIn(window->cvHighlight2, *window);
+      const int middle = frame.y + frame.height / 2;
+      auto penAgainstPage = [&] {
+        return contrast(pixelAt(*window, frame.x + 1, middle),
+                        pixelAt(*window, frame.x - 2, middle));
+      };
+      // Drawn on a busy machine a moment later.
+      EXPECT_TRUE(waitUntil([&] { return penAgainstPage() >= 3.0; }, 3000))
+          << where << ": " << penAgainstPage();
+      const Rgb beside = pixelAt(*window, frame.x - 2, middle);
+      EXPECT_LT(contrast(beside, fromHex(page)), 1.05) << where << ": beside it lies the page";
+      // The others carry no frame.
+      const ui::Rect other = rectIn(window->cvHighlight1, *window);
+      EXPECT_LT(contrast(pixelAt(*window, other.x + 1, middle), beside), 1.05) << where;
+      const std::pair<Gtk::Widget*, bool> samples[] = {
+          {&window->lbHaftung, false}, {&window->cvType1, false}, {&window->cvType2, true}};
+      for (const auto& [sample, checked] : samples) {
+        AtkStateSet* states = atk_object_ref_state_set(sample->get_accessible()->gobj());
+        EXPECT_EQ(atk_state_set_contains_state(states, ATK_STATE_CHECKED), checked) << where;
+        g_object_unref(states);
+      }
+    }
+    Window1::Color1 = disclaimer::kInitialColours[0];
   }
   switchTo(false);
 }

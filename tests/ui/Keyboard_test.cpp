@@ -6,6 +6,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "i18n/AccessibleText.h"
 #include "i18n/Language.h"
@@ -42,6 +44,37 @@ bool hasState(Gtk::Widget& control, AtkStateType state) {
 }
 
 using KeyboardTest = testing_env::MainWindowTest;
+
+// The text fields under a widget, hidden pages included.
+void collectFields(Gtk::Widget& widget, std::vector<Gtk::Entry*>& fields) {
+  if (auto* field = dynamic_cast<Gtk::Entry*>(&widget)) fields.push_back(field);
+  if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+    for (Gtk::Widget* child : container->get_children()) collectFields(*child, fields);
+}
+
+// The field's own accessible name (not only a label tied to it).
+std::string accessibleName(Gtk::Widget& field) {
+  const char* name = atk_object_get_name(field.get_accessible()->gobj());
+  return name ? name : "";
+}
+
+TEST_F(KeyboardTest, EveryFieldIsNamedForAScreenReader) {
+  for (int page = 0; page < window->TabPanel1.get_n_pages(); ++page) {
+    window->TabPanel1.set_current_page(page);  // a page's controls show at its first showing
+    pumpFor(50);
+  }
+  const std::pair<const char*, Gtk::Window*> windows[] = {
+      {"main window", window}, {"preferences", &WindowSettings::instance()}};
+  EXPECT_EQ(accessibleName(window->tfEmail), window->lbEmail.get_text());
+  for (const auto& [title, shown] : windows) {
+    std::vector<Gtk::Entry*> fields;
+    collectFields(*shown, fields);
+    EXPECT_GE(fields.size(), 1u) << title;
+    for (Gtk::Entry* field : fields)
+      EXPECT_NE(accessibleName(*field), "")
+          << title << ": a field without a name, holding \"" << field->get_text() << "\"";
+  }
+}
 
 TEST_F(KeyboardTest, EveryLabelNamesItsControlAndHasItsOwnAccessKey) {
   Window1& w = *window;

@@ -113,6 +113,10 @@ void expectLaidOut(Gtk::Window& window, Gtk::Widget& root, const std::string& wh
     }
     auto* label = dynamic_cast<Gtk::Label*>(widget);
     if (label) EXPECT_TRUE(textIsWhole(*label)) << describe(*label, r) << " is cut";
+    // A button says in full what it does, whatever the tooltip.
+    if (label && label->get_ancestor(GTK_TYPE_BUTTON))
+      EXPECT_FALSE(pango_layout_is_ellipsized(label->get_layout()->gobj()))
+          << describe(*label, r) << " is shortened on its button";
     // Overlaps count where they show: a scrolling page shows through its viewport.
     if (Gtk::Viewport* viewport = viewportOf(*widget, root)) {
       r = clippedTo(r, rectIn(*viewport, window));
@@ -300,13 +304,30 @@ ui::Rect workArea() {
   return {area.get_x(), area.get_y(), area.get_width(), area.get_height()};
 }
 
+// The window with the window manager's frame, in screen coordinates.
+ui::Rect frameOf(Gtk::Window& window) {
+  Gdk::Rectangle frame;
+  window.get_window()->get_frame_extents(frame);
+  return {frame.get_x(), frame.get_y(), frame.get_width(), frame.get_height()};
+}
+
+// The window manager frames a window as it maps it; the program then fits
+// the frame into the work area. The smallest size fits there too.
 void expectOnScreen(Gtk::Window& window, const std::string& where) {
   SCOPED_TRACE(where);
-  int x = 0, y = 0;
-  window.get_window()->get_root_origin(x, y);
-  const ui::Rect onScreen{x, y, window.get_width(), window.get_height()};
-  EXPECT_TRUE(inside(onScreen, workArea()))
-      << where << " stands at " << x << "," << y << " " << onScreen.width << "x" << onScreen.height;
+  const ui::Rect area = workArea();
+  waitUntil([&] { return inside(frameOf(window), area); }, 3000);
+  pumpFor(100);
+  const ui::Rect frame = frameOf(window);
+  const int frameHeight = frame.height - window.get_height();
+  ASSERT_GT(frameHeight, 0) << "no window manager framed it";
+  EXPECT_TRUE(inside(frame, area)) << "its frame stands at " << frame.x << "," << frame.y << " "
+                                   << frame.width << "x" << frame.height;
+  Gtk::Requisition smallest, natural;
+  window.get_preferred_size(smallest, natural);
+  EXPECT_LE(smallest.height + frameHeight, area.height) << "its smallest height is too tall";
+  EXPECT_LE(smallest.width + frame.width - window.get_width(), area.width)
+      << "its smallest width is too wide";
 }
 
 // The previews give up height before anything else, but keep a few lines.
@@ -315,6 +336,12 @@ void expectPreviewsKeepTheirSmallestHeight(std::initializer_list<Gtk::Widget*> p
     EXPECT_GE(preview->get_allocated_height(),
               ui::scaleLength(ui::AnchoredLayout::kSmallestStretchedHeight, ui::textScale()))
         << G_OBJECT_TYPE_NAME(preview->gobj());
+}
+
+// Types on the real keyboard (XTEST), into whatever has the focus.
+void typeOnKeyboard(const std::string& text) {
+  const std::string command = "xdotool type --delay 20 '" + text + "'";
+  ASSERT_TRUE(g_spawn_command_line_sync(command.c_str(), nullptr, nullptr, nullptr, nullptr));
 }
 
 class ScreenFitTest : public ::testing::TestWithParam<ScreenCase> {
@@ -334,6 +361,12 @@ TEST_P(ScreenFitTest, EveryWindowAndEveryControlIsOnTheScreen) {
 
   Window1& w = Window1::instance();
   w.show();
+  // The window manager gives the new window the focus; what the user types
+  // at once lands in the first field.
+  ASSERT_TRUE(waitUntil([&] { return w.is_active(); }));
+  typeOnKeyboard("Muster GmbH");
+  EXPECT_TRUE(waitUntil([&] { return w.tfCompany.get_text() == "Muster GmbH"; }))
+      << "typed into the company field: \"" << w.tfCompany.get_text() << "\"";
   showAndSettle(w);
   for (int page = 0; page < w.TabPanel1.get_n_pages(); ++page) {
     w.TabPanel1.set_current_page(page);
@@ -369,16 +402,18 @@ TEST_P(ScreenFitTest, EveryWindowAndEveryControlIsOnTheScreen) {
   }
 }
 
-// Run by tests/CMakeLists.txt on displays of these sizes only.
-INSTANTIATE_TEST_SUITE_P(ScreenSizes, ScreenFitTest,
-                         ::testing::Values(ScreenCase{"de", 1.25, {1366, 768}},
-                                           ScreenCase{"en", 1.25, {1366, 768}},
-                                           ScreenCase{"de", 1.0, {1280, 720}},
-                                           ScreenCase{"en", 1.0, {1280, 720}}),
-                         [](const auto& info) {
-                           return std::string(info.param.language) + "_" +
-                                  std::to_string(info.param.screen.width) + "x" +
-                                  std::to_string(info.param.screen.height);
-                         });
+// Run by tests/CMakeLists.txt on displays of these sizes only, under openbox.
+INSTANTIATE_TEST_SUITE_P(
+    ScreenSizes, ScreenFitTest,
+    ::testing::Values(ScreenCase{"de", 1.25, {1280, 720}}, ScreenCase{"en", 1.25, {1280, 720}},
+                      ScreenCase{"de", 1.0, {1280, 720}}, ScreenCase{"en", 1.0, {1280, 720}},
+                      ScreenCase{"de", 1.25, {1366, 768}}, ScreenCase{"en", 1.25, {1366, 768}},
+                      ScreenCase{"de", 1.0, {1366, 768}}, ScreenCase{"en", 1.0, {1366, 768}}),
+    [](const auto& info) {
+      return std::string(info.param.language) +
+             (info.param.scale == 1.0 ? "_default_" : "_large_") +
+             std::to_string(info.param.screen.width) + "x" +
+             std::to_string(info.param.screen.height);
+    });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <atk/atk.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -6,13 +7,19 @@
 
 #include <regex>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "i18n/Language.h"
 #include "imprint/Templates.h"
 #include "testing/MainLoop.h"
 #include "testing/WindowFixture.h"
+#include "ui/windows/Window1.h"
 
 using testing_env::MainWindowTest;
 using testing_env::waitUntil;
+using testing_env::pumpFor;
 
 namespace {
 
@@ -102,6 +109,51 @@ TEST_F(MainWindowTest, TypingInTheMailFieldDoesNotRender) {
   // The next rendering takes the address along.
   window->tfPhone.set_text("1");
   EXPECT_NE(previewText().find("Mail: max@example.org\n"), std::string::npos);
+}
+
+// A new user types their company name first.
+TEST_F(MainWindowTest, OpensWithTheFocusInTheFirstContactField) {
+  EXPECT_EQ(window->get_focus(), &window->tfCompany);
+}
+
+// Every name and description under the object, the object's own included.
+void collectAccessibleTexts(AtkObject* object, std::vector<std::string>& texts) {
+  if (const char* name = atk_object_get_name(object)) texts.emplace_back(name);
+  if (const char* description = atk_object_get_description(object)) texts.emplace_back(description);
+  for (int i = 0; i < atk_object_get_n_accessible_children(object); ++i) {
+    AtkObject* child = atk_object_ref_accessible_child(object, i);
+    if (!child) continue;
+    collectAccessibleTexts(child, texts);
+    g_object_unref(child);
+  }
+}
+
+// A message too long for one line is read in full; the next one replaces it
+// wherever a screen reader could find it.
+TEST_F(MainWindowTest, ANewMessageLeavesNothingOfTheOldOne) {
+  std::string older = "First message:";
+  for (int word = 0; word < 40; ++word) older += " field" + std::to_string(word);
+  Module1::ShowInfoLine(older);
+  pumpFor(100);
+  EXPECT_FALSE(pango_layout_is_ellipsized(window->InfoLine.get_layout()->gobj()));
+  int width = 0, height = 0;
+  window->InfoLine.get_layout()->get_pixel_size(width, height);
+  EXPECT_LE(height, window->InfoLine.get_allocated_height()) << "the long message is cut";
+  EXPECT_LE(width, window->InfoLine.get_allocated_width()) << "the long message is cut";
+  EXPECT_GE(window->rectOf(window->InfoLine).y, window->rectOf(window->TabPanel1).bottom())
+      << "the tabs make room for it";
+
+  Module1::ShowInfoLine(Language::langHTMLClipboard());
+  pumpFor(100);
+  std::vector<std::string> texts;
+  collectAccessibleTexts(window->get_accessible()->gobj(), texts);
+  for (const std::string& text : texts)
+    EXPECT_EQ(text.find("First message"), std::string::npos) << "still held: " << text;
+  EXPECT_EQ(window->InfoLine.get_tooltip_text(), "");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), Language::langHTMLClipboard()), texts.end());
+  // One line again: the tabs take their room back.
+  EXPECT_EQ(window->designRectOf(window->InfoLine), (ui::Rect{5, 856, 664, 20}));
+  EXPECT_EQ(window->designRectOf(window->TabPanel1), (ui::Rect{20, 0, 640, 842}));
 }
 
 TEST_F(MainWindowTest, LanguageSwitchCopiesTheHtmlAndTheTimerTickClearsTheMessage) {

@@ -13,6 +13,12 @@ std::vector<std::string> tieWithAccessKeys(const std::vector<std::string>& shown
     // Only the underline is new: the label keeps its text and attributes.
     ties[i].label.set_text_with_mnemonic(i18n::gtkMnemonic(keyed[shownBeside.size() + i]));
     if (&ties[i].control != &ties[i].label) ties[i].label.set_mnemonic_widget(ties[i].control);
+    // A text field carries its label's text as its own name too: GTK gives
+    // it only the labelled-by relation and names it by its hint (the e-mail
+    // field's "Press ESC …"), so a reader of the name alone would find the
+    // field unnamed. The hint stays its placeholder text.
+    if (dynamic_cast<Gtk::Entry*>(&ties[i].control))
+      ties[i].control.get_accessible()->set_name(ties[i].label.get_text());
   }
   return keyed;
 }

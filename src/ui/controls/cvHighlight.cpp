@@ -9,8 +9,8 @@ cvHighlight::cvHighlight() {
 }
 
 bool cvHighlight::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
-  const auto frame =
-      disclaimer::highlightFrame(isHighlighted, get_allocated_width(), get_allocated_height());
+  const auto frame = disclaimer::highlightFrame(isHighlighted, get_allocated_width(),
+                                                get_allocated_height(), pageColour);
   if (!frame.draw) return false;
   ui::setSourceColour(cr, frame.colour);
   cr->set_line_width(frame.penWidth);

@@ -32,8 +32,9 @@ bool intersects(const Rect& a, const Rect& b) {
 
 // A control that grew into a neighbour on its row takes the room the
 // neighbour does not need: the neighbour ends (or starts) at the gap the
-// design left between them.
-void makeWay(std::vector<FitItem>& items) {
+// design left between them. One on its right keeps the width its content
+// needs, moving right where its container leaves room.
+void makeWay(std::vector<FitItem>& items, const Rect& container) {
   for (const FitItem& grown : items) {
     if (grown.result.width <= grown.placed.width) continue;
     for (FitItem& other : items) {
@@ -46,7 +47,9 @@ void makeWay(std::vector<FitItem>& items) {
         const int gap = other.placed.x - grown.placed.right();
         const int right = other.result.right();
         other.result.x = std::min(right, grown.result.right() + gap);
-        other.result.width = right - other.result.x;
+        const int roomToTheEdge = container.right() - other.result.x;
+        other.result.width =
+            std::max(right - other.result.x, std::min(other.neededWidth, roomToTheEdge));
       }
     }
   }
@@ -61,7 +64,7 @@ void fitItems(std::vector<FitItem>& items, Rect container,
                            item.anchors & R, container.x, container.right());
     item.result = {x.start, item.placed.y, x.length, item.placed.height};
   }
-  makeWay(items);
+  makeWay(items, container);
   for (std::size_t i = 0; i < items.size(); ++i) {
     FitItem& item = items[i];
     // Downwards, even when anchored to the bottom only: the rows above such a

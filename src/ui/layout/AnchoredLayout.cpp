@@ -4,6 +4,7 @@
 
 #include "ui/layout/AnchoredFit.h"
 #include "ui/layout/TextScale.h"
+#include "ui/layout/WorkArea.h"
 
 namespace ui {
 
@@ -76,10 +77,20 @@ void AnchoredLayout::setDesignRect(const Gtk::Widget& child, Rect design) {
 }
 
 void AnchoredLayout::setSmallestSize(Size design, Size reserved) {
+  smallest_ = {design, reserved};
+  refitSmallestSize();
+}
+
+void AnchoredLayout::refitSmallestSize() {
+  if (!smallest_) return;
+  const auto [design, reserved] = *smallest_;
   Size smallest{scaleLength(design.width, scale_) + reserved.width,
                 scaleLength(design.height, scale_) + reserved.height};
   smallest = fitWorkArea(smallest);
-  set_size_request(smallest.width - reserved.width, smallest.height - reserved.height);
+  const int width = smallest.width - reserved.width, height = smallest.height - reserved.height;
+  int oldWidth = 0, oldHeight = 0;
+  get_size_request(oldWidth, oldHeight);
+  if (width != oldWidth || height != oldHeight) set_size_request(width, height);
 }
 
 Size AnchoredLayout::scaledDesignWindow() const {

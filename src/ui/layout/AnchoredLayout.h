@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/layout/AnchoredGeometry.h"
@@ -46,6 +47,8 @@ class AnchoredLayout : public Gtk::Fixed {
   // The smallest size of the layout, in design pixels, but never more than
   // the screen's work area leaves beside `reserved` (a menu bar, in pixels).
   void setSmallestSize(Size design, Size reserved = {});
+  // The same again, once the work area or the window manager's frame is known.
+  void refitSmallestSize();
   // Controls anchored to the top and the bottom (the previews) stretch with
   // the window, and shrink with it down to this height, in design pixels.
   static constexpr int kSmallestStretchedHeight = 80;
@@ -96,6 +99,7 @@ class AnchoredLayout : public Gtk::Fixed {
 
   Size designWindow_;
   double scale_;
+  std::optional<std::pair<Size, Size>> smallest_;  // design size and reserved pixels
   AnchoredLayout* windowLayout_ = nullptr;
   std::vector<Child> children_;
   // A page's top in the window, and the window's height outside its visible

@@ -1,10 +1,8 @@
 #include "ui/layout/TextScale.h"
 
-#include <gdkmm/display.h>
-#include <gdkmm/monitor.h>
 #include <gdkmm/screen.h>
 
-#include <algorithm>
+#include "ui/layout/WorkArea.h"
 
 namespace ui {
 
@@ -30,18 +28,6 @@ Size scaledWindowSize(Size design, Size extra) {
   size.width += extra.width;
   size.height += extra.height;
   return fitWorkArea(size);
-}
-
-Size fitWorkArea(Size size) {
-  const auto display = Gdk::Display::get_default();
-  auto monitor = display ? display->get_primary_monitor() : Glib::RefPtr<Gdk::Monitor>();
-  if (!monitor && display) monitor = display->get_monitor(0);  // none marked primary
-  if (!monitor) return size;
-  Gdk::Rectangle area;
-  monitor->get_workarea(area);
-  if (area.get_width() > 0) size.width = std::min(size.width, area.get_width());
-  if (area.get_height() > 0) size.height = std::min(size.height, area.get_height());
-  return size;
 }
 
 }  // namespace ui

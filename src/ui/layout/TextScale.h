@@ -16,9 +16,8 @@ double scaled(double designPixels);
 Size scaled(Size design);
 
 // A window's size at the text scale, plus extra pixels (a menu bar), but no
-// larger than the screen's work area: Large Text on a small screen.
+// larger than the screen's work area leaves inside the window manager's
+// frame (ui/layout/WorkArea.h): Large Text on a small screen.
 Size scaledWindowSize(Size design, Size extra = {});
-// The size, but no larger than the primary screen's work area.
-Size fitWorkArea(Size size);
 
 }  // namespace ui

@@ -24,6 +24,12 @@ std::string saveFailedMessage() {
              : "The settings could not be saved; your entries are kept.";
 }
 
+bool fieldsAsInGlobals(Window1& window) {
+  for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
+    if (window.contactField(i).get_text() != *recordGlobal(i)) return false;
+  return window.companyDetailTexts() == companyDetails;
+}
+
 }  // namespace
 
 void readPrefs() {
@@ -58,5 +64,13 @@ void writePrefs() {
 }
 
 bool lastSaveFailed() { return failureShown; }
+
+void saveChangedFields() {
+  // Without a main window (a field's leave reported as the window goes) the
+  // globals hold what was last read or saved.
+  Window1* window = Window1::existing();
+  const bool changed = window && !fieldsAsInGlobals(*window);
+  if (changed || failureShown) writePrefs();
+}
 
 }  // namespace Module1

@@ -18,4 +18,9 @@ void writePrefs();
 // True while the last save failed: what was typed since is not stored.
 bool lastSaveFailed();
 
+// The same when a field of the main window differs from its global or the
+// last save failed: a field visited and left as it was (the company field,
+// where the focus starts) leaves the file alone.
+void saveChangedFields();
+
 }  // namespace Module1

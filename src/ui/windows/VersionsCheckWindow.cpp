@@ -11,6 +11,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/layout/Fonts.h"
 #include "ui/layout/TextScale.h"
+#include "ui/layout/WorkArea.h"
 #include "ui/look/CairoColour.h"
 #include "ui/look/StatusColours.h"
 #include "ui/windows/WindowLifetime.h"
@@ -107,6 +108,7 @@ VersionsCheckWindow::VersionsCheckWindow(const UpdateClass* found) : layout_(kDe
   set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
   set_position(Gtk::WIN_POS_CENTER);
   layout_.setSmallestSize(kSmallestWindow);
+  ui::keepInsideWorkArea(*this, layout_);
   add(layout_);
 
   placeControls();
@@ -132,13 +134,17 @@ void VersionsCheckWindow::on_hide() {
 }
 
 void VersionsCheckWindow::placeControls() {
-  // Captions grow to their text (a neighbour makes way); what a manifest or a
-  // message may make long keeps its rectangle, shortened.
-  enum Length { Caption, Open };
+  // Captions grow to their text (a neighbour makes way); what a manifest may
+  // make long keeps its rectangle, shortened; a message wraps, never cut.
+  enum Length { Caption, Open, Message };
   auto label = [this](Gtk::Label& control, const std::string& text, ui::Rect rect, Length length) {
     control.set_text(text);
     control.set_xalign(0);
     if (length == Open) control.set_ellipsize(Pango::ELLIPSIZE_END);
+    if (length == Message) {
+      control.set_line_wrap(true);
+      control.set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
+    }
     styleLabel(control);
     layout_.place(control, rect, L | T);
   };
@@ -155,7 +161,7 @@ void VersionsCheckWindow::placeControls() {
   label(CurVersionsText, "Version", {248, 36, 104, 20}, Open);
   label(AktuelleVersionText, langVinfoNewVersion(), {141, 61, 100, 20}, Caption);
   label(NewVersionText, "Version", {248, 60, 148, 20}, Open);
-  label(InfoText, "Info:", {141, 85, 277, 20}, Open);
+  label(InfoText, "Info:", {141, 85, 277, 20}, Message);
   button(CheckButton, langAppUpdate(), {430, 36, 174, 20}, {430, 21, 174, 35}, L | T);
   setButtonFont(CheckButton);
 

@@ -1,5 +1,7 @@
 #include "ui/windows/Window1.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "i18n/Language.h"
@@ -15,6 +17,7 @@
 #include "ui/controls/UnlimitedEntryBuffer.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/layout/Fonts.h"
+#include "ui/layout/WorkArea.h"
 #include "ui/web/TabIntent.h"
 #include "ui/windows/QuitAfterFailedSave.h"
 #include "ui/windows/WindowLifetime.h"
@@ -50,6 +53,7 @@ Window1::Window1()
   // On a small screen at a large text scale the window fits the screen, and
   // its pages make do with less (PageScroller).
   windowLayout_.setSmallestSize({kDesignWindow.width, 680}, {0, menuHeight});
+  ui::keepInsideWorkArea(*this, windowLayout_);
   const ui::Size size = ui::scaledWindowSize(kDesignWindow, {0, menuHeight});
   set_default_size(size.width, size.height);
   show_all_children();
@@ -74,6 +78,7 @@ Window1::~Window1() {
   // The pages leave the notebook one by one as the window goes, and the
   // notebook reports each change of page: no handler may see them then.
   for (sigc::connection& watch : tabSwitchWatches_) watch.disconnect();
+  emailFocusWatch_.disconnect();  // so does the focus, as its field goes
 }
 
 void Window1::on_hide() {
@@ -92,7 +97,7 @@ bool Window1::on_delete_event(GdkEventAny* event) {
 }
 
 void Window1::buildWindowLevelControls() {
-  windowLayout_.place(TabPanel1, {20, 0, 640, 842}, L | T | R | B);
+  windowLayout_.place(TabPanel1, kTabs, L | T | R | B);
   imprintPage_.setWindowLayout(&windowLayout_);
   disclaimerPage_.setWindowLayout(&windowLayout_);
   imprintTab_.hold(imprintPage_);
@@ -101,13 +106,44 @@ void Window1::buildWindowLevelControls() {
   TabPanel1.append_page(disclaimerTab_, Language::langDisclaimer());
   TabPanel1.set_current_page(0);
 
-  windowLayout_.place(cvInfoLine, {0, 854, 680, 22}, L | R | B);
-  windowLayout_.place(InfoLine, {5, 856, 664, 20}, L | R | B);
+  windowLayout_.place(cvInfoLine, kInfoStrip, L | R | B);
+  windowLayout_.place(InfoLine, kInfoText, L | R | B);
   InfoLine.set_xalign(0);
+  // A message is never shortened: a long one wraps, and the strip grows
+  // upwards into the tabs' room (makeRoomForInfo).
+  InfoLine.set_line_wrap(true);
+  InfoLine.set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
+  InfoLine.signal_size_allocate().connect([this](Gtk::Allocation& allocation) {
+    if (allocation.get_width() == infoWidth_) return;
+    infoWidth_ = allocation.get_width();
+    // Not inside GTK's allocation: the layout is changed once it is done.
+    Glib::signal_idle().connect_once(sigc::mem_fun(*this, &Window1::makeRoomForInfo));
+  });
   InfoLine.set_selectable(true);
   InfoLine.set_can_focus(false);
   ui::setFont(InfoLine, 10);
   InfoLine_Open();
+}
+
+void Window1::makeRoomForInfo() {
+  const int width = InfoLine.get_allocated_width();
+  if (width <= 1) return;  // not laid out yet: its allocation calls again
+  int needed = 0, natural = 0;
+  InfoLine.get_preferred_height_for_width(width, needed, natural);
+  const double scale = windowLayout_.scale();
+  const int beyondOneLine = std::max(0, needed - ui::scaleLength(kInfoText.height, scale));
+  const int extra = static_cast<int>(std::ceil(beyondOneLine / scale));  // in design pixels
+  if (extra == infoExtraHeight_) return;
+  infoExtraHeight_ = extra;
+  ui::Rect tabs = kTabs, strip = kInfoStrip, text = kInfoText;
+  tabs.height -= extra;
+  for (ui::Rect* grown : {&strip, &text}) {
+    grown->y -= extra;
+    grown->height += extra;
+  }
+  windowLayout_.setDesignRect(TabPanel1, tabs);
+  windowLayout_.setDesignRect(cvInfoLine, strip);
+  windowLayout_.setDesignRect(InfoLine, text);
 }
 
 void Window1::buildImprintTab() {
@@ -258,6 +294,8 @@ void Window1::Event_Open() {
   // The preview shows the fields as they open, stored data included.
   ReplaceHTML(false);
   MakeFarbe();
+  // A new user starts typing the company name: the typing lands there.
+  tfCompany.grab_focus();
 }
 
 imprint::FieldTexts Window1::contactTexts() const {
@@ -269,15 +307,15 @@ imprint::FieldTexts Window1::contactTexts() const {
 void Window1::ReplaceHTML(bool copy) {
   using imprint::RenderMode;
   const imprint::FieldTexts fields = contactTexts();
-  std::string result = imprint::renderImprint(ImprintReplace, fields, companyDetailTexts(),
-                                              copy ? RenderMode::Copy : RenderMode::Preview);
-  if (!copy) {
-    const std::string shown = imprint::shortenLongLines(result);
-    ui::showWithDimmedPlaceholders(taPreview, shown, imprint::placeholderSpans(shown, fields));
-    showMissingDetails();  // it follows every edit, of a contact field too
-    return;
-  }
-  HTMLString = std::move(result);
+  // A copy renders the preview too: the two always show the same, an
+  // e-mail address not yet checked included.
+  const std::string shown = imprint::shortenLongLines(
+      imprint::renderImprint(ImprintReplace, fields, companyDetailTexts(), RenderMode::Preview));
+  ui::showWithDimmedPlaceholders(taPreview, shown, imprint::placeholderSpans(shown, fields));
+  showMissingDetails();  // it follows every edit, of a contact field too
+  if (!copy) return;
+  HTMLString =
+      imprint::renderImprint(ImprintReplace, fields, companyDetailTexts(), RenderMode::Copy);
   ui::copyHtmlToClipboard(HTMLString);
   Module1::ShowInfoLine(imprint::copiedMessage(fields, companyDetailTexts()));
 }
@@ -318,8 +356,7 @@ void Window1::bringImprintTabBack() {
 
 void Window1::SegmentedControl1_Action(int segment) {
   ImprintReplace = imprint::templateForSegment(segment);
-  ReplaceHTML(false);  // the preview shows the language the clipboard gets
-  ReplaceHTML(true);
+  ReplaceHTML(true);  // the preview shows the language the clipboard gets
 }
 
 void Window1::TimerInfoLine_Action() { Module1::ShowInfoLine(""); }

@@ -42,7 +42,8 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   imprint::ImprintTemplate ImprintReplace = imprint::ImprintLanguage::English;
   // The imprint as HTML, as last put on the clipboard by ReplaceHTML(true).
   std::string HTMLString;
-  // True when the e-mail field is being left with ESC: its check is skipped once.
+  // True when the e-mail field is being left with ESC: its check is skipped
+  // once, and the address is kept as typed.
   bool EmailEditOFF = false;
 
   // Rendering: false writes the plain imprint into the preview, true puts
@@ -114,6 +115,8 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   bool tfEmail_KeyDown(GdkEventKey* key);
   void tfEmail_LostFocus();
   void CheckValidEmail(const std::string& address);
+  // Renders and saves the address the user left without a rejection.
+  void keepAddressAsTyped();
   // Closing the window or quitting counts as leaving the field being edited.
   void saveFieldBeingEdited();
 
@@ -292,6 +295,14 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void buildImprintTab();
   void openImprintTab();
   void buildWindowLevelControls();
+  // The tabs, and the info line's strip and text below them, as designed
+  // for a message of one line.
+  static constexpr ui::Rect kTabs{20, 0, 640, 842}, kInfoStrip{0, 854, 680, 22},
+      kInfoText{5, 856, 664, 20};
+  // A message of more lines takes their height from the tabs.
+  void makeRoomForInfo();
+  int infoExtraHeight_ = 0;  // in design pixels
+  int infoWidth_ = 0;
   void connectImprintHandlers();
   void connectWindowLevelHandlers();
   bool focusIntoShownPage_ = false;  // a page's first showing takes the focus over
@@ -331,6 +342,10 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void saveLatePastes(Gtk::Entry& field);
   bool focusMovesWithinProgram() const;
   void checkLeftAddress(const std::string& address);
+  // Whether the window's focus is in the e-mail field (GTK's focus also
+  // leaves it while the window is not in front).
+  bool emailFieldEntered_ = false;
+  sigc::connection emailFocusWatch_;
 };
 
 namespace Module1 {

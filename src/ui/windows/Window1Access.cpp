@@ -196,6 +196,11 @@ void Window1::setDisclaimerFocusChain(Gtk::Widget& styleSample) {
 
 void Window1::showInfo(const std::string& text) {
   InfoLine.set_text(text);
+  // The message is the label's text alone: no tooltip or description may
+  // still hold an older one, which a screen reader would read again.
+  gtk_widget_set_tooltip_text(GTK_WIDGET(InfoLine.gobj()), nullptr);
+  atk_object_set_description(InfoLine.get_accessible()->gobj(), "");
+  makeRoomForInfo();
   if (text.empty()) return;
   // Hidden and shown again, the message appears anew to screen readers, the
   // same text a second time too. Both happen before the next frame: nothing

@@ -2,6 +2,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include <memory>
+#include <optional>
 
 #include "i18n/Language.h"
 #include "imprint/EmailCheck.h"
@@ -30,14 +31,19 @@ void Window1::connectContactHandlers() {
     });
     saveLatePastes(*field);
   }
-  tfEmail.signal_focus_in_event().connect([this](GdkEventFocus*) {
-    tfEmail_GotFocus();
-    return false;
-  });
   tfEmail.signal_key_press_event().connect(sigc::mem_fun(*this, &Window1::tfEmail_KeyDown), false);
-  tfEmail.signal_focus_out_event().connect([this](GdkEventFocus*) {
-    tfEmail_LostFocus();
-    return false;
+  // The e-mail field is entered and left when the window's focus moves into
+  // or out of it. Another program in front for a moment takes GTK's focus
+  // from the field and gives it back, but the user never left it: that
+  // neither re-arms the check after ESC nor checks the address.
+  emailFocusWatch_ = signal_set_focus().connect([this](Gtk::Widget* focus) {
+    const bool inField = focus == &tfEmail;
+    if (inField == emailFieldEntered_) return;
+    emailFieldEntered_ = inField;
+    if (inField)
+      tfEmail_GotFocus();
+    else
+      tfEmail_LostFocus();
   });
 }
 
@@ -50,7 +56,7 @@ bool Window1::focusMovesWithinProgram() const {
 
 void Window1::contactFieldLeft() {
   // Saved also when another program comes to the front: typing is never lost.
-  Module1::writePrefs();
+  Module1::saveChangedFields();
 }
 
 // A paste arrives some time after it was asked for, a large one especially:
@@ -88,7 +94,10 @@ bool Window1::tfEmail_KeyDown(GdkEventKey* key) {
 }
 
 void Window1::tfEmail_LostFocus() {
-  if (EmailEditOFF || !focusMovesWithinProgram()) return;
+  if (EmailEditOFF) {
+    keepAddressAsTyped();
+    return;
+  }
   // A modal box must not run inside GTK's focus change: check once it is
   // done, and only if the focus did not come straight back.
   // Bound to the window, so the callback goes with it if the window closes first.
@@ -97,17 +106,17 @@ void Window1::tfEmail_LostFocus() {
 }
 
 void Window1::checkLeftAddress(const std::string& address) {
-  if (!tfEmail.has_focus() && focusMovesWithinProgram()) CheckValidEmail(address);
+  // Back in the field before the check ran: the address is being edited again.
+  if (!emailFieldEntered_) CheckValidEmail(address);
 }
 
 void Window1::CheckValidEmail(const std::string& address) {
   const int code = platform::verifyEmail(address, false);
-  if (code == 0) {
-    ReplaceHTML(false);
+  const auto message = code == 0 ? std::nullopt : imprint::emailCheckMessage(code);
+  if (!message) {
+    keepAddressAsTyped();
     return;
   }
-  const auto message = imprint::emailCheckMessage(code);
-  if (!message) return;
   ui::showErrorBox(Language::langEmailErrorTitle(), *message);
   // The field may lie on a tab that is no longer in front: bring it back so
   // that the user sees where the focus goes.
@@ -115,10 +124,17 @@ void Window1::CheckValidEmail(const std::string& address) {
   tfEmail.grab_focus();
 }
 
+void Window1::keepAddressAsTyped() {
+  // The address the user left stands in the preview as it will be copied,
+  // and comes back at the next start.
+  ReplaceHTML(false);
+  Module1::saveChangedFields();
+}
+
 void Window1::saveFieldBeingEdited() {
   Gtk::Widget* focused = get_focus();
   for (Gtk::Entry* field : contactFields_)
-    if (field == focused && field != &tfEmail) Module1::writePrefs();
+    if (field == focused) Module1::saveChangedFields();
   for (Gtk::Entry* field : companyDetailFields_)
-    if (field && field == focused) Module1::writePrefs();
+    if (field && field == focused) Module1::saveChangedFields();
 }

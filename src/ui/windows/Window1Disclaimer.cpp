@@ -257,6 +257,10 @@ bool Window1::pickColour(ui::ColourSwatch& swatch, std::uint32_t& colour) {
 
 void Window1::showSamplesOnPageColour() {
   cvLinkStyleBackground.queue_draw();
+  for (cvHighlight* frame : styleFrames()) {
+    frame->pageColour = Color1;
+    frame->queue_draw();
+  }
   // The samples' focus indicator shows on what lies behind it, whatever the
   // window's appearance: the page colour, or a tile's own fill.
   const bool darkPage = ui::isDarkColour(Color1);

@@ -5,6 +5,7 @@
 #include "imprint/Module1.h"
 #include "ui/controls/AccessKeyLabels.h"
 #include "ui/layout/Fonts.h"
+#include "ui/layout/WorkArea.h"
 #include "ui/windows/ReadWritePrefs.h"
 #include "ui/windows/WindowLifetime.h"
 
@@ -17,6 +18,7 @@ WindowSettings::WindowSettings() : layout_({467, 122}) {
   set_default_size(size.width, size.height);
   set_resizable(true);
   layout_.setSmallestSize({467, 122});
+  ui::keepInsideWorkArea(*this, layout_);
   add(layout_);
 
   lbServiceHome.set_text(Language::langServiceHomepage());

@@ -13,6 +13,7 @@
 #include "support/Mails.h"
 #include "ui/controls/SinglePress.h"
 #include "ui/layout/Fonts.h"
+#include "ui/layout/WorkArea.h"
 #include "ui/look/Appearance.h"
 #include "ui/look/CairoColour.h"
 #include "ui/windows/Window1.h"
@@ -79,6 +80,7 @@ wAbout::wAbout() : layout_(kDesignWindow) {
   set_title(Language::langAbout());
   set_resizable(false);
   layout_.setSmallestSize(kDesignWindow);
+  ui::keepInsideWorkArea(*this, layout_);
   add(layout_);
 
   layout_.place(backdrop_, {0, 0, 600, 300}, L | T | ui::R | ui::B);

@@ -4,6 +4,7 @@
 #include "i18n/Language.h"
 #include "ui/controls/AccessKeyLabels.h"
 #include "ui/layout/TextScale.h"
+#include "ui/layout/WorkArea.h"
 #include "ui/look/Appearance.h"
 #include "ui/windows/WindowLifetime.h"
 #include "ui/windows/wAbout.h"
@@ -23,6 +24,7 @@ wAppInfo::wAppInfo() : layout_({600, 250}), colours_(Gtk::CssProvider::create())
   set_default_size(size.width, size.height);
   set_resizable(true);
   layout_.setSmallestSize({64, 64});
+  ui::keepInsideWorkArea(*this, layout_);
   add(layout_);
 
   TextArea1.set_editable(false);
