@@ -37,7 +37,7 @@ void readPrefs() {
   if (!window) return;
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
     window->contactField(i).set_text(*recordGlobal(i));
-  window->setCompanyDetailTexts(companyDetails);
+  window->companyTab.setDetailTexts(companyDetails);
 }
 
 void writePrefs() {
@@ -47,7 +47,7 @@ void writePrefs() {
   if (Window1* window = Window1::existing()) {
     for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
       *recordGlobal(i) = window->contactField(i).get_text();
-    companyDetails = window->companyDetailTexts();
+    companyDetails = window->companyTab.detailTexts();
   }
   if (prefs::writeSettings(currentGlobals())) {
     failureShown = false;
