@@ -18,12 +18,14 @@ xdotool type --delay 20 "Muster GmbH"
 xdotool key ctrl+Prior   # back past the first tab: the last one, "Company details"
 sleep 0.5
 # The focus is in the first control, the legal form; Tab goes on to the next
-# in rows of two: in liquidation, represented by (a row of its own), register,
-# register court, register number, VAT ID, business ID, supervisory
-# authority, responsible person. Typed text is ASCII: xdotool maps other
-# characters to a spare key first, which a busy display server sometimes loses.
-for text in "GmbH" "" "Erika Mustermann" "" "Amtsgericht Berlin" "HRB 12345" \
-            "DE123456789" "" "" "Max Muster, Musterweg 1, 12345 Musterstadt"; do
+# in rows of two: in liquidation, represented by (a row of its own), share
+# capital, outstanding contributions, register (chosen by the form), register
+# court, register number, VAT ID, business ID, supervisory authority, then in
+# the website group the privacy notice's address and the responsible person.
+# Typed text is ASCII: xdotool maps other characters to a spare key first,
+# which a busy display server sometimes loses.
+for text in "GmbH" "" "Erika Mustermann" "" "" "" "Amtsgericht Berlin" "HRB 12345" \
+            "DE123456789" "" "" "" "Max Muster, Musterweg 1, 12345 Musterstadt"; do
   if [ -n "$text" ]; then xdotool type --delay 20 "$text"; fi
   xdotool key Tab
   sleep 0.2
@@ -35,7 +37,8 @@ expected="<br>Muster GmbH<br>"
 [[ "$html" == *"$expected"* ]] || fail "the company line is not 'Muster GmbH' once: $html"
 # The empty contact lines are left out: the details follow the address block.
 expected=$'<br>\t<br>Vertreten durch: Erika Mustermann<br>'
-expected+="Registergericht: Amtsgericht Berlin · Registernummer: HRB 12345<br>"
+# The GmbH chose its register, which names the register line.
+expected+="Handelsregister: Amtsgericht Berlin, HRB 12345<br>"
 expected+="Umsatzsteuer-Identifikationsnummer gemäß § 27a UStG: DE123456789<br>"
 expected+="Verantwortlich für den Inhalt nach § 18 Abs. 2 MStV: "
 expected+="Max Muster, Musterweg 1, 12345 Musterstadt<br><br><br>Datenschutz<br>"

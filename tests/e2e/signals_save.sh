@@ -27,7 +27,7 @@ in_copied_html() {
 # as_character_references TEXT: TEXT as the HTML writes an e-mail address.
 as_character_references() {
   local i out=""
-  for ((i = 0; i < ${#1}; i++)); do out+=$(printf '&#%d' "'${1:i:1}"); done
+  for ((i = 0; i < ${#1}; i++)); do out+=$(printf '&#%d;' "'${1:i:1}"); done
   echo "$out"
 }
 
