@@ -193,7 +193,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   bool tilePointer(Gtk::DrawingArea& tile, bool entering);
 
  public:
-  // ---- Company details tab (CompanyDetailsTab.cpp) ----
+  // ---- Company details tab (CompanyDetailsTab.h) ----
   // The window renders the imprint and saves as the tab reports a change.
   CompanyDetailsTab companyTab{kDesignWindow};
 
