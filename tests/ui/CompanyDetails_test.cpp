@@ -28,7 +28,7 @@ class CompanyDetailsTest : public testing_env::ActiveMainWindowTest {
     window->TabPanel1.set_current_page(kCompanyTab);
     pumpFor(30);
   }
-  Gtk::Entry& field(imprint::CompanyDetail detail) { return window->companyDetailField(detail); }
+  Gtk::Entry& field(imprint::CompanyDetail detail) { return window->companyTab.detailField(detail); }
   // The hint comes once the focus change is done, which a busy machine may delay.
   bool saysVatIdHint() {
     return waitUntil(
@@ -64,19 +64,19 @@ TEST_F(CompanyDetailsTest, IsTheThirdTabWithItsControlsNamedByTheirLabels) {
   EXPECT_EQ(tabs.get_tab_label_text(*tabs.get_nth_page(1)), "Disclaimer");
   EXPECT_EQ(tabs.get_tab_label_text(*tabs.get_nth_page(2)), "Company details");
   EXPECT_EQ(Language::langCompanyDetails("de"), "Angaben zum Unternehmen");
-  EXPECT_EQ(window->lbCompanyDetailsHint.get_text(),
+  EXPECT_EQ(window->companyTab.lbCompanyDetailsHint.get_text(),
             "Fields left empty do not appear in the imprint.");
-  EXPECT_TRUE(window->lbCompanyDetailsHint.get_mapped());
+  EXPECT_TRUE(window->companyTab.lbCompanyDetailsHint.get_mapped());
 
   std::vector<ui::Rect> placed;
   for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i) {
     const auto detail = imprint::CompanyDetail(i);
-    Gtk::Widget& control = window->companyDetailControl(detail);
+    Gtk::Widget& control = window->companyTab.detailControl(detail);
     SCOPED_TRACE(imprint::detailLabel(detail));
     if (detail == imprint::InLiquidation)
       EXPECT_EQ(ownName(control), "In liquidation");
     else if (detail == imprint::LegalForm)
-      EXPECT_EQ(labelledBy(*window->cbLegalForm.get_entry()), "Legal form");
+      EXPECT_EQ(labelledBy(*window->companyTab.cbLegalForm.get_entry()), "Legal form");
     else
       EXPECT_EQ(labelledBy(control), imprint::detailLabel(detail));
     EXPECT_TRUE(control.get_mapped());
@@ -92,8 +92,8 @@ TEST_F(CompanyDetailsTest, IsTheThirdTabWithItsControlsNamedByTheirLabels) {
 
 // The control a detail's help line describes: where its focus goes.
 Gtk::Widget& describedControl(Window1& window, imprint::CompanyDetail detail) {
-  if (detail == imprint::LegalForm) return *window.cbLegalForm.get_entry();
-  return window.companyDetailControl(detail);
+  if (detail == imprint::LegalForm) return *window.companyTab.cbLegalForm.get_entry();
+  return window.companyTab.detailControl(detail);
 }
 
 std::string description(Gtk::Widget& control) {
@@ -103,20 +103,20 @@ std::string description(Gtk::Widget& control) {
 
 TEST_F(CompanyDetailsTest, EachDetailHasAWholeHelpLineThatDescribesItInItsNamedGroup) {
   Gtk::Frame* const groupOf[imprint::kCompanyDetailCount] = {
-      &window->gbCompany,    &window->gbCompany,    &window->gbCompany,    &window->gbCompany,
-      &window->gbCompany,    &window->gbWebsite,    &window->gbWebsite,    &window->gbCompany,
-      &window->gbCompany,    &window->gbCompany,    &window->gbCompany,    &window->gbCompany,
-      &window->gbProfession, &window->gbProfession, &window->gbProfession, &window->gbProfession,
-      &window->gbProfession, &window->gbProfession, &window->gbProfession, &window->gbDisputes,
-      &window->gbDisputes,   &window->gbCompany};
-  for (Gtk::Frame* group : {&window->gbCompany, &window->gbWebsite, &window->gbProfession,
-                            &window->gbDisputes})
+      &window->companyTab.gbCompany,    &window->companyTab.gbCompany,    &window->companyTab.gbCompany,    &window->companyTab.gbCompany,
+      &window->companyTab.gbCompany,    &window->companyTab.gbWebsite,    &window->companyTab.gbWebsite,    &window->companyTab.gbCompany,
+      &window->companyTab.gbCompany,    &window->companyTab.gbCompany,    &window->companyTab.gbCompany,    &window->companyTab.gbCompany,
+      &window->companyTab.gbProfession, &window->companyTab.gbProfession, &window->companyTab.gbProfession, &window->companyTab.gbProfession,
+      &window->companyTab.gbProfession, &window->companyTab.gbProfession, &window->companyTab.gbProfession, &window->companyTab.gbDisputes,
+      &window->companyTab.gbDisputes,   &window->companyTab.gbCompany};
+  for (Gtk::Frame* group : {&window->companyTab.gbCompany, &window->companyTab.gbWebsite, &window->companyTab.gbProfession,
+                            &window->companyTab.gbDisputes})
     EXPECT_EQ(ownName(*group), group->get_label()) << "a screen reader names the group";
-  EXPECT_EQ(window->gbWebsite.get_label(), "Website");
+  EXPECT_EQ(window->companyTab.gbWebsite.get_label(), "Website");
   for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i) {
     const auto detail = imprint::CompanyDetail(i);
     SCOPED_TRACE(imprint::detailLabel(detail));
-    Gtk::Label& help = window->companyHelpLines[i];
+    Gtk::Label& help = window->companyTab.helpLines[i];
     Gtk::Widget& control = describedControl(*window, detail);
     EXPECT_FALSE(help.get_text().empty());
     EXPECT_TRUE(help.get_mapped());
@@ -133,26 +133,26 @@ TEST_F(CompanyDetailsTest, EachDetailHasAWholeHelpLineThatDescribesItInItsNamedG
 }
 
 TEST_F(CompanyDetailsTest, TheMissingListIsANotificationThatAppearsAnewWithEachChange) {
-  EXPECT_EQ(atk_object_get_role(window->lbMissingDetails.get_accessible()->gobj()),
+  EXPECT_EQ(atk_object_get_role(window->companyTab.lbMissingDetails.get_accessible()->gobj()),
             ATK_ROLE_NOTIFICATION);
-  testing_env::ShownNotifications shown(window->lbMissingDetails);
+  testing_env::ShownNotifications shown(window->companyTab.lbMissingDetails);
   const std::vector<std::string>& appeared = shown.said();
-  window->cbLegalForm.get_entry()->set_text("GmbH");
-  const std::string missing = window->lbMissingDetails.get_text();
+  window->companyTab.cbLegalForm.get_entry()->set_text("GmbH");
+  const std::string missing = window->companyTab.lbMissingDetails.get_text();
   EXPECT_TRUE(missing.starts_with("Still missing for a GmbH: ")) << missing;
   window->tfCompany.set_text("Muster");  // another list, said again
   window->tfCompany.set_text("Muster GmbH");  // the same list: nothing new to say
   pumpFor(20);
   ASSERT_EQ(appeared.size(), 2u);
   EXPECT_EQ(appeared[0], missing);
-  EXPECT_EQ(appeared[1], window->lbMissingDetails.get_text());
+  EXPECT_EQ(appeared[1], window->companyTab.lbMissingDetails.get_text());
 }
 
 TEST_F(CompanyDetailsTest, TheMissingListStaysInViewWhileTheGroupsScroll) {
   window->present();
-  window->cbDisputes.set_active_id("board");
+  window->companyTab.cbDisputes.set_active_id("board");
   Gtk::Widget& page = *window->TabPanel1.get_nth_page(kCompanyTab);
-  const ui::Rect listBefore = testing_env::rectIn(window->lbMissingDetails, *window);
+  const ui::Rect listBefore = testing_env::rectIn(window->companyTab.lbMissingDetails, *window);
   // The last field, at the foot of the groups: the groups scroll it into view.
   moveFocusTo(field(imprint::DisputeBoard));
   pumpFor(100);
@@ -160,7 +160,7 @@ TEST_F(CompanyDetailsTest, TheMissingListStaysInViewWhileTheGroupsScroll) {
   const ui::Rect last = testing_env::rectIn(field(imprint::DisputeBoard), *window);
   EXPECT_TRUE(testing_env::inside(last, shown)) << "the focused field scrolled into view";
   EXPECT_LT(last.y, window->rectOf(field(imprint::DisputeBoard)).y) << "the groups scrolled";
-  const ui::Rect listAfter = testing_env::rectIn(window->lbMissingDetails, *window);
+  const ui::Rect listAfter = testing_env::rectIn(window->companyTab.lbMissingDetails, *window);
   EXPECT_EQ(listAfter.y, listBefore.y) << "the missing list stays where it was";
   EXPECT_TRUE(testing_env::inside(listAfter, shown));
   EXPECT_LT(listAfter.bottom(), last.y);
@@ -178,25 +178,25 @@ std::vector<std::string> shownLegalForms(Gtk::ComboBox& forms) {
 }
 
 TEST_F(CompanyDetailsTest, TheLegalFormsShowTheirFullNamesAndATypedFormIsFound) {
-  const std::vector<std::string> shown = shownLegalForms(window->cbLegalForm);
+  const std::vector<std::string> shown = shownLegalForms(window->companyTab.cbLegalForm);
   EXPECT_EQ(shown.front(), "GmbH – Limited liability company");
   EXPECT_NE(std::find(shown.begin(), shown.end(),
                       "Einzelunternehmen – Sole trader without register entry"),
             shown.end());
   EXPECT_NE(std::find(shown.begin(), shown.end(), "Privatperson – Private person"), shown.end());
 
-  Gtk::Entry& form = *window->cbLegalForm.get_entry();
+  Gtk::Entry& form = *window->companyTab.cbLegalForm.get_entry();
   moveFocusTo(form);
   form.set_text("gmbh");
-  EXPECT_EQ(window->companyHelpLines[imprint::LegalForm].get_text(), "Limited liability company");
-  EXPECT_TRUE(std::string(window->lbMissingDetails.get_text()).starts_with("Still missing for a GmbH"))
-      << window->lbMissingDetails.get_text();
+  EXPECT_EQ(window->companyTab.helpLines[imprint::LegalForm].get_text(), "Limited liability company");
+  EXPECT_TRUE(std::string(window->companyTab.lbMissingDetails.get_text()).starts_with("Still missing for a GmbH"))
+      << window->companyTab.lbMissingDetails.get_text();
   moveFocusTo(field(imprint::Representatives));
   EXPECT_EQ(form.get_text(), "GmbH") << "the list's entry once the field is left";
   EXPECT_NE(settingsFile().find("\nimpLegalForm=GmbH\n"), std::string::npos) << settingsFile();
 
   form.set_text("Stiftung");  // a form of its own stays as typed
-  EXPECT_EQ(window->companyHelpLines[imprint::LegalForm].get_text(),
+  EXPECT_EQ(window->companyTab.helpLines[imprint::LegalForm].get_text(),
             imprint::detailHelp(imprint::LegalForm));
 }
 
@@ -222,25 +222,25 @@ TEST_F(CompanyDetailsTest, TheRegisterFollowsTheLegalForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    window->cbRegisterType.set_active_id("");
-    window->cbLegalForm.get_entry()->set_text("");
-    window->cbLegalForm.get_entry()->set_text(c.typed);
-    EXPECT_EQ(window->cbRegisterType.get_active_id(), c.presetRegister);
-    EXPECT_EQ(window->companyHelpLines[imprint::RegisterType].get_text(), c.registerHelp);
+    window->companyTab.cbRegisterType.set_active_id("");
+    window->companyTab.cbLegalForm.get_entry()->set_text("");
+    window->companyTab.cbLegalForm.get_entry()->set_text(c.typed);
+    EXPECT_EQ(window->companyTab.cbRegisterType.get_active_id(), c.presetRegister);
+    EXPECT_EQ(window->companyTab.helpLines[imprint::RegisterType].get_text(), c.registerHelp);
     const bool none = std::string(c.presetRegister).empty();
     for (imprint::CompanyDetail detail : {imprint::RegisterCourt, imprint::RegisterNumber}) {
-      EXPECT_EQ(window->companyHelpLines[detail].get_text() == optional, none);
-      EXPECT_EQ(description(window->companyDetailControl(detail)),
-                window->companyHelpLines[detail].get_text());
+      EXPECT_EQ(window->companyTab.helpLines[detail].get_text() == optional, none);
+      EXPECT_EQ(description(window->companyTab.detailControl(detail)),
+                window->companyTab.helpLines[detail].get_text());
     }
-    const std::string missing = window->lbMissingDetails.get_text();
+    const std::string missing = window->companyTab.lbMissingDetails.get_text();
     EXPECT_EQ(missing.find(Language::langRegisterNumber()) == std::string::npos, none) << missing;
   }
   // The user's own choice of register stands until the form changes.
-  window->cbLegalForm.get_entry()->set_text("GmbH");
-  window->cbRegisterType.set_active_id("Vereinsregister");
-  window->cbLegalForm.get_entry()->set_text("GmbH ");
-  EXPECT_EQ(window->cbRegisterType.get_active_id(), "Vereinsregister");
+  window->companyTab.cbLegalForm.get_entry()->set_text("GmbH");
+  window->companyTab.cbRegisterType.set_active_id("Vereinsregister");
+  window->companyTab.cbLegalForm.get_entry()->set_text("GmbH ");
+  EXPECT_EQ(window->companyTab.cbRegisterType.get_active_id(), "Vereinsregister");
 }
 
 TEST_F(CompanyDetailsTest, AStoredFormLoadsAsItWasStored) {
@@ -248,15 +248,15 @@ TEST_F(CompanyDetailsTest, AStoredFormLoadsAsItWasStored) {
   const std::string before = settingsFile();
   Module1::readPrefs();
   pumpFor(20);
-  EXPECT_EQ(window->cbLegalForm.get_entry()->get_text(), "gmbh");
-  EXPECT_EQ(window->cbRegisterType.get_active_id(), "") << "not preset from a stored form";
-  EXPECT_EQ(window->companyHelpLines[imprint::LegalForm].get_text(), "Limited liability company");
+  EXPECT_EQ(window->companyTab.cbLegalForm.get_entry()->get_text(), "gmbh");
+  EXPECT_EQ(window->companyTab.cbRegisterType.get_active_id(), "") << "not preset from a stored form";
+  EXPECT_EQ(window->companyTab.helpLines[imprint::LegalForm].get_text(), "Limited liability company");
   EXPECT_EQ(settingsFile(), before);
 }
 
 TEST_F(CompanyDetailsTest, TypingRendersThePreviewAndLeavingEachFieldSaves) {
   window->tfCompany.set_text("Muster");
-  window->cbDisputes.set_active_id("board");  // so that the board's line shows
+  window->companyTab.cbDisputes.set_active_id("board");  // so that the board's line shows
   std::vector<imprint::CompanyDetail> typed;
   for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
     if (i != imprint::InLiquidation && i != imprint::RegisterType && i != imprint::Disputes)
@@ -292,10 +292,10 @@ TEST_F(CompanyDetailsTest, TypingRendersThePreviewAndLeavingEachFieldSaves) {
 TEST_F(CompanyDetailsTest, AChoiceIsRenderedAndSavedAtOnce) {
   window->tfCompany.set_text("Muster");
   field(imprint::RegisterNumber).set_text("HRB 12345");
-  window->cbLegalForm.set_active(0);  // GmbH, picked from the list
-  window->cbInLiquidation.set_active(true);
-  window->cbRegisterType.set_active_id("Handelsregister");
-  window->cbDisputes.set_active_id("none");
+  window->companyTab.cbLegalForm.set_active(0);  // GmbH, picked from the list
+  window->companyTab.cbInLiquidation.set_active(true);
+  window->companyTab.cbRegisterType.set_active_id("Handelsregister");
+  window->companyTab.cbDisputes.set_active_id("none");
   const std::string file = settingsFile();
   for (const char* record : {"\nimpLegalForm=GmbH\n", "\nimpInLiquidation=1\n",
                              "\nimpRegisterType=Handelsregister\n", "\nimpDisputes=none\n"})
@@ -305,18 +305,18 @@ TEST_F(CompanyDetailsTest, AChoiceIsRenderedAndSavedAtOnce) {
   EXPECT_NE(preview.find("\nCommercial register: HRB 12345\n"), std::string::npos) << preview;
   EXPECT_NE(preview.find("\nWe are neither willing nor obliged"), std::string::npos) << preview;
   EXPECT_FALSE(field(imprint::DisputeBoard).get_sensitive()) << "no board to name";
-  window->cbDisputes.set_active_id("board");
+  window->companyTab.cbDisputes.set_active_id("board");
   EXPECT_TRUE(field(imprint::DisputeBoard).get_sensitive());
 }
 
 TEST_F(CompanyDetailsTest, TheMissingListFollowsTypingAndTheCopyRepeatsIt) {
   const std::string allGiven = "Every mandatory detail is given.";
-  EXPECT_EQ(window->lbMissingDetails.get_text(),
+  EXPECT_EQ(window->companyTab.lbMissingDetails.get_text(),
             "Still missing for the provider: First name, Last name, Street, ZIP, City, "
             "Contact e-mail");
   window->tfEmail.set_text("info@example.com");  // the e-mail field renders only when checked
-  window->cbLegalForm.get_entry()->set_text("GmbH");
-  EXPECT_EQ(window->lbMissingDetails.get_text(),
+  window->companyTab.cbLegalForm.get_entry()->set_text("GmbH");
+  EXPECT_EQ(window->companyTab.lbMissingDetails.get_text(),
             "Still missing for a GmbH: Company, Street, ZIP, City, Represented by, "
             "Register court, Register number")
       << "the register comes with the form";
@@ -325,9 +325,9 @@ TEST_F(CompanyDetailsTest, TheMissingListFollowsTypingAndTheCopyRepeatsIt) {
   window->tfCity.set_text("Musterstadt");
   window->tfCompany.set_text("Muster");
   field(imprint::Representatives).set_text("Erika Mustermann");
-  window->cbRegisterType.set_active_id("Handelsregister");
+  window->companyTab.cbRegisterType.set_active_id("Handelsregister");
   field(imprint::RegisterCourt).set_text("Amtsgericht Berlin");
-  EXPECT_EQ(window->lbMissingDetails.get_text(), "Still missing for a GmbH: Register number");
+  EXPECT_EQ(window->companyTab.lbMissingDetails.get_text(), "Still missing for a GmbH: Register number");
 
   window->TabPanel1.set_current_page(0);
   EXPECT_TRUE(std::string(window->InfoLine.get_text())
@@ -336,15 +336,15 @@ TEST_F(CompanyDetailsTest, TheMissingListFollowsTypingAndTheCopyRepeatsIt) {
   window->TabPanel1.set_current_page(kCompanyTab);
 
   field(imprint::RegisterNumber).set_text("HRB 12345");
-  EXPECT_EQ(window->lbMissingDetails.get_text(), allGiven);
+  EXPECT_EQ(window->companyTab.lbMissingDetails.get_text(), allGiven);
   window->TabPanel1.set_current_page(0);
   EXPECT_EQ(window->InfoLine.get_text(), "HTML copied; every mandatory detail is given");
   window->TabPanel1.set_current_page(kCompanyTab);
   // A regulated profession brings its own duties.
   field(imprint::ProfessionTitle).set_text("Steuerberater");
-  EXPECT_TRUE(std::string(window->lbMissingDetails.get_text())
+  EXPECT_TRUE(std::string(window->companyTab.lbMissingDetails.get_text())
                   .starts_with("Still missing for a regulated profession: "))
-      << window->lbMissingDetails.get_text();
+      << window->companyTab.lbMissingDetails.get_text();
 }
 
 TEST_F(CompanyDetailsTest, AnUnusualBusinessIdIsSaidAndKeptAsTyped) {
@@ -425,13 +425,13 @@ TEST_F(CompanyDetailsTest, StoredDetailsFillTheFields) {
   EXPECT_EQ(field(imprint::VatId).get_text(), "DE123456789");
   EXPECT_EQ(field(imprint::Responsible).get_text(), " Erika, Weg 1");
   EXPECT_EQ(field(imprint::Representatives).get_text(), "");
-  EXPECT_EQ(window->cbLegalForm.get_entry()->get_text(), "Stiftung");
-  EXPECT_TRUE(window->cbInLiquidation.get_active());
-  EXPECT_EQ(window->cbDisputes.get_active_id(), "board");
+  EXPECT_EQ(window->companyTab.cbLegalForm.get_entry()->get_text(), "Stiftung");
+  EXPECT_TRUE(window->companyTab.cbInLiquidation.get_active());
+  EXPECT_EQ(window->companyTab.cbDisputes.get_active_id(), "board");
   EXPECT_EQ(window->tfCompany.get_text(), "Muster GmbH");
 
   // A register this version does not offer is kept, shown and saved back.
-  EXPECT_EQ(window->cbRegisterType.get_active_id(), "Stiftungsregister");
+  EXPECT_EQ(window->companyTab.cbRegisterType.get_active_id(), "Stiftungsregister");
   Module1::writePrefs();
   EXPECT_NE(settingsFile().find("\nimpRegisterType=Stiftungsregister\n"), std::string::npos);
   EXPECT_NE(settingsFile().find("\nimpLegalForm=Stiftung\n"), std::string::npos);

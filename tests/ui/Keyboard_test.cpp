@@ -208,7 +208,7 @@ TEST_F(KeyboardTest, SwitchingTabsByKeyboardTakesTheFocusIntoThePage) {
     EXPECT_TRUE(focus->is_ancestor(*window->TabPanel1.get_nth_page(page)))
         << "page " << page << ": the focus is on " << G_OBJECT_TYPE_NAME(focus->gobj());
   }
-  EXPECT_TRUE(window->companyDetailField(imprint::LegalForm).has_focus())
+  EXPECT_TRUE(window->companyTab.detailField(imprint::LegalForm).has_focus())
       << "the first company detail";
 }
 

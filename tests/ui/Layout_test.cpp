@@ -144,12 +144,12 @@ void expectLaidOut(Gtk::Window& window, Gtk::Widget& root, const std::string& wh
 void expectTabWalksTheCompanyDetailsInOrder(Window1& w) {
   auto detailOf = [&w](Gtk::Widget* focus) -> std::optional<imprint::CompanyDetail> {
     for (std::size_t i = 0; focus && i < imprint::kCompanyDetailCount; ++i) {
-      Gtk::Widget& control = w.companyDetailControl(imprint::CompanyDetail(i));
+      Gtk::Widget& control = w.companyTab.detailControl(imprint::CompanyDetail(i));
       if (focus == &control || focus->is_ancestor(control)) return imprint::CompanyDetail(i);
     }
     return std::nullopt;
   };
-  w.cbLegalForm.get_entry()->grab_focus();
+  w.companyTab.cbLegalForm.get_entry()->grab_focus();
   std::vector<imprint::CompanyDetail> walked;
   for (int step = 0; step < 40; ++step) {
     const auto detail = detailOf(w.get_focus());
@@ -160,8 +160,8 @@ void expectTabWalksTheCompanyDetailsInOrder(Window1& w) {
   // The dispute board takes the focus only while a board is chosen.
   EXPECT_EQ(walked.size(), imprint::kCompanyDetailCount - 1);
   for (std::size_t i = 1; i < walked.size(); ++i) {
-    const ui::Rect before = w.rectOf(w.companyDetailControl(walked[i - 1]));
-    const ui::Rect now = w.rectOf(w.companyDetailControl(walked[i]));
+    const ui::Rect before = w.rectOf(w.companyTab.detailControl(walked[i - 1]));
+    const ui::Rect now = w.rectOf(w.companyTab.detailControl(walked[i]));
     EXPECT_TRUE(now.y > before.y || (now.y == before.y && now.x > before.x))
         << imprint::detailLabel(walked[i - 1]) << " then " << imprint::detailLabel(walked[i]);
   }

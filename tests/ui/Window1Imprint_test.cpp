@@ -272,8 +272,8 @@ TEST_F(MainWindowTest, TheCopyOffersTheImprintAsHtmlAndItsSourceAsText) {
   testing_env::pumpFor(30);
   window->tfCompany.set_text("Sportverein Musterstadt e.V.");
   window->tfEmail.set_text("info@verein.de");
-  window->cbLegalForm.get_entry()->set_text("e. V.");
-  window->tfPrivacyUrl.set_text("https://verein.de/datenschutz?a=1&b=2");
+  window->companyTab.cbLegalForm.get_entry()->set_text("e. V.");
+  window->companyTab.tfPrivacyUrl.set_text("https://verein.de/datenschutz?a=1&b=2");
   window->TabPanel1.set_current_page(0);  // copies in the language in force
   const std::string html = window->HTMLString;
   ASSERT_NE(html.find("<a href="), std::string::npos) << html;

@@ -27,7 +27,7 @@ std::string saveFailedMessage() {
 bool fieldsAsInGlobals(Window1& window) {
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
     if (window.contactField(i).get_text() != *recordGlobal(i)) return false;
-  return window.companyDetailTexts() == companyDetails;
+  return window.companyTab.detailTexts() == companyDetails;
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void readPrefs() {
   if (!window) return;
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
     window->contactField(i).set_text(*recordGlobal(i));
-  window->setCompanyDetailTexts(companyDetails);
+  window->companyTab.setDetailTexts(companyDetails);
 }
 
 void writePrefs() {
@@ -53,7 +53,7 @@ void writePrefs() {
   if (Window1* window = Window1::existing()) {
     for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
       *recordGlobal(i) = window->contactField(i).get_text();
-    companyDetails = window->companyDetailTexts();
+    companyDetails = window->companyTab.detailTexts();
   }
   if (prefs::writeSettings(currentGlobals())) {
     failureShown = false;

@@ -20,6 +20,7 @@
 #include "ui/layout/WorkArea.h"
 #include "ui/web/TabIntent.h"
 #include "ui/windows/QuitAfterFailedSave.h"
+#include "ui/windows/ReadWritePrefs.h"
 #include "ui/windows/WindowLifetime.h"
 
 using ui::B;
@@ -60,7 +61,7 @@ Window1::Window1()
   // The Disclaimer and Company tabs' controls are measured and drawn only
   // once their tab is first shown: the main window's first frame comes sooner.
   disclaimerPage_.hide();
-  companyPage_.hide();
+  companyTab.groupsPage().hide();
   // The browser button is the window's default button whenever its tab is in
   // front (connectWindowLevelHandlers).
   set_default(PushButton1);
@@ -233,6 +234,22 @@ void Window1::openImprintTab() {
   imprintPage_.set_focus_chain(focusOrder);
 }
 
+void Window1::buildCompanyTab() {
+  companyTab.build(windowLayout_, Module1::companyDetails);
+  TabPanel1.append_page(companyTab, Language::langCompanyDetails());
+  // A choice is saved at once, a typed detail when its field is left, as a
+  // contact field is.
+  companyTab.signal_changed().connect([this](bool save) {
+    ReplaceHTML(false);
+    if (save) Module1::writePrefs();
+  });
+  companyTab.signal_field_left().connect([this] { contactFieldLeft(); });
+  companyTab.signal_hint().connect([](const std::string& hint) { Module1::ShowInfoLine(hint); });
+  for (Gtk::Entry* field : companyTab.textFields())
+    if (field) saveLatePastes(*field);
+  companyTab.showMissingDetails(contactTexts());
+}
+
 void Window1::connectImprintHandlers() {
   const std::pair<Gtk::Entry*, void (Window1::*)()> changeHandlers[] = {
       {&tfCompany, &Window1::tfCompany_TextChange},
@@ -261,7 +278,7 @@ void Window1::connectWindowLevelHandlers() {
   tabSwitchWatches_[0] = TabPanel1.signal_switch_page().connect(
       [this](Gtk::Widget*, guint page) {
         ui::AnchoredLayout* held = page == 1   ? &disclaimerPage_
-                                   : page == 2 ? &companyPage_
+                                   : page == 2 ? &companyTab.groupsPage()
                                                : nullptr;
         if (!held || held->get_visible()) return;
         const Gtk::Widget* focus = get_focus();
@@ -310,14 +327,14 @@ void Window1::ReplaceHTML(bool copy) {
   // A copy renders the preview too: the two always show the same, an
   // e-mail address not yet checked included.
   const std::string shown = imprint::shortenLongLines(
-      imprint::renderImprint(ImprintReplace, fields, companyDetailTexts(), RenderMode::Preview));
+      imprint::renderImprint(ImprintReplace, fields, companyTab.detailTexts(), RenderMode::Preview));
   ui::showWithDimmedPlaceholders(taPreview, shown, imprint::placeholderSpans(shown, fields));
-  showMissingDetails();  // it follows every edit, of a contact field too
+  companyTab.showMissingDetails(fields);  // it follows every edit, of a contact field too
   if (!copy) return;
   HTMLString =
-      imprint::renderImprint(ImprintReplace, fields, companyDetailTexts(), RenderMode::Copy);
+      imprint::renderImprint(ImprintReplace, fields, companyTab.detailTexts(), RenderMode::Copy);
   ui::copyHtmlToClipboard(HTMLString);
-  Module1::ShowInfoLine(imprint::copiedMessage(fields, companyDetailTexts()));
+  Module1::ShowInfoLine(imprint::copiedMessage(fields, companyTab.detailTexts()));
 }
 
 void Window1::tfZIP_TextChange() {
@@ -369,7 +386,7 @@ void Window1::UpadteControlsForLinux() {
 ui::AnchoredLayout* Window1::layoutOf(const Gtk::Widget& control) {
   for (auto* layout : {&windowLayout_, &imprintPage_, &disclaimerPage_})
     if (layout->holds(control)) return layout;
-  return companyLayoutOf(control);
+  return companyTab.layoutOf(control);
 }
 
 ui::Rect Window1::rectOf(const Gtk::Widget& control) const {

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 
-#include "imprint/CompanyDetails.h"
 #include "imprint/ImprintRecord.h"
 #include "imprint/Templates.h"
 #include "ui/controls/ClickableLabel.h"
@@ -22,12 +21,9 @@
 #include "ui/layout/AnchoredLayout.h"
 #include "ui/layout/PageScroller.h"
 #include "ui/web/HtmlViewer.h"
+#include "ui/windows/CompanyDetailsTab.h"
 #include "ui/windows/WindowLifetime.h"
 #include "update/VersionCheckSocket.h"
-
-namespace imprint {
-struct LegalFormEntry;
-}
 
 class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1, false> {
  public:
@@ -201,68 +197,10 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   bool tilePointer(Gtk::DrawingArea& tile, bool entering);
 
  public:
-  // ---- Company details tab (Window1Company.cpp, Window1CompanyValues.cpp) ----
-  // The text field of a detail typed as text (the legal form's is its combo
-  // box's entry); the three choices (liquidation, register, consumer
-  // disputes) have none.
-  Gtk::Entry& companyDetailField(imprint::CompanyDetail detail);
-  // The control a detail's label names.
-  Gtk::Widget& companyDetailControl(imprint::CompanyDetail detail);
-  // Every detail as it is stored: choices as their stored values.
-  imprint::CompanyDetailTexts companyDetailTexts() const;
-  void setCompanyDetailTexts(const imprint::CompanyDetailTexts& texts);
-  void buildCompanyTab();
-  // The mandatory items the legal form and the details given still lack.
-  void showMissingDetails();
+  // ---- Company details tab (CompanyDetailsTab.h) ----
+  // The window renders the imprint and saves as the tab reports a change.
+  CompanyDetailsTab companyTab{kDesignWindow};
 
-  Gtk::Label lbCompanyDetailsHint, lbMissingDetails;
-  Gtk::Frame gbCompany, gbWebsite, gbProfession, gbDisputes;
-  // The help line under each detail, in the order of imprint::CompanyDetail.
-  std::array<Gtk::Label, imprint::kCompanyDetailCount> companyHelpLines;
-  Gtk::Label lbRepresentatives, lbRegisterCourt, lbRegisterNumber, lbVatId, lbSupervisoryAuthority,
-      lbResponsible, lbPrivacyUrl, lbLegalForm, lbRegisterType, lbShareCapital, lbBusinessId,
-      lbProfessionTitle, lbProfessionState, lbChamber, lbProfessionRules, lbProfessionRulesUrl,
-      lbInsurer, lbInsuranceScope, lbDisputes, lbDisputeBoard, lbOutstandingContributions;
-  Gtk::Entry tfRepresentatives, tfRegisterCourt, tfRegisterNumber, tfVatId, tfSupervisoryAuthority,
-      tfResponsible, tfPrivacyUrl, tfShareCapital, tfBusinessId, tfProfessionTitle,
-      tfProfessionState, tfChamber, tfProfessionRules, tfProfessionRulesUrl, tfInsurer,
-      tfInsuranceScope, tfDisputeBoard, tfOutstandingContributions;
-  // The usual forms by their full names, or one typed; the text holds the
-  // form as it is stored and written after the company name ("GmbH").
-  Gtk::ComboBox cbLegalForm{true};
-  Gtk::ComboBoxText cbRegisterType, cbDisputes;
-  Gtk::CheckButton cbInLiquidation;
-
- private:
-  void placeCompanyDetails();
-  void fillCompanyChoices();
-  void connectCompanyHandlers();
-  void companyDetailChanged(bool save);
-  // A VAT ID or business ID that does not look like one is said in the info
-  // line when its field is left; the text stays as typed.
-  void showIdHintOnLeaving(Gtk::Entry& field, bool (*looksRight)(std::string_view),
-                           std::string (*hint)(std::string_view));
-  // The layout of the tab that holds the control, if any.
-  ui::AnchoredLayout* companyLayoutOf(const Gtk::Widget& control);
-  // The legal form's and the register fields' help lines follow the form.
-  void legalFormChanged();
-  bool fillingCompanyDetails_ = false;
-  // The legal form the help lines were last shown for; null when none is known.
-  const imprint::LegalFormEntry* shownLegalForm_ = nullptr;
-  // The tab: the hint and the missing list stay in view above the groups,
-  // which scroll when the window is too low for them.
-  Gtk::Box companyTab_{Gtk::ORIENTATION_VERTICAL};
-  Gtk::Box companyHeader_{Gtk::ORIENTATION_VERTICAL};
-  ui::PageScroller companyScroller_;
-  ui::AnchoredLayout companyPage_{kDesignWindow};
-  // Each group's fields, inside its frame: the frame's title names them.
-  std::array<ui::AnchoredLayout, 4> companyGroups_{
-      ui::AnchoredLayout{kDesignWindow}, ui::AnchoredLayout{kDesignWindow},
-      ui::AnchoredLayout{kDesignWindow}, ui::AnchoredLayout{kDesignWindow}};
-  // The text fields in the order of imprint::CompanyDetail; none for a choice.
-  std::array<Gtk::Entry*, imprint::kCompanyDetailCount> companyDetailFields_{};
-
- public:
   // ---- Menus and appearance (Window1Menus.cpp) ----
   // Menu icons and swatch borders for the desktop's light or dark appearance.
   void UpdateItems();
@@ -293,6 +231,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   Window1();
   void Event_Open();
   void buildImprintTab();
+  void buildCompanyTab();
   void openImprintTab();
   void buildWindowLevelControls();
   // The tabs, and the info line's strip and text below them, as designed
@@ -331,10 +270,6 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   // given (the focused or the checked one).
   void styleChooserChanged();
   void setDisclaimerFocusChain(Gtk::Widget& styleSample);
-  void describeCompanyPage();
-  // The control a detail's help line describes, and a new text for the line.
-  Gtk::Widget& companyHelpTarget(imprint::CompanyDetail detail);
-  void showCompanyHelp(imprint::CompanyDetail detail, const std::string& text);
   // The layout (window or tab page) that holds the control.
   ui::AnchoredLayout* layoutOf(const Gtk::Widget& control);
   void contactFieldLeft();

@@ -33,7 +33,7 @@ void Window1::makeAccessible() {
   // would have it spoken twice.
   tfEmail.get_accessible()->set_description("");
   tfZIP.signal_size_allocate().connect([this](Gtk::Allocation&) { showWholeZipWhenCut(); });
-  describeCompanyPage();
+  companyTab.describe(TabPanel1);
   // The page preview is named, but Tab passes the page by: it only shows it.
   // Tab reaches only the button of what the preview shows in place of a
   // page it could not show (HtmlViewer's notice).
@@ -77,37 +77,7 @@ void Window1::tieLabels() {
                                  {lbHosting, tfHosting},
                                  ui::captionOf(CopyHTMLButton)});
 
-  std::vector<LabelTie> companyTies;
-  const std::pair<Gtk::Label*, imprint::CompanyDetail> companyLabels[] = {
-      {&lbLegalForm, imprint::LegalForm},
-      {&lbRepresentatives, imprint::Representatives},
-      {&lbShareCapital, imprint::ShareCapital},
-      {&lbOutstandingContributions, imprint::OutstandingContributions},
-      {&lbRegisterType, imprint::RegisterType},
-      {&lbRegisterCourt, imprint::RegisterCourt},
-      {&lbRegisterNumber, imprint::RegisterNumber},
-      {&lbVatId, imprint::VatId},
-      {&lbBusinessId, imprint::BusinessId},
-      {&lbSupervisoryAuthority, imprint::SupervisoryAuthority},
-      {&lbResponsible, imprint::Responsible},
-      {&lbPrivacyUrl, imprint::PrivacyUrl},
-      {&lbProfessionTitle, imprint::ProfessionTitle},
-      {&lbProfessionState, imprint::ProfessionState},
-      {&lbChamber, imprint::Chamber},
-      {&lbProfessionRules, imprint::ProfessionRules},
-      {&lbProfessionRulesUrl, imprint::ProfessionRulesUrl},
-      {&lbInsurer, imprint::Insurer},
-      {&lbInsuranceScope, imprint::InsuranceScope},
-      {&lbDisputes, imprint::Disputes},
-      {&lbDisputeBoard, imprint::DisputeBoard},
-  };
-  // The legal form is named on its text, where the focus goes.
-  for (const auto& [label, detail] : companyLabels)
-    companyTies.push_back({*label, detail == imprint::LegalForm ? *cbLegalForm.get_entry()
-                                                                : companyDetailControl(detail)});
-  companyTies.push_back(ui::captionOf(cbInLiquidation));
-  ui::tieWithAccessKeys(beside, companyTies);
-  nameFor(cbLegalForm, imprint::detailLabel(imprint::LegalForm));  // the box round its text
+  companyTab.tieLabels(beside);
 
   std::vector<LabelTie> disclaimerTies = {{lbColorBG, raColor1},     {lbColorText, raColor2},
                                           {lbColorLink, raColor3},   {lbColorVisited, raColor4},
@@ -207,41 +177,4 @@ void Window1::showInfo(const std::string& text) {
   // flickers.
   InfoLine.hide();
   InfoLine.show();
-}
-
-void Window1::describeCompanyPage() {
-  // The hint above the company details is spoken with the page's tab.
-  const int page = TabPanel1.page_num(companyTab_);
-  if (AtkObject* tab =
-          atk_object_ref_accessible_child(TabPanel1.get_accessible()->gobj(), page)) {
-    atk_object_set_description(tab, lbCompanyDetailsHint.get_text().c_str());
-    g_object_unref(tab);
-  }
-  // The missing list is spoken whenever it changes (showMissingDetails).
-  AtkObject* missing = lbMissingDetails.get_accessible()->gobj();
-  atk_object_set_role(missing, ATK_ROLE_NOTIFICATION);
-  atk_object_set_description(missing, "");
-  // Each detail is described by its help line (showCompanyHelp keeps the
-  // description up to date).
-  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i) {
-    const auto detail = imprint::CompanyDetail(i);
-    AtkObject* control = companyHelpTarget(detail).get_accessible()->gobj();
-    AtkObject* help = companyHelpLines[i].get_accessible()->gobj();
-    atk_object_add_relationship(control, ATK_RELATION_DESCRIBED_BY, help);
-    atk_object_add_relationship(help, ATK_RELATION_DESCRIPTION_FOR, control);
-    atk_object_set_description(control, companyHelpLines[i].get_text().c_str());
-  }
-}
-
-Gtk::Widget& Window1::companyHelpTarget(imprint::CompanyDetail detail) {
-  // The legal form's focus is on its text.
-  if (detail == imprint::LegalForm) return *cbLegalForm.get_entry();
-  return companyDetailControl(detail);
-}
-
-void Window1::showCompanyHelp(imprint::CompanyDetail detail, const std::string& text) {
-  Gtk::Label& help = companyHelpLines[detail];
-  if (help.get_text() == text) return;
-  help.set_text(text);
-  atk_object_set_description(companyHelpTarget(detail).get_accessible()->gobj(), text.c_str());
 }

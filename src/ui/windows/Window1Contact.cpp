@@ -135,6 +135,6 @@ void Window1::saveFieldBeingEdited() {
   Gtk::Widget* focused = get_focus();
   for (Gtk::Entry* field : contactFields_)
     if (field == focused) Module1::saveChangedFields();
-  for (Gtk::Entry* field : companyDetailFields_)
+  for (Gtk::Entry* field : companyTab.textFields())
     if (field && field == focused) Module1::saveChangedFields();
 }

@@ -12,18 +12,17 @@
 #include "imprint/LegalForms.h"
 #include "imprint/ProviderRules.h"
 #include "imprint/VatId.h"
-#include "ui/windows/ReadWritePrefs.h"
-#include "ui/windows/Window1.h"
+#include "ui/windows/CompanyDetailsTab.h"
 
 using imprint::CompanyDetail;
 
-Gtk::Entry& Window1::companyDetailField(CompanyDetail detail) {
-  Gtk::Entry* field = companyDetailFields_.at(detail);
+Gtk::Entry& CompanyDetailsTab::detailField(CompanyDetail detail) {
+  Gtk::Entry* field = detailFields_.at(detail);
   if (!field) throw std::invalid_argument("a choice has no text field");
   return *field;
 }
 
-Gtk::Widget& Window1::companyDetailControl(CompanyDetail detail) {
+Gtk::Widget& CompanyDetailsTab::detailControl(CompanyDetail detail) {
   switch (detail) {
     case imprint::LegalForm:
       return cbLegalForm;
@@ -34,14 +33,14 @@ Gtk::Widget& Window1::companyDetailControl(CompanyDetail detail) {
     case imprint::Disputes:
       return cbDisputes;
     default:
-      return companyDetailField(detail);
+      return detailField(detail);
   }
 }
 
-imprint::CompanyDetailTexts Window1::companyDetailTexts() const {
+imprint::CompanyDetailTexts CompanyDetailsTab::detailTexts() const {
   imprint::CompanyDetailTexts texts;
   for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
-    if (const Gtk::Entry* field = companyDetailFields_[i]) texts[i] = field->get_text();
+    if (const Gtk::Entry* field = detailFields_[i]) texts[i] = field->get_text();
   texts[imprint::InLiquidation] =
       cbInLiquidation.get_active() ? std::string(imprint::kTicked) : std::string();
   texts[imprint::RegisterType] = cbRegisterType.get_active_id();
@@ -62,37 +61,36 @@ void chooseStored(Gtk::ComboBoxText& choice, const std::string& id) {
 
 }  // namespace
 
-void Window1::setCompanyDetailTexts(const imprint::CompanyDetailTexts& stored) {
+void CompanyDetailsTab::setDetailTexts(const imprint::CompanyDetailTexts& stored) {
   // Filling the controls is no edit: their handlers render but save nothing
   // until all hold their values (a copy, since a save rewrites the stored ones).
   const imprint::CompanyDetailTexts texts = stored;
-  const bool wasFilling = std::exchange(fillingCompanyDetails_, true);
+  const bool wasFilling = std::exchange(filling_, true);
   for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
-    if (Gtk::Entry* field = companyDetailFields_[i]) field->set_text(texts[i]);
+    if (Gtk::Entry* field = detailFields_[i]) field->set_text(texts[i]);
   cbInLiquidation.set_active(texts[imprint::InLiquidation] == imprint::kTicked);
   chooseStored(cbRegisterType, texts[imprint::RegisterType]);
   chooseStored(cbDisputes, texts[imprint::Disputes]);
   // The board is asked for only when the provider takes part before one.
   tfDisputeBoard.set_sensitive(texts[imprint::Disputes] == imprint::kDisputesBoard);
-  fillingCompanyDetails_ = wasFilling;
+  filling_ = wasFilling;
 }
 
-void Window1::connectCompanyHandlers() {
-  for (Gtk::Entry* field : companyDetailFields_) {
+void CompanyDetailsTab::connectHandlers() {
+  for (Gtk::Entry* field : detailFields_) {
     if (!field) continue;
-    field->signal_changed().connect([this] { companyDetailChanged(false); });
+    field->signal_changed().connect([this] { detailChanged(false); });
     // Leaving a detail saves everything, as leaving a contact field does.
     field->signal_focus_out_event().connect([this](GdkEventFocus*) {
-      contactFieldLeft();
+      fieldLeft_.emit();
       return false;
     });
-    saveLatePastes(*field);
   }
   // A choice is made at once, so it is saved at once; so is a legal form
   // picked from the list (typing one is saved when the field is left).
   cbLegalForm.signal_changed().connect([this] {
     legalFormChanged();
-    if (cbLegalForm.get_active_row_number() >= 0) companyDetailChanged(true);
+    if (cbLegalForm.get_active_row_number() >= 0) detailChanged(true);
   });
   // A form typed in another case or spacing ("gmbh") becomes the list's
   // entry when the field is left, before the field saves.
@@ -104,47 +102,47 @@ void Window1::connectCompanyHandlers() {
         return false;
       },
       false);
-  cbInLiquidation.signal_toggled().connect([this] { companyDetailChanged(true); });
-  cbRegisterType.signal_changed().connect([this] { companyDetailChanged(true); });
-  cbDisputes.signal_changed().connect([this] { companyDetailChanged(true); });
+  cbInLiquidation.signal_toggled().connect([this] { detailChanged(true); });
+  cbRegisterType.signal_changed().connect([this] { detailChanged(true); });
+  cbDisputes.signal_changed().connect([this] { detailChanged(true); });
   showIdHintOnLeaving(tfVatId, imprint::looksLikeVatId, Language::langVatIdUnusual);
   showIdHintOnLeaving(tfBusinessId, imprint::looksLikeBusinessId, Language::langBusinessIdUnusual);
 }
 
-void Window1::companyDetailChanged(bool save) {
-  ReplaceHTML(false);  // also brings the list of what is missing up to date
+void CompanyDetailsTab::detailChanged(bool save) {
   // The board is asked for only when the provider takes part before one.
   tfDisputeBoard.set_sensitive(std::string(cbDisputes.get_active_id()) == imprint::kDisputesBoard);
-  if (save && !fillingCompanyDetails_) Module1::writePrefs();
+  // Rendering also brings the list of what is missing up to date.
+  changed_.emit(save && !filling_);
 }
 
-void Window1::legalFormChanged() {
+void CompanyDetailsTab::legalFormChanged() {
   const std::string typed = cbLegalForm.get_entry()->get_text();
   const imprint::LegalFormEntry* form = imprint::findLegalForm(typed);
   const bool german = UpdateLanguage::germanInForce();
-  showCompanyHelp(imprint::LegalForm,
+  showHelp(imprint::LegalForm,
                   form ? std::string(german ? form->germanName : form->englishName)
                        : imprint::detailHelp(imprint::LegalForm));
   // A form that implies its register chooses it when the user picks or
   // types the form; stored details are shown as they were saved.
   const bool formChanged = std::exchange(shownLegalForm_, form) != form;
-  if (formChanged && form && !form->registerName.empty() && !fillingCompanyDetails_)
+  if (formChanged && form && !form->registerName.empty() && !filling_)
     cbRegisterType.set_active_id(std::string(form->registerName));
   // A form without a register leaves the register fields to those entered
   // in one anyway, and says so.
   const bool noRegister = form && form->registerName.empty();
   const std::string optional = Language::langHelpRegisterOptional();
-  showCompanyHelp(imprint::RegisterType,
+  showHelp(imprint::RegisterType,
                   noRegister ? optional
                   : form     ? Language::langHelpRegisterByForm()
                              : imprint::detailHelp(imprint::RegisterType));
   for (imprint::CompanyDetail detail : {imprint::RegisterCourt, imprint::RegisterNumber})
-    showCompanyHelp(detail, noRegister ? optional : imprint::detailHelp(detail));
+    showHelp(detail, noRegister ? optional : imprint::detailHelp(detail));
 }
 
-void Window1::showMissingDetails() {
+void CompanyDetailsTab::showMissingDetails(const imprint::FieldTexts& contact) {
   std::string sentence =
-      imprint::missingSentence(imprint::missingItems(contactTexts(), companyDetailTexts()));
+      imprint::missingSentence(imprint::missingItems(contact, detailTexts()));
   if (sentence.empty()) sentence = Language::langAllMandatoryGiven() + ".";
   // Said as a sentence of its own on the tab.
   sentence[0] = static_cast<char>(std::toupper(sentence[0]));
@@ -162,16 +160,24 @@ void Window1::showMissingDetails() {
   lbMissingDetails.show();
 }
 
-void Window1::showIdHintOnLeaving(Gtk::Entry& field, bool (*looksRight)(std::string_view),
-                                  std::string (*hint)(std::string_view)) {
+void CompanyDetailsTab::showIdHintOnLeaving(Gtk::Entry& field,
+                                            bool (*looksRight)(std::string_view),
+                                            std::string (*hint)(std::string_view)) {
   field.signal_focus_out_event().connect([this, &field, looksRight, hint](GdkEventFocus*) {
     const std::string typed = field.get_text();
     if (typed.empty() || !focusMovesWithinProgram() || looksRight(typed)) return false;
     // Said once the focus change is done: leaving the tab for the Imprint tab
     // copies the imprint and says so, and the hint must not drown in that.
-    // Bound to the window, so the callback goes with it if the window closes first.
-    Glib::signal_idle().connect_once(
-        sigc::track_obj([hint] { Module1::ShowInfoLine(hint({})); }, *this));
+    // Bound to the tab, so the callback goes with it if the window closes first.
+    Glib::signal_idle().connect_once(sigc::track_obj([this, hint] { hint_.emit(hint({})); }, *this));
     return false;
   });
+}
+
+bool CompanyDetailsTab::focusMovesWithinProgram() {
+  // GTK also takes the focus from a field when the whole window is
+  // deactivated (another program comes to the front); then the window is no
+  // longer active.
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  return window && window->is_active();
 }

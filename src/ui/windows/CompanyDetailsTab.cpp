@@ -1,21 +1,19 @@
-// The main window's third tab: what the law asks of a provider beyond the
-// contact data, in four groups (company and register, website, regulated
-// profession and insurance, consumer disputes) of two columns, each field
-// with a help line under it. The details render and save like the contact
-// fields; each one given adds to the imprint.
+// The Company details tab laid out: four groups (company and register,
+// website, regulated profession and insurance, consumer disputes) of two
+// columns, each field with a help line under it. The details render and save
+// like the contact fields; each one given adds to the imprint.
 #include <utility>
 
 #include "i18n/Language.h"
 #include "i18n/UpdateLanguage.h"
 #include "imprint/Labels.h"
 #include "imprint/LegalForms.h"
-#include "imprint/Module1.h"
 #include "imprint/ProviderRules.h"
 #include "ui/controls/UnlimitedEntryBuffer.h"
 #include "ui/layout/AnchoredGeometry.h"
 #include "ui/layout/Fonts.h"
 #include "ui/layout/TextScale.h"
-#include "ui/windows/Window1.h"
+#include "ui/windows/CompanyDetailsTab.h"
 
 using imprint::CompanyDetail;
 using ui::L;
@@ -114,7 +112,14 @@ constexpr DetailPlace kPlaces[] = {
 
 }  // namespace
 
-void Window1::buildCompanyTab() {
+CompanyDetailsTab::CompanyDetailsTab(ui::Size designWindow)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
+      page_(designWindow),
+      groups_{ui::AnchoredLayout{designWindow}, ui::AnchoredLayout{designWindow},
+              ui::AnchoredLayout{designWindow}, ui::AnchoredLayout{designWindow}} {}
+
+void CompanyDetailsTab::build(ui::AnchoredLayout& windowLayout,
+                              const imprint::CompanyDetailTexts& stored) {
   // Above the groups, out of their scrolling: the hint, and up to three
   // lines of what is still missing, or that nothing is. The missing list
   // keeps the height of three lines, so the groups below never move as it
@@ -125,7 +130,7 @@ void Window1::buildCompanyTab() {
     label->set_xalign(0);
     label->set_margin_start(margin(20));  // in line with the fields below
     label->set_margin_end(margin(22));
-    companyHeader_.pack_start(*label, Gtk::PACK_SHRINK);
+    header_.pack_start(*label, Gtk::PACK_SHRINK);
   }
   lbCompanyDetailsHint.set_text(Language::langCompanyDetailsHint());
   // In the text colour: dimmed, it would fall short of a readable contrast.
@@ -140,8 +145,7 @@ void Window1::buildCompanyTab() {
   lbMissingDetails.set_size_request(-1, margin(40));
   lbMissingDetails.set_margin_bottom(margin(4));
 
-  auto& page = companyPage_;
-  page.setWindowLayout(&windowLayout_);
+  page_.setWindowLayout(&windowLayout);
   const std::pair<Gtk::Frame*, std::string> groups[] = {
       {&gbCompany, Language::langGroupCompany()},
       {&gbWebsite, Language::langGroupWebsite()},
@@ -156,50 +160,48 @@ void Window1::buildCompanyTab() {
       ui::setFont(*caption, 10);
     // The fields stand inside their frame, so a screen reader says the
     // group's title (the frame's name) as the focus enters it.
-    companyGroups_[i].setWindowLayout(&windowLayout_);
-    frame.add(companyGroups_[i]);
-    page.place(frame, groupRect(static_cast<int>(i)), L | T | R);
+    groups_[i].setWindowLayout(&windowLayout);
+    frame.add(groups_[i]);
+    page_.place(frame, groupRect(static_cast<int>(i)), L | T | R);
     groupChain.push_back(&frame);
   }
-  page.set_focus_chain(groupChain);
+  page_.set_focus_chain(groupChain);
 
-  fillCompanyChoices();
-  placeCompanyDetails();
-  companyScroller_.hold(page);
+  fillChoices();
+  placeDetails(stored);
+  scroller_.hold(page_);
   // The focused field scrolls into view, wherever in its group it stands.
-  page.signal_set_focus_child().connect(
+  page_.signal_set_focus_child().connect(
       [this](Gtk::Widget*) {
-        Gtk::Widget* focus = &companyPage_;
+        Gtk::Widget* focus = &page_;
         while (auto* container = dynamic_cast<Gtk::Container*>(focus)) {
           Gtk::Widget* inner = container->get_focus_child();
           if (!inner) break;
           focus = inner;
         }
         int x = 0, y = 0;
-        if (focus == &companyPage_ || !focus->translate_coordinates(companyPage_, 0, 0, x, y))
+        if (focus == &page_ || !focus->translate_coordinates(page_, 0, 0, x, y))
           return;
-        companyScroller_.get_vadjustment()->clamp_page(y, y + focus->get_allocated_height());
+        scroller_.get_vadjustment()->clamp_page(y, y + focus->get_allocated_height());
       },
       true);
-  companyTab_.pack_start(companyHeader_, Gtk::PACK_SHRINK);
-  companyTab_.pack_start(companyScroller_, Gtk::PACK_EXPAND_WIDGET);
-  TabPanel1.append_page(companyTab_, Language::langCompanyDetails());
-  connectCompanyHandlers();
-  showMissingDetails();
+  pack_start(header_, Gtk::PACK_SHRINK);
+  pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
+  connectHandlers();
   // The stored form's help lines, with the stored register left as it is.
-  const bool wasFilling = std::exchange(fillingCompanyDetails_, true);
+  const bool wasFilling = std::exchange(filling_, true);
   legalFormChanged();
-  fillingCompanyDetails_ = wasFilling;
+  filling_ = wasFilling;
 }
 
-ui::AnchoredLayout* Window1::companyLayoutOf(const Gtk::Widget& control) {
-  if (companyPage_.holds(control)) return &companyPage_;
-  for (auto& group : companyGroups_)
+ui::AnchoredLayout* CompanyDetailsTab::layoutOf(const Gtk::Widget& control) {
+  if (page_.holds(control)) return &page_;
+  for (auto& group : groups_)
     if (group.holds(control)) return &group;
   return nullptr;
 }
 
-void Window1::placeCompanyDetails() {
+void CompanyDetailsTab::placeDetails(const imprint::CompanyDetailTexts& stored) {
   Gtk::Label* const labels[imprint::kCompanyDetailCount] = {&lbRepresentatives,
                                                             &lbRegisterCourt,
                                                             &lbRegisterNumber,
@@ -246,13 +248,13 @@ void Window1::placeCompanyDetails() {
                                                              &tfOutstandingContributions};
   std::array<std::vector<Gtk::Widget*>, std::size(kGroups)> focusChains;
   for (const DetailPlace& place : kPlaces) {
-    ui::AnchoredLayout& group = companyGroups_[place.group];
+    ui::AnchoredLayout& group = groups_[place.group];
     if (Gtk::Entry* field = entries[place.detail]) {
       field->set_buffer(ui::makeUnlimitedEntryBuffer());  // pasted text is kept whole
       field->set_width_chars(1);                          // the design rectangle decides the width
-      companyDetailFields_[place.detail] = field;
+      detailFields_[place.detail] = field;
     }
-    Gtk::Widget& control = companyDetailControl(place.detail);
+    Gtk::Widget& control = detailControl(place.detail);
     if (Gtk::Label* label = labels[place.detail]) {
       label->set_text(imprint::detailLabel(place.detail));
       label->set_xalign(0);
@@ -261,7 +263,7 @@ void Window1::placeCompanyDetails() {
     }
     const unsigned anchors = place.column == Wide ? L | T | R : L | T;
     group.place(control, controlRect(place.group, place.column, place.row), anchors);
-    Gtk::Label& help = companyHelpLines[place.detail];
+    Gtk::Label& help = helpLines[place.detail];
     help.set_xalign(0);
     // In italics, to tell the help from the labels; in the text colour, as
     // a dimmed colour would not read well enough.
@@ -274,13 +276,13 @@ void Window1::placeCompanyDetails() {
     focusChains[place.group].push_back(&control);
   }
   for (std::size_t g = 0; g < focusChains.size(); ++g)
-    companyGroups_[g].set_focus_chain(focusChains[g]);
+    groups_[g].set_focus_chain(focusChains[g]);
   cbInLiquidation.set_label(imprint::detailLabel(imprint::InLiquidation));
   tfVatId.set_placeholder_text(Language::langVatIdCueText());
   tfBusinessId.set_placeholder_text(Language::langBusinessIdCueText());
   tfResponsible.set_placeholder_text(Language::langResponsibleCueText());
   tfPrivacyUrl.set_placeholder_text(Language::langPrivacyUrlCueText());
-  setCompanyDetailTexts(Module1::companyDetails);
+  setDetailTexts(stored);
 }
 
 namespace {
@@ -302,7 +304,7 @@ const LegalFormColumns& legalFormColumns() {
 
 }  // namespace
 
-void Window1::fillCompanyChoices() {
+void CompanyDetailsTab::fillChoices() {
   const LegalFormColumns& columns = legalFormColumns();
   auto forms = Gtk::ListStore::create(columns);
   const bool german = UpdateLanguage::germanInForce();
