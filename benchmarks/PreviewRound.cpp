@@ -38,13 +38,16 @@ struct Watch {
     }
   }
 
-  // The web view, once the viewer holds one.
-  void findView(Gtk::Box& viewer) {
+  // The web view, once the viewer holds one (its other child is the notice
+  // shown in place of a page).
+  void findView(ui::HtmlViewer& viewer) {
     if (view) return;
-    auto children = viewer.get_children();
-    if (children.empty()) return;
-    view = GTK_WIDGET(children.front()->gobj());
-    g_signal_connect(view, "load-changed", G_CALLBACK(&Watch::loadChanged), this);
+    for (Gtk::Widget* child : viewer.get_children()) {
+      if (child == &viewer.notice()) continue;
+      view = GTK_WIDGET(child->gobj());
+      g_signal_connect(view, "load-changed", G_CALLBACK(&Watch::loadChanged), this);
+      return;
+    }
   }
 
   // Whether the middle of the view shows the page's colour on screen.
