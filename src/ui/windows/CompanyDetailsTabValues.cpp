@@ -12,6 +12,7 @@
 #include "imprint/LegalForms.h"
 #include "imprint/ProviderRules.h"
 #include "imprint/VatId.h"
+#include "ui/controls/Announce.h"
 #include "ui/windows/CompanyDetailsTab.h"
 
 using imprint::CompanyDetail;
@@ -154,10 +155,7 @@ void CompanyDetailsTab::showMissingDetails(const imprint::FieldTexts& contact) {
     lbMissingDetails.set_tooltip_text(sentence);
   else
     lbMissingDetails.set_has_tooltip(false);
-  // A notification, hidden and shown again: a screen reader speaks it as it
-  // appears, as it does the info line's messages (showInfo).
-  lbMissingDetails.hide();
-  lbMissingDetails.show();
+  ui::announceAnew(lbMissingDetails);
 }
 
 void CompanyDetailsTab::showIdHintOnLeaving(Gtk::Entry& field,

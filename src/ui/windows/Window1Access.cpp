@@ -7,6 +7,7 @@
 #include "i18n/AccessibleText.h"
 #include "imprint/Labels.h"
 #include "ui/controls/AccessKeyLabels.h"
+#include "ui/controls/Announce.h"
 #include "ui/windows/Window1.h"
 
 namespace {
@@ -171,10 +172,5 @@ void Window1::showInfo(const std::string& text) {
   gtk_widget_set_tooltip_text(GTK_WIDGET(InfoLine.gobj()), nullptr);
   atk_object_set_description(InfoLine.get_accessible()->gobj(), "");
   makeRoomForInfo();
-  if (text.empty()) return;
-  // Hidden and shown again, the message appears anew to screen readers, the
-  // same text a second time too. Both happen before the next frame: nothing
-  // flickers.
-  InfoLine.hide();
-  InfoLine.show();
+  if (!text.empty()) ui::announceAnew(InfoLine);
 }
