@@ -2,7 +2,7 @@
 
 #include "BuildConfig.h"
 #include "support/BuildStrings.h"
-#include "ui/windows/ReadWritePrefs.h"
+#include "ui/settings/ReadWritePrefs.h"
 #include "ui/windows/Window1.h"
 
 namespace {

@@ -28,7 +28,7 @@ class App : public Gtk::Application {
   int Event_LocalOptions(const Glib::RefPtr<Glib::VariantDict>& options);
   // SIGTERM, SIGINT and SIGHUP save and quit (AppSignals.cpp).
   void endOnSignals();
-  // The menu bar with the application's commands (ui/windows/ApplicationCommands),
+  // The menu bar with the application's commands (ui/commands/ApplicationCommands),
   // the screens for the support mails, and the appearance watch (AppMenus.cpp).
   void setUpShell();
 };

@@ -1,7 +1,6 @@
 // Following the desktop between light and dark.
 #include "app/App.h"
 #include "ui/look/Appearance.h"
-#include "ui/windows/Module1Windows.h"
 #include "ui/windows/Window1.h"
 #include "ui/windows/wAbout.h"
 

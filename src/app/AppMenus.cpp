@@ -4,7 +4,7 @@
 #include "app/DesktopScreens.h"
 #include "ui/look/Appearance.h"
 #include "ui/menus/MainMenuBar.h"
-#include "ui/windows/ApplicationCommands.h"
+#include "ui/commands/ApplicationCommands.h"
 
 void App::setUpShell() {
   support::setScreenSource(&app::desktopScreens);

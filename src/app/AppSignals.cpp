@@ -7,7 +7,7 @@
 
 #include "app/App.h"
 #include "ui/dialogs/ModalDialogs.h"
-#include "ui/windows/ReadWritePrefs.h"
+#include "ui/settings/ReadWritePrefs.h"
 #include "ui/windows/Window1.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "support/Mails.h"
 #include "testing/RecordingOpener.h"
 #include "ui/menus/MainMenuBar.h"
-#include "ui/windows/ApplicationCommands.h"
+#include "ui/commands/ApplicationCommands.h"
 #include "ui/windows/WindowSettings.h"
 
 using ::testing::ElementsAre;

@@ -12,7 +12,10 @@ import re
 import sys
 
 CORE = {"imprint", "disclaimer", "i18n", "prefs", "update", "support", "platform"}
-UI_ORDER = ["look", "layout", "controls", "web", "menus", "dialogs", "windows"]
+UI_ORDER = [
+    "look", "layout", "controls", "web", "menus", "dialogs",
+    "settings", "windowing", "tabs", "windows", "commands",
+]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
@@ -66,6 +69,9 @@ def main(src_root: pathlib.Path) -> int:
 # The rules on made-up paths: a rule broken so that it refuses nothing fails here.
 RULE_CASES = [
     ("ui/windows/A.cpp", "ui/menus/B.h", False),
+    ("ui/windows/A.cpp", "ui/settings/B.h", False),
+    ("ui/settings/A.cpp", "ui/windows/B.h", True),
+    ("ui/windows/A.cpp", "ui/commands/B.h", True),
     ("ui/menus/A.cpp", "ui/windows/B.h", True),
     ("ui/look/A.cpp", "ui/layout/B.h", True),
     ("ui/A.cpp", "ui/look/B.h", True),

@@ -10,7 +10,7 @@
 #include "testing/ProgramState.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/menus/MainMenuBar.h"
-#include "ui/windows/ApplicationCommands.h"
+#include "ui/commands/ApplicationCommands.h"
 #include "ui/windows/Window1.h"
 
 namespace testing_env {

@@ -11,7 +11,6 @@
 #include "testing/RecordingOpener.h"
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
-#include "ui/windows/Module1Windows.h"
 #include "ui/windows/wAbout.h"
 #include "ui/windows/wAppInfo.h"
 

@@ -11,8 +11,7 @@
 #include "ui/AppearanceFixture.h"
 #include "ui/controls/Pictures.h"
 #include "ui/menus/MainMenuBar.h"
-#include "ui/windows/ApplicationCommands.h"
-#include "ui/windows/Module1Windows.h"
+#include "ui/commands/ApplicationCommands.h"
 
 using testing_env::FakePortal;
 using testing_env::PrivateBus;

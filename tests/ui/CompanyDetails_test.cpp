@@ -10,7 +10,7 @@
 #include "testing/TestEnvironment.h"
 #include "testing/WidgetRects.h"
 #include "testing/WindowFixture.h"
-#include "ui/windows/ReadWritePrefs.h"
+#include "ui/settings/ReadWritePrefs.h"
 
 using testing_env::pumpFor;
 using testing_env::settingsFile;

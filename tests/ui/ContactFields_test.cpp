@@ -14,7 +14,7 @@
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
 #include "ui/controls/DimmedPlaceholders.h"
-#include "ui/windows/ReadWritePrefs.h"
+#include "ui/settings/ReadWritePrefs.h"
 #include "ui/windows/WindowSettings.h"
 
 using testing_env::pumpFor;

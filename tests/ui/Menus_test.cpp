@@ -10,7 +10,7 @@
 #include "testing/WindowFixture.h"
 #include "ui/controls/Pictures.h"
 #include "ui/menus/MainMenuBar.h"
-#include "ui/windows/ApplicationCommands.h"
+#include "ui/commands/ApplicationCommands.h"
 #include "ui/windows/WindowSettings.h"
 #include "ui/windows/wAbout.h"
 

@@ -9,8 +9,8 @@
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
 #include "ui/dialogs/ModalDialogs.h"
-#include "ui/windows/QuitAfterFailedSave.h"
-#include "ui/windows/ReadWritePrefs.h"
+#include "ui/settings/QuitAfterFailedSave.h"
+#include "ui/settings/ReadWritePrefs.h"
 
 namespace {
 

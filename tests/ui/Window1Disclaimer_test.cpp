@@ -13,7 +13,7 @@
 #include "testing/WidgetRects.h"
 #include "testing/WindowFixture.h"
 #include "ui/dialogs/ColourChooser.h"
-#include "ui/windows/Module1Windows.h"
+#include "ui/controls/StyleTile.h"
 
 namespace {
 

@@ -4,6 +4,9 @@
 
 #include <gtkmm.h>
 
+#include <string>
+
+#include "disclaimer/StyleChooserPaint.h"
 #include "ui/controls/KeyboardControl.h"
 
 namespace ui {
@@ -14,3 +17,11 @@ class StyleTile : public KeyboardControl<Gtk::DrawingArea> {
 };
 
 }  // namespace ui
+
+namespace Module1 {
+
+// The word all four tiles show: "Haftungs-", or "ausschluss" while the
+// pointer is over any one of them.
+inline std::string ButtonText = disclaimer::kTileWordAtRest;
+
+}  // namespace Module1

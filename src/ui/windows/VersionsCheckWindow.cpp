@@ -14,7 +14,7 @@
 #include "ui/layout/WorkArea.h"
 #include "ui/look/CairoColour.h"
 #include "ui/look/StatusColours.h"
-#include "ui/windows/WindowLifetime.h"
+#include "ui/windowing/WindowLifetime.h"
 #include "update/ManifestJudge.h"
 #include "update/ModuleUpdater.h"
 #include "update/ReleaseDate.h"

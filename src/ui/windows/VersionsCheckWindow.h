@@ -10,7 +10,7 @@
 #include "ui/controls/ClickableLabel.h"
 #include "ui/controls/Pictures.h"
 #include "ui/layout/AnchoredLayout.h"
-#include "ui/windows/WindowLifetime.h"
+#include "ui/windowing/WindowLifetime.h"
 #include "update/VersionCheckSocket.h"
 
 class VersionsCheckWindow : public Gtk::Window, public ui::SingleInstance<VersionsCheckWindow> {

@@ -19,9 +19,9 @@
 #include "ui/layout/Fonts.h"
 #include "ui/layout/WorkArea.h"
 #include "ui/web/TabIntent.h"
-#include "ui/windows/QuitAfterFailedSave.h"
-#include "ui/windows/ReadWritePrefs.h"
-#include "ui/windows/WindowLifetime.h"
+#include "ui/settings/QuitAfterFailedSave.h"
+#include "ui/settings/ReadWritePrefs.h"
+#include "ui/windowing/WindowLifetime.h"
 
 using ui::B;
 using ui::L;
@@ -73,6 +73,8 @@ Window1::Window1()
   // this window, ask first while the last save has failed.
   Module1::askBeforeQuittingAfterFailedSave();
   Event_Open();
+  // Saving reads the fields from here on, once they show the stored data.
+  Module1::openSettingsForm(*this);
 }
 
 Window1::~Window1() {
@@ -80,11 +82,13 @@ Window1::~Window1() {
   // notebook reports each change of page: no handler may see them then.
   for (sigc::connection& watch : tabSwitchWatches_) watch.disconnect();
   emailFocusWatch_.disconnect();  // so does the focus, as its field goes
+  Module1::closeSettingsForm(*this);
 }
 
 void Window1::on_hide() {
   // Closing destroys the window; the next reference creates a fresh one.
   saveFieldBeingEdited();
+  Module1::closeSettingsForm(*this);
   Gtk::ApplicationWindow::on_hide();
   releaseInstance();
 }

@@ -20,12 +20,17 @@
 #include "ui/controls/cvHighlight.h"
 #include "ui/layout/AnchoredLayout.h"
 #include "ui/layout/PageScroller.h"
+#include "ui/settings/SettingsForm.h"
 #include "ui/web/HtmlViewer.h"
-#include "ui/windows/CompanyDetailsTab.h"
-#include "ui/windows/WindowLifetime.h"
+#include "ui/tabs/CompanyDetailsTab.h"
+#include "ui/windowing/WindowLifetime.h"
 #include "update/VersionCheckSocket.h"
 
-class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1, false> {
+// The contact and company-detail fields are the form the stored settings
+// are edited in (Module1::readPrefs and writePrefs).
+class Window1 : public Gtk::ApplicationWindow,
+                public ui::SingleInstance<Window1, false>,
+                private Module1::SettingsForm {
  public:
   ~Window1() override;
 
@@ -115,6 +120,16 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   void keepAddressAsTyped();
   // Closing the window or quitting counts as leaving the field being edited.
   void saveFieldBeingEdited();
+
+ private:
+  // The settings form, over the contact fields and the company tab.
+  std::string recordText(std::size_t field) const override;
+  void showRecordText(std::size_t field, const std::string& text) override;
+  imprint::CompanyDetailTexts companyDetailTexts() const override;
+  void showCompanyDetailTexts(const imprint::CompanyDetailTexts& texts) override;
+  void tellUser(const std::string& message) override;
+
+ public:
 
   // ---- Disclaimer tab (Window1Disclaimer.cpp) ----
   // The link colours (0xRRGGBB) and their list, kept for the whole run.
@@ -211,7 +226,7 @@ class Window1 : public Gtk::ApplicationWindow, public ui::SingleInstance<Window1
   int installMenuBar();
 
   // The window's own menu handlers (the application owns the rest,
-  // ui/windows/ApplicationCommands); each returns true when it handled the command.
+  // ui/commands/ApplicationCommands); each returns true when it handled the command.
   bool MnuCopyHTML();
 
   // ---- Update check (Window1Update.cpp) ----

@@ -8,7 +8,7 @@
 #include "imprint/EmailCheck.h"
 #include "platform/EmailVerifier.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/windows/ReadWritePrefs.h"
+#include "ui/settings/ReadWritePrefs.h"
 #include "ui/windows/Window1.h"
 
 void Window1::connectContactHandlers() {
@@ -138,3 +138,17 @@ void Window1::saveFieldBeingEdited() {
   for (Gtk::Entry* field : companyTab.textFields())
     if (field && field == focused) Module1::saveChangedFields();
 }
+
+std::string Window1::recordText(std::size_t field) const { return contactFields_.at(field)->get_text(); }
+
+void Window1::showRecordText(std::size_t field, const std::string& text) {
+  contactFields_.at(field)->set_text(text);
+}
+
+imprint::CompanyDetailTexts Window1::companyDetailTexts() const { return companyTab.detailTexts(); }
+
+void Window1::showCompanyDetailTexts(const imprint::CompanyDetailTexts& texts) {
+  companyTab.setDetailTexts(texts);
+}
+
+void Window1::tellUser(const std::string& message) { Module1::ShowInfoLine(message); }

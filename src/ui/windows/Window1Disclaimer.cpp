@@ -15,7 +15,7 @@
 #include "ui/dialogs/ColourChooser.h"
 #include "ui/layout/Fonts.h"
 #include "ui/look/CairoColour.h"
-#include "ui/windows/Module1Windows.h"
+#include "ui/controls/StyleTile.h"
 #include "ui/windows/Window1.h"
 
 using ui::B;

@@ -2,7 +2,7 @@
 // dependent items.
 #include "ui/look/Appearance.h"
 #include "ui/menus/MainMenuBar.h"
-#include "ui/windows/Module1Windows.h"
+#include "ui/look/SwatchBorders.h"
 #include "ui/windows/Window1.h"
 
 namespace {
@@ -11,7 +11,7 @@ constexpr const char* kHelpMenu = "Tarnel";
 
 int Window1::installMenuBar() {
   // Only what acts on this window; the application owns the other commands
-  // (ui/windows/ApplicationCommands).
+  // (ui/commands/ApplicationCommands).
   menus::MenuHandlers handlers;
   handlers.bind("MnuCheckForUpdate", [this] { return MnuCheckForUpdate(); });
   handlers.bind("MnuCopyHTML", [this] { return MnuCopyHTML(); });

@@ -1,7 +1,7 @@
 // The main window's update check: silent at opening, shown on the menu command.
 // One check per start or per command, so that a broken manifest costs the
 // user one request and one message.
-#include "ui/windows/AfterFirstFrame.h"
+#include "ui/windowing/AfterFirstFrame.h"
 #include "ui/windows/VersionsCheckWindow.h"
 #include "ui/windows/Window1.h"
 #include "update/ManifestJudge.h"

@@ -6,8 +6,8 @@
 #include "ui/controls/AccessKeyLabels.h"
 #include "ui/layout/Fonts.h"
 #include "ui/layout/WorkArea.h"
-#include "ui/windows/ReadWritePrefs.h"
-#include "ui/windows/WindowLifetime.h"
+#include "ui/settings/ReadWritePrefs.h"
+#include "ui/windowing/WindowLifetime.h"
 
 using ui::L;
 using ui::T;

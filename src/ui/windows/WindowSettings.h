@@ -4,7 +4,7 @@
 #include <gtkmm.h>
 
 #include "ui/layout/AnchoredLayout.h"
-#include "ui/windows/WindowLifetime.h"
+#include "ui/windowing/WindowLifetime.h"
 
 class WindowSettings : public Gtk::Window, public ui::SingleInstance<WindowSettings> {
  public:

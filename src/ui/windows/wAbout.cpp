@@ -17,7 +17,7 @@
 #include "ui/look/Appearance.h"
 #include "ui/look/CairoColour.h"
 #include "ui/windows/Window1.h"
-#include "ui/windows/WindowLifetime.h"
+#include "ui/windowing/WindowLifetime.h"
 #include "ui/windows/wAppInfo.h"
 
 using ui::L;

@@ -11,7 +11,7 @@
 #include "ui/controls/ClickableLabel.h"
 #include "ui/controls/Pictures.h"
 #include "ui/layout/AnchoredLayout.h"
-#include "ui/windows/WindowLifetime.h"
+#include "ui/windowing/WindowLifetime.h"
 
 namespace ui {
 
@@ -96,3 +96,8 @@ class wAbout : public Gtk::Window, public ui::SingleInstance<wAbout> {
   Gtk::DrawingArea backdrop_;  // background picture and the band, below every control
   Glib::RefPtr<Gdk::Pixbuf> qrPicture_;
 };
+
+namespace Module1 {
+// True while the about window is open.
+inline bool wAboutIsOpen() { return wAbout::existing() != nullptr; }
+}  // namespace Module1

@@ -6,7 +6,7 @@
 #include "ui/layout/TextScale.h"
 #include "ui/layout/WorkArea.h"
 #include "ui/look/Appearance.h"
-#include "ui/windows/WindowLifetime.h"
+#include "ui/windowing/WindowLifetime.h"
 #include "ui/windows/wAbout.h"
 
 using ui::B;

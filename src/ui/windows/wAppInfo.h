@@ -5,7 +5,7 @@
 #include <gtkmm.h>
 
 #include "ui/layout/AnchoredLayout.h"
-#include "ui/windows/WindowLifetime.h"
+#include "ui/windowing/WindowLifetime.h"
 
 class wAppInfo : public Gtk::Window, public ui::SingleInstance<wAppInfo> {
  public:

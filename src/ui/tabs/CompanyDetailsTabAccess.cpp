@@ -5,7 +5,7 @@
 
 #include "imprint/Labels.h"
 #include "ui/controls/AccessKeyLabels.h"
-#include "ui/windows/CompanyDetailsTab.h"
+#include "ui/tabs/CompanyDetailsTab.h"
 
 void CompanyDetailsTab::tieLabels(const std::vector<std::string>& taken) {
   std::vector<ui::LabelTie> ties;

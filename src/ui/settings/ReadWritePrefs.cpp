@@ -1,14 +1,15 @@
-#include "ui/windows/ReadWritePrefs.h"
+#include "ui/settings/ReadWritePrefs.h"
 
 #include "i18n/UpdateLanguage.h"
 #include "imprint/Module1.h"
 #include "prefs/StoredSettings.h"
-#include "ui/windows/Window1.h"
+#include "ui/settings/SettingsForm.h"
 
 namespace Module1 {
 namespace {
 
 bool failureShown = false;
+SettingsForm* openForm = nullptr;
 
 prefs::Settings currentGlobals() {
   prefs::Settings settings;
@@ -24,10 +25,10 @@ std::string saveFailedMessage() {
              : "The settings could not be saved; your entries are kept.";
 }
 
-bool fieldsAsInGlobals(Window1& window) {
+bool formAsInGlobals(const SettingsForm& form) {
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
-    if (window.contactField(i).get_text() != *recordGlobal(i)) return false;
-  return window.companyTab.detailTexts() == companyDetails;
+    if (form.recordText(i) != *recordGlobal(i)) return false;
+  return form.companyDetailTexts() == companyDetails;
 }
 
 }  // namespace
@@ -37,39 +38,43 @@ void readPrefs() {
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i) *recordGlobal(i) = stored.contact[i];
   DisclaimerLink = stored.disclaimerLink;
   companyDetails = stored.company;
-  // An open main window shows them at once; one opened later fills its
+  // An open form shows them at once; a main window opened later fills its
   // fields from the globals as it opens. No window is made here.
-  Window1* window = Window1::existing();
-  if (!window) return;
+  if (!openForm) return;
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
-    window->contactField(i).set_text(*recordGlobal(i));
-  window->companyTab.setDetailTexts(companyDetails);
+    openForm->showRecordText(i, *recordGlobal(i));
+  openForm->showCompanyDetailTexts(companyDetails);
 }
 
 void writePrefs() {
   // Without a main window (closed while the preferences stay open) the
   // globals hold the stored values: they are written as they are, and no
   // hidden window is made to read them from.
-  if (Window1* window = Window1::existing()) {
+  if (openForm) {
     for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
-      *recordGlobal(i) = window->contactField(i).get_text();
-    companyDetails = window->companyTab.detailTexts();
+      *recordGlobal(i) = openForm->recordText(i);
+    companyDetails = openForm->companyDetailTexts();
   }
   if (prefs::writeSettings(currentGlobals())) {
     failureShown = false;
     return;
   }
-  if (!failureShown) ShowInfoLine(saveFailedMessage());
+  if (!failureShown && openForm) openForm->tellUser(saveFailedMessage());
   failureShown = true;
 }
 
 bool lastSaveFailed() { return failureShown; }
 
+void openSettingsForm(SettingsForm& form) { openForm = &form; }
+
+void closeSettingsForm(SettingsForm& form) {
+  if (openForm == &form) openForm = nullptr;
+}
+
 void saveChangedFields() {
   // Without a main window (a field's leave reported as the window goes) the
   // globals hold what was last read or saved.
-  Window1* window = Window1::existing();
-  const bool changed = window && !fieldsAsInGlobals(*window);
+  const bool changed = openForm && !formAsInGlobals(*openForm);
   if (changed || failureShown) writePrefs();
 }
 

@@ -13,7 +13,7 @@
 #include "imprint/ProviderRules.h"
 #include "imprint/VatId.h"
 #include "ui/controls/Announce.h"
-#include "ui/windows/CompanyDetailsTab.h"
+#include "ui/tabs/CompanyDetailsTab.h"
 
 using imprint::CompanyDetail;
 

@@ -1,10 +1,10 @@
-#include "ui/windows/QuitAfterFailedSave.h"
+#include "ui/settings/QuitAfterFailedSave.h"
 
 #include <gtkmm.h>
 
 #include "i18n/Language.h"
 #include "ui/dialogs/ModalDialogs.h"
-#include "ui/windows/ReadWritePrefs.h"
+#include "ui/settings/ReadWritePrefs.h"
 
 namespace Module1 {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/windows/AfterFirstFrame.h"
+#include "ui/windowing/AfterFirstFrame.h"
 
 #include <memory>
 

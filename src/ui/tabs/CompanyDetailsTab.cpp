@@ -13,7 +13,7 @@
 #include "ui/layout/AnchoredGeometry.h"
 #include "ui/layout/Fonts.h"
 #include "ui/layout/TextScale.h"
-#include "ui/windows/CompanyDetailsTab.h"
+#include "ui/tabs/CompanyDetailsTab.h"
 
 using imprint::CompanyDetail;
 using ui::L;

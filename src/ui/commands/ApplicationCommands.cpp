@@ -1,4 +1,4 @@
-#include "ui/windows/ApplicationCommands.h"
+#include "ui/commands/ApplicationCommands.h"
 
 #include "i18n/Language.h"
 #include "platform/AddressOpener.h"
