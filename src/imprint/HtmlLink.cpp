@@ -1,5 +1,7 @@
 #include "imprint/HtmlLink.h"
 
+#include <glib.h>
+
 #include <algorithm>
 
 namespace imprint {
@@ -7,9 +9,7 @@ namespace {
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
-         });
+         g_ascii_strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
 }
 
 }  // namespace
