@@ -22,7 +22,7 @@ class PortalAppearanceTest : public AppTest {
     if (const char* forced = g_getenv("GTK_THEME")) forcedTheme = forced;
     g_unsetenv("GTK_THEME");
     AppTest::SetUp();
-    ASSERT_NE(bus.connection(), nullptr) << "dbus-daemon did not start";
+    ASSERT_NE(bus.connection(), nullptr) << "the test's session bus did not start";
     portal = std::make_unique<FakePortal>(bus, 2);
     ASSERT_TRUE(portal->running()) << FakePortal::programPath();
     ui::Appearance::instance().followPortalOn(bus.connection());
