@@ -2,9 +2,9 @@
 // for the support mails, the appearance watch.
 #include "app/App.h"
 #include "app/DesktopScreens.h"
+#include "ui/commands/ApplicationCommands.h"
 #include "ui/look/Appearance.h"
 #include "ui/menus/MainMenuBar.h"
-#include "ui/commands/ApplicationCommands.h"
 
 void App::setUpShell() {
   support::setScreenSource(&app::desktopScreens);

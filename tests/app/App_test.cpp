@@ -8,8 +8,8 @@
 #include "support/BuildStrings.h"
 #include "support/Mails.h"
 #include "testing/RecordingOpener.h"
-#include "ui/menus/MainMenuBar.h"
 #include "ui/commands/ApplicationCommands.h"
+#include "ui/menus/MainMenuBar.h"
 #include "ui/windows/WindowSettings.h"
 
 using ::testing::ElementsAre;

@@ -77,7 +77,9 @@ TEST(ColorScheme, ReadsTheValueBareOrWrappedInVariants) {
 
 class ColorSchemeWatchTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(bus.connection(), nullptr) << "the test's session bus did not start"; }
+  void SetUp() override {
+    ASSERT_NE(bus.connection(), nullptr) << "the test's session bus did not start";
+  }
 
   PrivateBus bus;
 };

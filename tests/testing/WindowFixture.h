@@ -8,9 +8,9 @@
 
 #include "testing/MainLoop.h"
 #include "testing/ProgramState.h"
+#include "ui/commands/ApplicationCommands.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/menus/MainMenuBar.h"
-#include "ui/commands/ApplicationCommands.h"
 #include "ui/windows/Window1.h"
 
 namespace testing_env {

@@ -9,9 +9,9 @@
 #include "imprint/Module1.h"
 #include "testing/PrivateBus.h"
 #include "ui/AppearanceFixture.h"
+#include "ui/commands/ApplicationCommands.h"
 #include "ui/controls/Pictures.h"
 #include "ui/menus/MainMenuBar.h"
-#include "ui/commands/ApplicationCommands.h"
 
 using testing_env::FakePortal;
 using testing_env::PrivateBus;

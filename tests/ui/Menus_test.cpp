@@ -8,9 +8,9 @@
 #include "support/ShareLinks.h"
 #include "testing/RecordingOpener.h"
 #include "testing/WindowFixture.h"
+#include "ui/commands/ApplicationCommands.h"
 #include "ui/controls/Pictures.h"
 #include "ui/menus/MainMenuBar.h"
-#include "ui/commands/ApplicationCommands.h"
 #include "ui/windows/WindowSettings.h"
 #include "ui/windows/wAbout.h"
 

@@ -1,5 +1,7 @@
 // After a failed save, Quit and the main window's close request ask before
 // what could not be saved is lost: save again, quit without saving, or stay.
+#include "ui/settings/QuitAfterFailedSave.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
 #include "ui/dialogs/ModalDialogs.h"
-#include "ui/settings/QuitAfterFailedSave.h"
 #include "ui/settings/ReadWritePrefs.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "testing/RecordingOpener.h"
 #include "testing/WidgetRects.h"
 #include "testing/WindowFixture.h"
-#include "ui/dialogs/ColourChooser.h"
 #include "ui/controls/StyleTile.h"
+#include "ui/dialogs/ColourChooser.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // website, regulated profession and insurance, consumer disputes) of two
 // columns, each field with a help line under it. The details render and save
 // like the contact fields; each one given adds to the imprint.
+#include "ui/tabs/CompanyDetailsTab.h"
+
 #include <utility>
 
 #include "i18n/Language.h"
@@ -13,7 +15,6 @@
 #include "ui/layout/AnchoredGeometry.h"
 #include "ui/layout/Fonts.h"
 #include "ui/layout/TextScale.h"
-#include "ui/tabs/CompanyDetailsTab.h"
 
 using imprint::CompanyDetail;
 using ui::L;

@@ -18,9 +18,9 @@
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/layout/Fonts.h"
 #include "ui/layout/WorkArea.h"
-#include "ui/web/TabIntent.h"
 #include "ui/settings/QuitAfterFailedSave.h"
 #include "ui/settings/ReadWritePrefs.h"
+#include "ui/web/TabIntent.h"
 #include "ui/windowing/WindowLifetime.h"
 
 using ui::B;

@@ -21,8 +21,8 @@
 #include "ui/layout/AnchoredLayout.h"
 #include "ui/layout/PageScroller.h"
 #include "ui/settings/SettingsForm.h"
-#include "ui/web/HtmlViewer.h"
 #include "ui/tabs/CompanyDetailsTab.h"
+#include "ui/web/HtmlViewer.h"
 #include "ui/windowing/WindowLifetime.h"
 #include "update/VersionCheckSocket.h"
 
@@ -120,16 +120,6 @@ class Window1 : public Gtk::ApplicationWindow,
   void keepAddressAsTyped();
   // Closing the window or quitting counts as leaving the field being edited.
   void saveFieldBeingEdited();
-
- private:
-  // The settings form, over the contact fields and the company tab.
-  std::string recordText(std::size_t field) const override;
-  void showRecordText(std::size_t field, const std::string& text) override;
-  imprint::CompanyDetailTexts companyDetailTexts() const override;
-  void showCompanyDetailTexts(const imprint::CompanyDetailTexts& texts) override;
-  void tellUser(const std::string& message) override;
-
- public:
 
   // ---- Disclaimer tab (Window1Disclaimer.cpp) ----
   // The link colours (0xRRGGBB) and their list, kept for the whole run.
@@ -244,6 +234,12 @@ class Window1 : public Gtk::ApplicationWindow,
  private:
   friend class ui::SingleInstance<Window1, false>;
   Window1();
+  // The settings form (Window1Contact.cpp), over the contact fields and the company tab.
+  std::string recordText(std::size_t field) const override;
+  void showRecordText(std::size_t field, const std::string& text) override;
+  imprint::CompanyDetailTexts companyDetailTexts() const override;
+  void showCompanyDetailTexts(const imprint::CompanyDetailTexts& texts) override;
+  void tellUser(const std::string& message) override;
   void Event_Open();
   void buildImprintTab();
   void buildCompanyTab();

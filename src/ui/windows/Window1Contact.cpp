@@ -139,7 +139,9 @@ void Window1::saveFieldBeingEdited() {
     if (field && field == focused) Module1::saveChangedFields();
 }
 
-std::string Window1::recordText(std::size_t field) const { return contactFields_.at(field)->get_text(); }
+std::string Window1::recordText(std::size_t field) const {
+  return contactFields_.at(field)->get_text();
+}
 
 void Window1::showRecordText(std::size_t field, const std::string& text) {
   contactFields_.at(field)->set_text(text);

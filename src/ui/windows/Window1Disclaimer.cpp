@@ -11,11 +11,11 @@
 #include "imprint/Module1.h"
 #include "platform/AddressOpener.h"
 #include "ui/controls/SinglePress.h"
+#include "ui/controls/StyleTile.h"
 #include "ui/controls/StyleTilePainter.h"
 #include "ui/dialogs/ColourChooser.h"
 #include "ui/layout/Fonts.h"
 #include "ui/look/CairoColour.h"
-#include "ui/controls/StyleTile.h"
 #include "ui/windows/Window1.h"
 
 using ui::B;

@@ -1,8 +1,8 @@
 // The main window's menu items, its menu handlers and its appearance-
 // dependent items.
 #include "ui/look/Appearance.h"
-#include "ui/menus/MainMenuBar.h"
 #include "ui/look/SwatchBorders.h"
+#include "ui/menus/MainMenuBar.h"
 #include "ui/windows/Window1.h"
 
 namespace {

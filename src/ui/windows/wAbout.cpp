@@ -16,8 +16,8 @@
 #include "ui/layout/WorkArea.h"
 #include "ui/look/Appearance.h"
 #include "ui/look/CairoColour.h"
-#include "ui/windows/Window1.h"
 #include "ui/windowing/WindowLifetime.h"
+#include "ui/windows/Window1.h"
 #include "ui/windows/wAppInfo.h"
 
 using ui::L;
