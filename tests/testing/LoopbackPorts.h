@@ -1,9 +1,17 @@
-// The fixed loopback ports of the test builds whose addresses point at a
-// server the test starts (tests using them share the ctest resource lock
-// "loopback_ports").
+// The loopback ports of the test builds whose addresses point at a server
+// the test starts (tests using them share the ctest resource lock
+// "loopback_ports"). The build folder sets the two port numbers
+// (tests/CMakeLists.txt: kalvento_loopback_ports).
 #pragma once
 
-#define KALVENTO_LOOPBACK_DISCLAIMER_PORT 38017
-#define KALVENTO_LOOPBACK_UPDATE_PORT 38018
-#define KALVENTO_LOOPBACK_DISCLAIMER_BASE "http://127.0.0.1:38017"
-#define KALVENTO_LOOPBACK_UPDATE_URL "http://127.0.0.1:38018/updates/kalvento.plist"
+#if !defined(KALVENTO_LOOPBACK_DISCLAIMER_PORT) || !defined(KALVENTO_LOOPBACK_UPDATE_PORT)
+#error "link kalvento_loopback_ports: it sets the build folder's loopback ports"
+#endif
+
+#define KALVENTO_LOOPBACK_TEXT(number) #number
+#define KALVENTO_LOOPBACK_NUMBER(port) KALVENTO_LOOPBACK_TEXT(port)
+#define KALVENTO_LOOPBACK_DISCLAIMER_BASE \
+  "http://127.0.0.1:" KALVENTO_LOOPBACK_NUMBER(KALVENTO_LOOPBACK_DISCLAIMER_PORT)
+#define KALVENTO_LOOPBACK_UPDATE_URL                                          \
+  "http://127.0.0.1:" KALVENTO_LOOPBACK_NUMBER(KALVENTO_LOOPBACK_UPDATE_PORT) \
+  "/updates/kalvento.plist"
