@@ -60,7 +60,13 @@ e2e_gone() {
 # menu bar above the 876-pixel-high content that click positions count from.
 e2e_main_window() {
   window=$(e2e_window Kalvento) || return 1
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  # Asked again until it holds: a busy server may not yet let a window just
+  # shown take the focus, and the keys typed next would go nowhere.
+  for _ in $(seq 1 50); do
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+    sleep 0.1
+  done
   eval "$(xdotool getwindowgeometry --shell "$window")"
   menu=$((HEIGHT - 876))
 }
