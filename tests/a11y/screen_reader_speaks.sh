@@ -43,12 +43,32 @@ end() {
   for _ in $(seq 1 30); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   kill -9 "$1" 2>/dev/null
 }
+# Orca starts only while no other Orca of the same user runs anywhere (it
+# asks pgrep). Where the test may, Orca runs in a process namespace of its
+# own, so that neither a screen reader in use nor another run's test keeps it
+# from starting; elsewhere the test stands aside for an Orca already running.
+orca_alone=()
+if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+  orca_alone=(unshare --pid --fork --mount-proc --kill-child)
+elif pgrep -u "$(id -u)" -x orca >/dev/null; then
+  echo "another Orca of this user runs, and Orca starts only once for a user"
+  exit 77
+fi
+
 stop_all() {
   e2e_stop
-  [ -n "$orca_pid" ] && end "$orca_pid"
-  for pidfile in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
-    [ -f "$pidfile" ] && end "$(cat "$pidfile")"
-  done
+  if [ -n "$orca_pid" ]; then
+    # unshare ignores SIGTERM while it waits: Orca itself is asked to end.
+    [ ${#orca_alone[@]} -gt 0 ] && end "$(pgrep -P "$orca_pid")"
+    end "$orca_pid"
+  fi
+  # In its own namespace the speech server Orca started ended with Orca; the
+  # numbers in its pid file are the namespace's, not ours.
+  if [ ${#orca_alone[@]} -eq 0 ]; then
+    for pidfile in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
+      [ -f "$pidfile" ] && end "$(cat "$pidfile")"
+    done
+  fi
   [ -n "$launcher" ] && end "$launcher"
   e2e_cleanup
 }
@@ -57,7 +77,7 @@ trap stop_all EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 launcher=$!
 sleep 1
-orca --debug --debug-file="$speech" >/dev/null 2>&1 &
+"${orca_alone[@]}" orca --debug --debug-file="$speech" >/dev/null 2>&1 &
 orca_pid=$!
 
 # spoken_since LINE TEXT: true when Orca said TEXT after line LINE of its log.
@@ -131,10 +151,11 @@ complete=$missing
 echo "missing list before: $complete"
 mark=$(log_lines)
 xdotool type --delay 150 "gmbh"
-changed() { missing_now && [ "$missing" != "$complete" ]; }
-wait_until 5 changed || fail "typing the legal form left the missing list at \"$missing\""
+# A busy program may still be taking the letters: the list is read until it
+# speaks of a GmbH, not at its first change ("g" is a form, but no known one).
+for_a_gmbh() { missing_now && [[ "$missing" == *GmbH* ]]; }
+wait_until 10 for_a_gmbh || fail "the missing list does not speak of a GmbH: $missing"
 echo "missing list for a GmbH: $missing"
-case "$missing" in *GmbH*) ;; *) fail "the missing list does not speak of a GmbH: $missing" ;; esac
 if ! wait_until 10 spoken_since "$mark" "$missing"; then
   echo "Orca said:"; said "$mark"
   fail "Orca did not say what is still missing: \"$missing\""
@@ -152,13 +173,11 @@ done
 focus_is "$number_label" || fail "Tab did not reach the field \"$number_label\""
 mark=$(log_lines)
 xdotool type --delay 150 "HRB 1"
-done_now() { missing_now && [ "$missing" != "$before" ]; }
-before=$missing
-wait_until 5 done_now || fail "the register number left the missing list at \"$missing\""
-echo "missing list with the number: $missing"
 expected=$([ "${LANGUAGE:-}" = de ] && echo "Alle Pflichtangaben sind vorhanden." ||
   echo "Every mandatory detail is given.")
-[ "$missing" = "$expected" ] || fail "the missing list says \"$missing\", not \"$expected\""
+complete_now() { missing_now && [ "$missing" = "$expected" ]; }
+wait_until 10 complete_now || fail "the missing list says \"$missing\", not \"$expected\""
+echo "missing list with the number: $missing"
 if ! wait_until 10 spoken_since "$mark" "$expected"; then
   echo "Orca said:"; said "$mark"
   fail "Orca did not say that the details are complete"
