@@ -12,8 +12,8 @@ settings="$e2e_home/.Kalvento"
 # A German keyboard, so that xdotool types the ö with a key of its own.
 # Without one it maps a spare key to the letter and back again at once, and
 # a busy program may read that key after the map was taken back: the letter
-# is lost. The display may be lent to another test next: its keyboard comes
-# back at exit.
+# is lost. Another test may take the display next: its keyboard comes back
+# at exit.
 keyboard=$(setxkbmap -query | awk '/^layout:/ { print $2 }')
 trap 'setxkbmap "${keyboard:-us}" 2>/dev/null || true; e2e_cleanup' EXIT
 setxkbmap de

@@ -3,13 +3,17 @@
 // ends with it.
 #include <gio/gio.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <gtkmm.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -19,13 +23,43 @@
 
 namespace {
 
-// The display ctest lent this test from the pool scripts/run-tests started
-// ("id:NUMBER,slots:1"); it wins over DISPLAY.
-std::optional<std::string> lentDisplay() {
-  const char* lent = std::getenv("CTEST_RESOURCE_GROUP_0_DISPLAYS");
-  if (!lent || std::string(lent).rfind("id:", 0) != 0) return std::nullopt;
-  const std::string value(lent + 3);
-  return ":" + value.substr(0, value.find(','));
+// Holds an flock on the file until the process ends. The descriptor closes
+// on exec: nothing the test starts keeps it.
+bool holdLock(const std::filesystem::path& file, int operation) {
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  if (flock(fd, operation) == 0) return true;
+  close(fd);
+  return false;
+}
+
+// A test that serves on the loopback build's ports holds them alone, so
+// that no program of that build another test runs meets its server
+// (tests/CMakeLists.txt).
+void holdLoopbackPorts() {
+#ifdef KALVENTO_SERVES_ON_PORTS_OF
+  holdLock(KALVENTO_SERVES_ON_PORTS_OF, LOCK_EX);
+#endif
+}
+
+// A display of the pool scripts/run-tests started that no other test holds
+// ("displayN" files holding the server's number); it wins over DISPLAY.
+std::optional<std::string> displayFromPool() {
+  const char* pool = std::getenv("KALVENTO_DISPLAY_POOL");
+  if (!pool) return std::nullopt;
+  for (;;) {
+    std::error_code error;
+    for (const auto& server : std::filesystem::directory_iterator(pool, error)) {
+      if (server.path().filename().string().rfind("display", 0) != 0) continue;
+      if (!holdLock(server.path(), LOCK_EX | LOCK_NB)) continue;
+      std::ifstream file(server.path());
+      std::string number;
+      file >> number;
+      return ":" + number;
+    }
+    if (error) return std::nullopt;  // the run that started the pool has ended
+    usleep(100000);
+  }
 }
 
 // An Xvfb of the process's own when it has no display; the server picks a
@@ -73,11 +107,12 @@ int main(int argc, char** argv) {
   // gone: the accessibility bus and registry a bus activates, web processes.
   testing_env::becomeSubreaper();
   testing_env::isolateHome();
-  if (const auto display = lentDisplay())
+  holdLoopbackPorts();
+  if (const auto display = displayFromPool())
     setenv("DISPLAY", display->c_str(), 1);
   else if (!std::getenv("DISPLAY"))
     startOwnDisplay();
-  // A display lent from the pool has served other tests.
+  // A display of the pool has served other tests.
   testing_env::resetDisplay();
   // The application, the programs the tests start and their web processes
   // meet on this bus only: tests running side by side never hand their

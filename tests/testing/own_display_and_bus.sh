@@ -1,16 +1,35 @@
-# Sourced first by the test scripts that drive windows. Takes the display
-# ctest lent the test from the pool of scripts/run-tests (else keeps
-# DISPLAY), and runs the script again on a session bus of its own: the
+# Sourced first by the test scripts that drive windows. Shares the loopback
+# ports with the other scripts that run the loopback build
+# (KALVENTO_SHARED_PORTS_FILE; a test serving there holds them alone), takes
+# a display of the pool of scripts/run-tests that no other test holds (else
+# keeps DISPLAY), and runs the script again on a session bus of its own: the
 # program is a unique application, so on a shared bus a start would hand over
 # to another test's program, and the accessibility bus would be shared too.
 # What the bus starts gets a temporary HOME and runtime folder, never yours,
 # and ends with the script: the process guard (KALVENTO_PROCESS_GUARD, set by
 # ctest) ends whatever the bus activated or the script left running.
 
-if [ -n "${CTEST_RESOURCE_GROUP_0_DISPLAYS:-}" ]; then  # "id:NUMBER,slots:1"
-  _lent=${CTEST_RESOURCE_GROUP_0_DISPLAYS#id:}
-  export DISPLAY=":${_lent%%,*}"
-  unset _lent
+# Both are flocks on descriptors that everything the script starts inherits:
+# they are let go once the script and all it left behind have ended.
+if [ -z "${KALVENTO_OWN_BUS:-}" ]; then
+  if [ -n "${KALVENTO_SHARED_PORTS_FILE:-}" ]; then
+    exec {_ports}<"$KALVENTO_SHARED_PORTS_FILE"
+    flock -s "$_ports"
+  fi
+  while [ -n "${KALVENTO_DISPLAY_POOL:-}" ]; do
+    for _server in "$KALVENTO_DISPLAY_POOL"/display*; do
+      [ -f "$_server" ] || break 2  # the run that started the pool has ended
+      exec {_held}<"$_server"
+      if flock -n "$_held"; then
+        DISPLAY=":$(head -n 1 "$_server")"
+        export DISPLAY
+        break 2
+      fi
+      exec {_held}<&-
+    done
+    sleep 0.1
+  done
+  unset _server
 fi
 [ -n "${DISPLAY:-}" ] || { echo "no display: run under scripts/with-display" >&2; exit 1; }
 

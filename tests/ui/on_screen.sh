@@ -45,8 +45,8 @@ for _ in $(seq 1 200); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox is not ready"; exit 1; }
 
-# Not a display of ctest's pool: this one has the screen's size.
-unset CTEST_RESOURCE_GROUP_COUNT CTEST_RESOURCE_GROUP_0 CTEST_RESOURCE_GROUP_0_DISPLAYS
+# Not a display of the run's pool: this one has the screen's size.
+unset KALVENTO_DISPLAY_POOL
 status=0
 "$@" || status=$?
 exit "$status"
