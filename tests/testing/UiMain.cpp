@@ -1,9 +1,9 @@
 // Test entry for the windows: a fresh HOME, a display and a session bus of
 // the process's own, and an initialised gtkmm. Everything the test started
 // ends with it.
+#include <fcntl.h>
 #include <gio/gio.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <gtkmm.h>
 #include <signal.h>
 #include <sys/file.h>
