@@ -54,6 +54,8 @@ std::string join(const Parts&... parts) {
   X(Language, langHTMLClipboard, "HTML code copied to clipboard", \
     "HTML-Code in die Zwischenablage kopiert") \
   X(Language, langHTMLCopied, "HTML copied", "HTML kopiert") \
+  X(Language, langLinkHTMLClipboard, "HTML code of the disclaimer link copied to clipboard", \
+    "HTML-Code des Links zum Haftungsausschluss in die Zwischenablage kopiert") \
   X(Language, langBGColor, "Background color", "Hintergrundfarbe") \
   X(Language, langTextColor, "Text color", "Textfarbe") \
   X(Language, langLinkColor, "Color for links", "Farbe für Links") \

@@ -30,6 +30,8 @@ std::string langHTMLClipboard(std::string_view code = {});
 // After a copy of the imprint: "HTML copied", then "; " and what the law
 // still asks for, or that every mandatory detail is given.
 std::string langHTMLCopied(std::string_view code = {});
+// After a copy of the disclaimer link's HTML.
+std::string langLinkHTMLClipboard(std::string_view code = {});
 std::string langBGColor(std::string_view code = {});
 std::string langTextColor(std::string_view code = {});
 std::string langLinkColor(std::string_view code = {});

@@ -2,9 +2,12 @@
 
 #include <glib.h>
 
+#include <algorithm>
+
 #include "i18n/ImprintTemplateTexts.h"
 #include "imprint/CompanyDetailLines.h"
 #include "imprint/EmptyFields.h"
+#include "imprint/FieldMarkup.h"
 #include "imprint/HtmlLink.h"
 #include "imprint/Templates.h"
 
@@ -42,10 +45,30 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
   text = std::move(result);
 }
 
+// A text the user typed, as the imprint shows it: its HTML in the copy, the
+// text a browser shows of that HTML in the preview.
+std::string published(std::string_view text, RenderMode mode) {
+  return mode == RenderMode::Copy ? fieldHtml(text) : fieldShownText(text);
+}
+
+// The company details' lines, each published as a typed text is (their own
+// wording holds nothing that HTML would read otherwise).
+std::string publishedLines(std::string_view lines, RenderMode mode) {
+  std::string result;
+  std::size_t start = 0;
+  while (start < lines.size()) {
+    const auto end = std::min(lines.find('\n', start), lines.size());
+    result.append(published(lines.substr(start, end - start), mode));
+    if (end < lines.size()) result += '\n';
+    start = end + 1;
+  }
+  return result;
+}
+
 // Names the privacy notice's address in the last sentence of the privacy
 // paragraph, the template's last line: searched from the end, so that a
-// field text holding the same words is left alone. In the HTML a web
-// address is a link.
+// field text holding the same words is left alone. A web address is shown
+// as it stands and is a link in the HTML; anything else is a typed text.
 void namePrivacyNotice(std::string& text, ImprintLanguage language, const std::string& address,
                        RenderMode mode) {
   if (address.empty()) return;
@@ -53,8 +76,9 @@ void namePrivacyNotice(std::string& text, ImprintLanguage language, const std::s
   const std::string plain = i18n::privacyNoticeReference(german, {});
   const auto at = text.rfind(plain);
   if (at == std::string::npos) return;
-  const std::string shown =
-      mode == RenderMode::Copy && isLinkableWebAddress(address) ? htmlLink(address) : address;
+  const std::string shown = !isLinkableWebAddress(address) ? published(address, mode)
+                            : mode == RenderMode::Copy     ? htmlLink(address)
+                                                           : address;
   text.replace(at, plain.size(), i18n::privacyNoticeReference(german, shown));
 }
 
@@ -85,8 +109,16 @@ std::string renderImprint(const ImprintTemplate& templ, const FieldTexts& fields
   return renderImprint(templ, fields, CompanyDetailTexts{}, mode);
 }
 
-std::string renderImprint(const ImprintTemplate& templ, const FieldTexts& fields,
-                          const CompanyDetailTexts& details, RenderMode mode) {
+std::string renderImprint(const ImprintTemplate& templ, const FieldTexts& typedFields,
+                          const CompanyDetailTexts& typedDetails, RenderMode mode) {
+  // What was typed is published without its control characters: a pasted
+  // line break is a space, in the preview too.
+  FieldTexts fields;
+  for (std::size_t i = 0; i < kFieldCount; ++i)
+    fields[i] = withoutControlCharacters(typedFields[i]);
+  CompanyDetailTexts details;
+  for (std::size_t i = 0; i < kCompanyDetailCount; ++i)
+    details[i] = withoutControlCharacters(typedDetails[i]);
   // The published HTML leaves empty fields out; the preview shows their
   // placeholders, so that the user sees what is missing.
   std::size_t detailsAt = endOfHostingLine(templ.text);
@@ -105,11 +137,11 @@ std::string renderImprint(const ImprintTemplate& templ, const FieldTexts& fields
       else if (!text.empty())
         replaceFirst(result, placeholder, obfuscateAddress(text), detailsAt);
     } else if (!text.empty()) {
-      replaceFirst(result, placeholder, text, detailsAt);
+      replaceFirst(result, placeholder, published(text, mode), detailsAt);
     }
   }
   namePrivacyNotice(result, templ.language, details[PrivacyUrl], mode);
-  result.insert(detailsAt, companyDetailLines(details, templ.language));
+  result.insert(detailsAt, publishedLines(companyDetailLines(details, templ.language), mode));
   if (mode == RenderMode::Copy) replaceAll(result, "\n", "<br>");
   return result;
 }

@@ -19,15 +19,18 @@ enum class RenderMode {
 // the result so far, in the record's order. In preview mode an empty field
 // leaves its placeholder, except the e-mail's, which is always replaced, by
 // an empty text too. In copy mode an empty field is left out of the HTML
-// (templateWithoutEmptyFields). Field texts are inserted as they are.
+// (templateWithoutEmptyFields). Field texts go in without their control
+// characters, in copy mode as HTML that keeps only their inline formatting
+// and in preview mode as the text a browser shows of it (imprint/FieldMarkup);
+// the e-mail address as typed, in copy mode as character references.
 std::string renderImprint(const ImprintTemplate& templ, const FieldTexts& fields, RenderMode mode);
 
 // The same, with a line for each non-empty company detail after the
 // template's hosting line (the line holding "#HOSTER#"; at the end when there
 // is none), and the privacy notice's address, when given, named in the
 // privacy paragraph (in copy mode as a link, when it is an http or https
-// address). Their texts go in as they are and take no part in the
-// placeholder replacement. With all details empty the result is exactly
+// address). Their texts go in as the fields' texts do and take no part in
+// the placeholder replacement. With all details empty the result is exactly
 // the one above.
 std::string renderImprint(const ImprintTemplate& templ, const FieldTexts& fields,
                           const CompanyDetailTexts& details, RenderMode mode);

@@ -25,7 +25,8 @@ e2e_click "$window" 200 $((menu + 75))   # the company field
 xdotool type --delay 20 "Acme & Söhne"
 sleep 0.3
 e2e_copy_german_imprint
-[[ "$html" == *"<br>Acme & Söhne<br>"* ]] || fail "the typed company is missing: $html"
+# The "&" is published as the text it is; the settings file keeps what was typed.
+[[ "$html" == *"<br>Acme &amp; Söhne<br>"* ]] || fail "the typed company is missing: $html"
 grep -qx "impCompany=Acme & Söhne" "$settings" || fail "company not saved: $(cat "$settings")"
 [ "$(wc -l < "$settings")" -eq "$e2e_records" ] || fail "not $e2e_records records"
 e2e_stop

@@ -118,9 +118,8 @@ TEST(CompanyDetailsRendering, EachGivenDetailAddsItsLineAfterTheHostingLine) {
        "\nRepresented by: A\nRegister court: B · Register number: C"
        "\nVAT identification number according to § 27a UStG: DE1"
        "\nSupervisory authority: E\nResponsible for content under § 18 (2) MStV: F"},
-      {"markup and placeholders kept as typed",
-       with({{imprint::Representatives, "<b>Erika</b> & #CITY#"}}),
-       "\nVertreten durch: <b>Erika</b> & #CITY#", "\nRepresented by: <b>Erika</b> & #CITY#"},
+      {"placeholders kept as typed", with({{imprint::Representatives, "Erika #CITY#"}}),
+       "\nVertreten durch: Erika #CITY#", "\nRepresented by: Erika #CITY#"},
   };
   for (const auto& c : cases) {
     for (const auto& language : kLanguages) {

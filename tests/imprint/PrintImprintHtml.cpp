@@ -1,15 +1,27 @@
-// Prints the HTML Kalvento copies for a provider with every detail given, in
-// German and English, one imprint a line: what the WordPress test feeds to
-// WordPress's own filter.
+// The imprints the WordPress test feeds to WordPress's own filter: a
+// provider with every detail given, and a record of what users type that
+// HTML would read otherwise (testing_imprint::typedTextsRecord), each in
+// German and English.
+//   print_imprint_html                        the copied HTML, one imprint a line
+//   print_imprint_html --reads-as-preview N   exits 0 when the HTML on standard
+//       input reads on a page as imprint N's preview (N counted from 0), else
+//       prints both and exits 1
 #include <iostream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "imprint/PageText.h"
 #include "imprint/Rendering.h"
 #include "imprint/Templates.h"
 #include "imprint/TypicalRecord.h"
 
 using testing_imprint::with;
 
-int main() {
+namespace {
+
+testing_imprint::TypedRecord fullProvider() {
   imprint::FieldTexts fields = testing_imprint::typicalRecord();
   fields[imprint::Company] = "Muster & Partner Rechtsanwälte";
   fields[imprint::Email] = "kanzlei@müller-partner.de";
@@ -31,7 +43,34 @@ int main() {
             {imprint::InsuranceScope, "Europäische Union"},
             {imprint::Disputes, "none"},
             {imprint::PrivacyUrl, "https://example.com/datenschutz?lang=de&v=2"}});
-  for (const auto language : {imprint::ImprintLanguage::German, imprint::ImprintLanguage::English})
-    std::cout << imprint::renderImprint(language, fields, details, imprint::RenderMode::Copy)
-              << '\n';
+  return {fields, details};
+}
+
+std::string render(std::size_t imprint, imprint::RenderMode mode) {
+  const testing_imprint::TypedRecord record =
+      imprint / 2 == 0 ? fullProvider() : testing_imprint::typedTextsRecord();
+  const auto language =
+      imprint % 2 == 0 ? imprint::ImprintLanguage::German : imprint::ImprintLanguage::English;
+  return imprint::renderImprint(language, record.fields, record.details, mode);
+}
+
+constexpr std::size_t kImprints = 4;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "--reads-as-preview") {
+    const std::size_t imprint = std::stoul(argv[2]);
+    if (imprint >= kImprints) return 2;
+    const std::string html(std::istreambuf_iterator<char>(std::cin), {});
+    const std::string page = testing_imprint::asLaidOut(testing_imprint::readPage(html).text);
+    const std::string preview =
+        testing_imprint::asLaidOut(render(imprint, imprint::RenderMode::Preview));
+    if (page == preview) return 0;
+    std::cout << "The preview:\n" << preview << "\n\nThe page:\n" << page << '\n';
+    return 1;
+  }
+  if (argc != 1) return 2;
+  for (std::size_t imprint = 0; imprint < kImprints; ++imprint)
+    std::cout << render(imprint, imprint::RenderMode::Copy) << '\n';
 }

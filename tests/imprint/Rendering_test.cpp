@@ -43,7 +43,7 @@ struct LineCase {
   std::string expectedPiece;
 };
 
-TEST(Rendering, PlacesFieldTextsAsTheyAre) {
+TEST(Rendering, PlacesFieldTextsAsPublished) {
   const LineCase cases[] = {
       {"mail obfuscated", with({{imprint::Email, "abc"}}), RenderMode::Copy,
        "<br>Mail: &#97;&#98;&#99;<br>"},
@@ -55,8 +55,10 @@ TEST(Rendering, PlacesFieldTextsAsTheyAre) {
        "Mail: &#128512;<br>"},
       {"first name alone", with({{imprint::FirstName, "Max"}}), RenderMode::Preview,
        "\nMax #FULLNAME#\n"},
-      {"markup kept", with({{imprint::Company, "<b>Acme</b> & Co"}}), RenderMode::Copy,
-       "<br><b>Acme</b> & Co<br>"},
+      {"formatting kept, a lone & as text", with({{imprint::Company, "<b>Acme</b> & Co"}}),
+       RenderMode::Copy, "<br><b>Acme</b> &amp; Co<br>"},
+      {"the preview shows what the page shows", with({{imprint::Company, "<b>Acme</b> &amp; Co"}}),
+       RenderMode::Preview, "\nAcme & Co\n"},
       {"placeholder in a field",
        with({{imprint::Company, "#CITY# GmbH"}, {imprint::City, "Berlin"}}), RenderMode::Preview,
        "\nBerlin GmbH\n#FIRSTNAME# #FULLNAME#\n#STREET#\t\n#ZIP# #CITY#\n"},

@@ -1,5 +1,6 @@
-// A filled-in contact record, and contact fields or company details made by
-// name, for the rendering tests.
+// A filled-in contact record, one holding what users type that HTML would
+// read otherwise, and contact fields or company details made by name, for
+// the rendering tests.
 #pragma once
 
 #include <initializer_list>
@@ -25,6 +26,37 @@ inline imprint::FieldTexts typicalRecord() {
   fields[imprint::Consulting] = "Webberatung KG";
   fields[imprint::Hosting] = "Hosting AG";
   return fields;
+}
+
+// Each text of a user that a browser or WordPress would take for markup,
+// an unsafe one, a control character, and inline formatting, spread over
+// the contact fields and the company details.
+struct TypedRecord {
+  imprint::FieldTexts fields;
+  imprint::CompanyDetailTexts details;
+};
+
+inline TypedRecord typedTextsRecord() {
+  TypedRecord record;
+  auto& fields = record.fields;
+  fields[imprint::Company] = "<b>Müller</b> & Söhne";
+  fields[imprint::FirstName] = "Erika &amp; Max";
+  fields[imprint::LastName] = "Mustermann <script>alert(1)</script>";
+  fields[imprint::Street] = "Musterstraße 12 <img src=x onerror=alert(1)>";
+  fields[imprint::ZIP] = "12345";
+  fields[imprint::City] = "Musterstadt <svg onload=alert(1)>";
+  fields[imprint::Country] = "a < b";
+  fields[imprint::Phone] = "+49 30 1\r\n+49 30 2\x01";
+  fields[imprint::Email] = "info@acme.example";
+  fields[imprint::Consulting] = "Beratung <beratung@acme.example>";
+  fields[imprint::Hosting] = "Host AG & Co <!--";
+  auto& details = record.details;
+  details[imprint::Representatives] = "<i>Erika</i> &";
+  details[imprint::Disputes] = "board";
+  details[imprint::DisputeBoard] = "Schlichtungsstelle, <https://schlichtung.example/>";
+  details[imprint::Responsible] = "<a href=\"javascript:alert(1)\">Max</a>";
+  details[imprint::PrivacyUrl] = "Datenschutz <https://acme.example/datenschutz>";
+  return record;
 }
 
 inline imprint::FieldTexts with(

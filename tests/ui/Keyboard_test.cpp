@@ -183,13 +183,13 @@ TEST_F(KeyboardTest, TheCopyIconCopiesOnReturnAndTheInfoLineAppearsAsANotificati
             Language::langCopyHTMLtoClipboardHT());
   EXPECT_TRUE(pressKey(window->cvClipboard, GDK_KEY_Return));
   EXPECT_EQ(clipboardText(), window->taHTML.get_buffer()->get_text());
-  EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
+  EXPECT_EQ(window->InfoLine.get_text(), Language::langLinkHTMLClipboard());
   EXPECT_EQ(atk_object_get_role(info), ATK_ROLE_NOTIFICATION);
   EXPECT_EQ(atk_object_get_role(window->cvInfoLine.get_accessible()->gobj()), ATK_ROLE_STATUSBAR);
   // The same message again is heard again; the line's clearing is not.
   EXPECT_TRUE(pressKey(window->cvClipboard, GDK_KEY_Return));
   window->TimerInfoLine_Action();
-  EXPECT_EQ(appeared, std::vector<std::string>(2, Language::langHTMLClipboard()));
+  EXPECT_EQ(appeared, std::vector<std::string>(2, Language::langLinkHTMLClipboard()));
   g_signal_handler_disconnect(info, listener);
 }
 

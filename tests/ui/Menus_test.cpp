@@ -160,22 +160,42 @@ TEST_F(MenusTest, ReportAndFeatureMailsStartFromTheMenu) {
   EXPECT_NE(opener.opened[1].find("Feature%20Request"), std::string::npos);
 }
 
-TEST_F(MenusTest, CopyHtmlPutsTheImprintOnTheClipboard) {
-  // The menu item, and the button beside the language switch.
+TEST_F(MenusTest, CopyHtmlCopiesWhatTheTabInFrontIsAbout) {
+  // The menu item, its shortcut typed, and the button beside the language
+  // switch: the imprint on the Imprint and Company details tabs, the link
+  // snippet on the Disclaimer tab, as HTML and as its source.
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"menu", [this] { choose("MnuCopyHTML"); }},
+      {"Ctrl+Shift+C", [this] { type("ctrl+shift+c"); }},
       {"button", [this] { window->CopyHTMLButton.clicked(); }},
   };
-  for (const auto& [way, copy] : ways) {
-    window->tfCompany.set_text(std::string("Acme ") + way);
-    Gtk::Clipboard::get()->set_text("before");
-    window->TimerInfoLine_Action();
-    copy();
-    EXPECT_EQ(clipboardText(), window->HTMLString) << way;
-    EXPECT_NE(window->HTMLString.find(std::string("<br>Acme ") + way + "<br>"), std::string::npos);
-    EXPECT_TRUE(std::string(window->InfoLine.get_text())
-                    .starts_with("HTML copied; still missing for the provider: "))
-        << way << ": " << window->InfoLine.get_text();
+  const std::string snippet = window->taHTML.get_buffer()->get_text();
+  ASSERT_TRUE(snippet.starts_with("<a href=")) << snippet;
+  for (const int tab : {0, 1, 2}) {
+    window->TabPanel1.set_current_page(tab);  // the Imprint tab copies as it comes to the front
+    pumpFor(30);
+    for (const auto& [way, copy] : ways) {
+      if (tab != 0 && std::string_view(way) == "button") continue;  // on the Imprint tab only
+      SCOPED_TRACE(std::string(way) + " on tab " + std::to_string(tab));
+      window->tfCompany.set_text(std::string("Acme ") + way);
+      Gtk::Clipboard::get()->set_text("before");
+      window->TimerInfoLine_Action();
+      copy();
+      const std::string info = window->InfoLine.get_text();
+      if (tab == 1) {
+        EXPECT_EQ(clipboardText(), snippet);
+        EXPECT_TRUE(Gtk::Clipboard::get()
+                        ->wait_for_contents("text/html")
+                        .get_data_as_string()
+                        .ends_with(snippet));
+        EXPECT_EQ(info, Language::langLinkHTMLClipboard());
+        continue;
+      }
+      EXPECT_EQ(clipboardText(), window->HTMLString);
+      EXPECT_NE(window->HTMLString.find(std::string("<br>Acme ") + way + "<br>"), std::string::npos)
+          << window->HTMLString;
+      EXPECT_TRUE(info.starts_with("HTML copied; still missing for the provider: ")) << info;
+    }
   }
   EXPECT_EQ(window->CopyHTMLButton.get_label(), Language::langCopyHTML());
 }

@@ -2,6 +2,7 @@
 // icon and the browser button, driven through real GTK events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -244,18 +245,25 @@ TEST_F(DisclaimerTabTest, IFrameOptionShowsTheNameAndAddsTheTarget) {
   EXPECT_EQ(window->iFramename.get_text(), "Side") << "hiding keeps the name";
 }
 
-TEST_F(DisclaimerTabTest, CopyIconPutsTheSnippetOnTheClipboard) {
+TEST_F(DisclaimerTabTest, CopyIconPutsTheSnippetOnTheClipboardAsHtmlAndAsText) {
   Gtk::Clipboard::get()->set_text("something else");
   EXPECT_FALSE(click(window->cvClipboard));
   EXPECT_EQ(clipboardText(), textLink(kInitialAddress));
-  EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
+  EXPECT_EQ(window->InfoLine.get_text(), Language::langLinkHTMLClipboard());
+  // A rich editor pastes a working link: the same HTML, offered as text/html.
+  const std::vector<Glib::ustring> targets = Gtk::Clipboard::get()->wait_for_targets();
+  for (const char* target : {"text/html", "text/plain", "UTF8_STRING"})
+    EXPECT_NE(std::find(targets.begin(), targets.end(), target), targets.end()) << target;
+  const std::string rich =
+      Gtk::Clipboard::get()->wait_for_contents("text/html").get_data_as_string();
+  EXPECT_TRUE(rich.ends_with(textLink(kInitialAddress))) << rich;
 
   // An empty snippet replaces the clipboard all the same.
   window->taHTML.get_buffer()->set_text("");
   window->InfoLine.set_text("");
   click(window->cvClipboard);
   EXPECT_EQ(clipboardText(), "");
-  EXPECT_EQ(window->InfoLine.get_text(), Language::langHTMLClipboard());
+  EXPECT_EQ(window->InfoLine.get_text(), Language::langLinkHTMLClipboard());
 }
 
 TEST_F(DisclaimerTabTest, BrowserButtonOpensTheAddressOnlyWhenThereIsOne) {

@@ -169,6 +169,8 @@ class Window1 : public Gtk::ApplicationWindow,
   void tfURL_Open();
   void PushButton1_Open();
   bool cvClipboard_MouseDown();
+  // The link snippet to the clipboard, as HTML and as its source; the info line says so.
+  void copyLinkSnippet();
   bool Canvas1_Paint(const Cairo::RefPtr<Cairo::Context>& cr);
   bool cvLinkStyleBackground_Paint(const Cairo::RefPtr<Cairo::Context>& cr);
   void showSamplesOnPageColour();
@@ -217,6 +219,8 @@ class Window1 : public Gtk::ApplicationWindow,
 
   // The window's own menu handlers (the application owns the rest,
   // ui/commands/ApplicationCommands); each returns true when it handled the command.
+  // Copy HTML copies what the tab in front is about: the link snippet on the
+  // Disclaimer tab, the imprint on the others.
   bool MnuCopyHTML();
 
   // ---- Update check (Window1Update.cpp) ----

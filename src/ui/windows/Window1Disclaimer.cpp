@@ -10,6 +10,7 @@
 #include "i18n/Language.h"
 #include "imprint/Module1.h"
 #include "platform/AddressOpener.h"
+#include "ui/controls/HtmlClipboard.h"
 #include "ui/controls/SinglePress.h"
 #include "ui/controls/StyleTile.h"
 #include "ui/controls/StyleTilePainter.h"
@@ -296,9 +297,15 @@ void Window1::tfURL_Open() {
 void Window1::PushButton1_Open() { disclaimerPage_.useLinuxRect(PushButton1); }
 
 bool Window1::cvClipboard_MouseDown() {
-  Gtk::Clipboard::get()->set_text(taHTML.get_buffer()->get_text());
-  Module1::ShowInfoLine(Language::langHTMLClipboard());
+  copyLinkSnippet();
   return false;
+}
+
+void Window1::copyLinkSnippet() {
+  // As text/html too, so that a rich editor pastes a working link; a code
+  // field takes the plain text.
+  ui::copyHtmlToClipboard(taHTML.get_buffer()->get_text());
+  Module1::ShowInfoLine(Language::langLinkHTMLClipboard());
 }
 
 bool Window1::Canvas1_Paint(const Cairo::RefPtr<Cairo::Context>& cr) {

@@ -47,6 +47,9 @@ void Window1::RemoveMenuItems() {
 }
 
 bool Window1::MnuCopyHTML() {
-  ReplaceHTML(true);
+  if (TabPanel1.get_current_page() == 1)
+    copyLinkSnippet();
+  else
+    ReplaceHTML(true);
   return true;
 }
