@@ -174,7 +174,7 @@ TEST_F(MenusTest, CopyHtmlPutsTheImprintOnTheClipboard) {
     EXPECT_EQ(clipboardText(), window->HTMLString) << way;
     EXPECT_NE(window->HTMLString.find(std::string("<br>Acme ") + way + "<br>"), std::string::npos);
     EXPECT_TRUE(std::string(window->InfoLine.get_text())
-                    .starts_with("HTML copied; still missing for the provider: "))
+                    .starts_with("HTML copied; still missing for a sole trader: "))
         << way << ": " << window->InfoLine.get_text();
   }
   EXPECT_EQ(window->CopyHTMLButton.get_label(), Language::langCopyHTML());
