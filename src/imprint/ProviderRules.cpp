@@ -36,16 +36,27 @@ std::string_view storedForm(std::string_view legalForm) {
   return form ? form->stored : legalForm;
 }
 
+// True when the details speak of a company or a register entry: those who
+// represent it, or a register.
+bool companyDetailsGiven(const CompanyDetailTexts& details) {
+  for (CompanyDetail detail : {Representatives, RegisterType, RegisterCourt, RegisterNumber})
+    if (!details[detail].empty()) return true;
+  return false;
+}
+
 // The form the provider has: the one chosen or typed; without one, the
 // company form its name ends in ("Muster GmbH"); a trading name in no form
-// is a sole trader's, who has no form to state (a sole trader in the
-// commercial register is an e. K.). Null for a person's name alone, or for
-// a typed form the table does not know.
+// is a sole trader's without register entry, who has no form to state (one
+// in the commercial register is an e. K.). A name without a form whose
+// details speak of representatives or a register is a company's or a
+// registered merchant's, which must state its form: that reading leaves no
+// form unsaid. Null for a person's name alone, for such a company, or for a
+// typed form the table does not know.
 const LegalFormEntry* providerForm(const FieldTexts& fields, const CompanyDetailTexts& details) {
   if (!details[LegalForm].empty()) return findLegalForm(details[LegalForm]);
   if (fields[Company].empty()) return nullptr;
   if (const LegalFormEntry* ending = legalFormEndingName(fields[Company])) return ending;
-  return findLegalForm(kSoleTrader);
+  return companyDetailsGiven(details) ? nullptr : findLegalForm(kSoleTrader);
 }
 
 const Profession* professionGiven(const CompanyDetailTexts& details) {
@@ -68,10 +79,11 @@ Duty providerDuty(const FieldTexts& fields, const CompanyDetailTexts& details) {
     duty.english = form->englishProvider;
   }
   // A form the table does not know is a company's, since a person's forms
-  // are all in it.
-  const Holder holder = form                          ? form->holder
-                        : !details[LegalForm].empty() ? Holder::Organisation
-                                                      : Holder::Person;
+  // are all in it; so is a name without a form that providerForm left open.
+  const bool formUnsaid = !form && details[LegalForm].empty() && !fields[Company].empty();
+  const Holder holder = form                                        ? form->holder
+                        : !details[LegalForm].empty() || formUnsaid ? Holder::Organisation
+                                                                    : Holder::Person;
   switch (holder) {
     case Holder::Organisation:
       required.fields = {Company};
@@ -85,6 +97,7 @@ Duty providerDuty(const FieldTexts& fields, const CompanyDetailTexts& details) {
   }
   required.fields.insert(required.fields.end(), {Street, ZIP, City});
   if (imprintLaw(details) == ImprintLaw::BusinessSite) required.fields.push_back(Email);
+  if (formUnsaid) required.details.push_back(LegalForm);
   // Those who represent a legal person (§ 5 (1) Nr. 1 DDG). The text names
   // legal persons alone; whether a partnership (OHG, KG, GbR, PartG) must
   // name its representing partners is disputed: they are asked for, the

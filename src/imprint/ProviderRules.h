@@ -45,7 +45,8 @@ struct MissingItems {
 
 // For the contact fields and details given: the provider first, named by its
 // legal form ("the provider" without a known one; a trading name without a
-// form is a sole trader's), then each further duty that applies, each with
+// form is a sole trader's, unless representatives or a register are given,
+// when the form is asked for), then each further duty that applies, each with
 // the mandatory items still empty; only those with something missing.
 // Optional fields are never named. `code` is the program's language ("de",
 // "en"; empty means the desktop language).
