@@ -5,6 +5,7 @@
 
 #include "i18n/Language.h"
 #include "imprint/Labels.h"
+#include "imprint/LegalForms.h"
 #include "imprint/Module1.h"
 #include "imprint/ProviderRules.h"
 #include "testing/ShownNotifications.h"
@@ -261,6 +262,15 @@ TEST_F(CompanyDetailsTest, DetailsThatDoNotApplyAreShutAndTheHelpLinesFollowTheP
   EXPECT_EQ(previewText().find("5.000 EUR"), std::string::npos) << previewText();
   EXPECT_EQ(field(imprint::ShareCapital).get_text(), "5.000 EUR") << "kept, not published";
 
+  // Whole for every form, the longest provider's name included.
+  for (const imprint::LegalFormEntry& entry : imprint::legalForms()) {
+    form.set_text(std::string(entry.stored));
+    pumpFor(10);
+    for (imprint::CompanyDetail detail : capitalDetails) {
+      Gtk::Label& help = window->companyTab.helpLines[detail];
+      EXPECT_FALSE(pango_layout_is_ellipsized(help.get_layout()->gobj())) << help.get_text();
+    }
+  }
   form.set_text("GmbH");
   for (imprint::CompanyDetail detail : capitalDetails)
     EXPECT_TRUE(window->companyTab.detailControl(detail).get_sensitive());
