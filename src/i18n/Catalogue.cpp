@@ -213,6 +213,10 @@ std::string join(const Parts&... parts) {
   X(Language, langInLiquidation, "In liquidation", "In Liquidation") \
   X(Language, langRegisterType, "Register", "Register") \
   X(Language, langShareCapital, "Share capital", "Stamm- oder Grundkapital") \
+  X(Language, langContributionsPaidIn, "Every cash contribution paid in?", \
+    "Alle Bareinlagen eingezahlt?") \
+  X(Language, langPaidInAll, "Yes, all paid in", "Ja, alle eingezahlt") \
+  X(Language, langPaidInOutstanding, "No, some are outstanding", "Nein, Einlagen stehen aus") \
   X(Language, langOutstandingContributions, "Contributions not yet paid in (total)", \
     "Ausstehende Einlagen (Gesamtbetrag)") \
   X(Language, langBusinessId, "Business ID (W-IdNr.)", "Wirtschafts-IdNr.") \
@@ -234,8 +238,9 @@ std::string join(const Parts&... parts) {
     "Nimmt vor einer Schlichtungsstelle teil") \
   X(Language, langStillMissingFor, "still missing for {}: ", "für {} fehlt noch: ") \
   X(Language, langAlsoMissingFor, "for {}: ", "für {}: ") \
-  X(Language, langAllMandatoryGiven, "every mandatory detail is given", \
-    "alle Pflichtangaben sind vorhanden") \
+  X(Language, langAllMandatoryGivenFor, "for {}, every mandatory detail is given", \
+    "für {} sind alle Pflichtangaben vorhanden") \
+  X(Language, langRecommended, "Recommended: {}.", "Empfohlen: {}.") \
   X(Language, langBusinessIdCueText, "e.g. DE123456789-00001", "z. B. DE123456789-00001") \
   X(Language, langBusinessIdUnusual, \
     "This business ID looks unusual (e.g. DE123456789-00001); it is kept as typed.", \
@@ -325,10 +330,13 @@ std::string join(const Parts&... parts) {
     "Nur solange das Unternehmen abgewickelt wird") \
   X(Language, langHelpRepresentatives, "Managing directors or board, with full names", \
     "Geschäftsführung oder Vorstand, mit vollem Namen") \
-  X(Language, langHelpOutstandingContributions, "Optional: the total not yet paid in", \
-    "Freiwillig: der noch nicht eingezahlte Gesamtbetrag") \
+  X(Language, langHelpOutstandingContributions, "Mandatory if some cash contributions are unpaid", \
+    "Pflicht, wenn Bareinlagen noch ausstehen") \
+  X(Language, langHelpContributionsPaidIn, "If not, the outstanding total is mandatory", \
+    "Wenn nicht, ist der ausstehende Betrag Pflicht") \
   X(Language, langHelpShareCapital, "Optional; for a GmbH, UG or AG as in its articles", \
     "Freiwillig; bei GmbH, UG, AG laut Satzung") \
+  X(Language, langDoesNotApplyTo, "Does not apply to {}", "Entfällt für {}") \
   X(Language, langHelpRegisterType, "The register your business is entered in", \
     "Das Register, in dem Sie eingetragen sind") \
   X(Language, langHelpRegisterByForm, "Preset by the legal form", \
@@ -343,12 +351,25 @@ std::string join(const Parts&... parts) {
     "Vom Bundeszentralamt für Steuern (BZSt)") \
   X(Language, langHelpBusinessId, "Issued by the tax office (BZSt), if you have one", \
     "Vom Bundeszentralamt für Steuern, falls vorhanden") \
-  X(Language, langHelpSupervisoryAuthority, "Only if your business needs an official licence", \
-    "Nur bei einem erlaubnispflichtigen Gewerbe") \
+  X(Language, langHelpSupervisoryAuthority, "Only if your activity needs an official licence", \
+    "Nur wenn Ihre Tätigkeit eine Zulassung braucht") \
+  X(Language, langHelpAuthorityDoctor, "KV (contract doctors) or licensing authority", \
+    "KV (Vertragsarzt) oder Approbationsbehörde") \
+  X(Language, langHelpAuthorityDentist, "KZV (contract dentists) or licensing authority", \
+    "KZV (Vertragszahnarzt) oder Approbationsbehörde") \
+  X(Language, langHelpAuthorityPsychotherapist, "KV (contract practice) or licensing authority", \
+    "KV (Kassensitz) oder Approbationsbehörde") \
+  X(Language, langHelpAuthorityPharmacist, "The authority that granted the pharmacy licence", \
+    "Behörde, die die Apothekenerlaubnis erteilt hat") \
+  X(Language, langHelpAuthorityAlternativePractitioner, \
+    "The health office that granted your permit", \
+    "Das Gesundheitsamt, das die Erlaubnis erteilt hat") \
+  X(Language, langHelpAuthorityNotary, "The president of your Landgericht", \
+    "Präsident/in des Landgerichts Ihres Amtssitzes") \
   X(Language, langHelpResponsible, "Only for journalistic content, such as news or a blog", \
     "Nur bei journalistischen Inhalten, z. B. Blog") \
-  X(Language, langHelpPrivacyUrl, "The page of your website with its privacy notice", \
-    "Die Seite Ihrer Website mit der Datenschutzerklärung") \
+  X(Language, langHelpPrivacyUrl, "Recommended: the page with your privacy notice", \
+    "Empfohlen: Seite mit Ihrer Datenschutzerklärung") \
   X(Language, langHelpProfessionTitle, "Only for a regulated profession, e.g. lawyer", \
     "Nur bei reglementierten Berufen, z. B. Rechtsanwältin") \
   X(Language, langHelpProfessionState, "Where the title was conferred, e.g. Germany", \
@@ -363,6 +384,8 @@ std::string join(const Parts&... parts) {
     "Name und Anschrift des Versicherers") \
   X(Language, langHelpInsuranceScope, "Where the cover applies, e.g. European Union", \
     "Wo der Schutz gilt, z. B. Europäische Union") \
+  X(Language, langHelpInsuranceOffered, "Optional for health professions and notaries", \
+    "Freiwillig bei Heilberufen und Notaren") \
   X(Language, langHelpDisputes, "Only if you sell to consumers", \
     "Nur wenn Sie an Verbraucher verkaufen") \
   X(Language, langHelpDisputeBoard, "Only if you take part before a board", \

@@ -62,6 +62,10 @@ std::string langInLiquidation(std::string_view code = {});
 std::string langRegisterType(std::string_view code = {});
 std::string langShareCapital(std::string_view code = {});
 std::string langOutstandingContributions(std::string_view code = {});
+// Whether every cash contribution is paid in, and its two answers.
+std::string langContributionsPaidIn(std::string_view code = {});
+std::string langPaidInAll(std::string_view code = {});
+std::string langPaidInOutstanding(std::string_view code = {});
 std::string langBusinessId(std::string_view code = {});
 std::string langProfessionTitle(std::string_view code = {});
 std::string langProfessionState(std::string_view code = {});
@@ -79,8 +83,11 @@ std::string langDisputesBoard(std::string_view code = {});
 std::string langStillMissingFor(std::string_view code = {});
 // The same for each further kind after the first.
 std::string langAlsoMissingFor(std::string_view code = {});
-// After "HTML copied" when nothing the law asks for is missing.
-std::string langAllMandatoryGiven(std::string_view code = {});
+// After "HTML copied" when nothing the law asks for is missing: "for {},
+// every mandatory detail is given", the braces standing for the provider.
+std::string langAllMandatoryGivenFor(std::string_view code = {});
+// "Recommended: {}.", the braces standing for what is recommended.
+std::string langRecommended(std::string_view code = {});
 std::string langBusinessIdCueText(std::string_view code = {});
 std::string langBusinessIdUnusual(std::string_view code = {});
 std::string langVatIdUnusual(std::string_view code = {});
@@ -92,6 +99,9 @@ std::string langHelpInLiquidation(std::string_view code = {});
 std::string langHelpRepresentatives(std::string_view code = {});
 std::string langHelpShareCapital(std::string_view code = {});
 std::string langHelpOutstandingContributions(std::string_view code = {});
+std::string langHelpContributionsPaidIn(std::string_view code = {});
+// "Does not apply to {}", the braces standing for the kind of provider.
+std::string langDoesNotApplyTo(std::string_view code = {});
 std::string langHelpRegisterType(std::string_view code = {});
 // The register help line for a form that implies its register, and for one
 // that needs none.
@@ -102,6 +112,13 @@ std::string langHelpRegisterNumber(std::string_view code = {});
 std::string langHelpVatId(std::string_view code = {});
 std::string langHelpBusinessId(std::string_view code = {});
 std::string langHelpSupervisoryAuthority(std::string_view code = {});
+// Which authority supervises a licensed profession.
+std::string langHelpAuthorityDoctor(std::string_view code = {});
+std::string langHelpAuthorityDentist(std::string_view code = {});
+std::string langHelpAuthorityPsychotherapist(std::string_view code = {});
+std::string langHelpAuthorityPharmacist(std::string_view code = {});
+std::string langHelpAuthorityAlternativePractitioner(std::string_view code = {});
+std::string langHelpAuthorityNotary(std::string_view code = {});
 std::string langHelpResponsible(std::string_view code = {});
 std::string langHelpPrivacyUrl(std::string_view code = {});
 std::string langHelpProfessionTitle(std::string_view code = {});
@@ -111,6 +128,8 @@ std::string langHelpProfessionRules(std::string_view code = {});
 std::string langHelpProfessionRulesUrl(std::string_view code = {});
 std::string langHelpInsurer(std::string_view code = {});
 std::string langHelpInsuranceScope(std::string_view code = {});
+// Insurer and scope for those outside the DL-InfoV.
+std::string langHelpInsuranceOffered(std::string_view code = {});
 std::string langHelpDisputes(std::string_view code = {});
 std::string langHelpDisputeBoard(std::string_view code = {});
 

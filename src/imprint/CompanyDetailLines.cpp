@@ -144,9 +144,13 @@ std::string companyDetailLines(const CompanyDetailTexts& details, ImprintLanguag
   addLine(lines, isGermanVatId(details[VatId]) ? words.vatId : words.foreignVatId, details[VatId]);
   addLine(lines, Language::langSupervisoryAuthority(code), details[SupervisoryAuthority]);
   addLine(lines, Language::langResponsible(code), details[Responsible]);
-  addLine(lines, german ? germanCapitalName(details[LegalForm]) : words.shareCapital,
-          details[ShareCapital]);
-  addLine(lines, words.outstandingContributions, details[OutstandingContributions]);
+  // A form without a share capital publishes none (ProviderRules), nor an
+  // outstanding total once every contribution is paid in.
+  if (detailApplies(ShareCapital, details))
+    addLine(lines, german ? germanCapitalName(details[LegalForm]) : words.shareCapital,
+            details[ShareCapital]);
+  if (detailApplies(OutstandingContributions, details))
+    addLine(lines, words.outstandingContributions, details[OutstandingContributions]);
   addLine(lines, words.businessId, details[BusinessId]);
   addProfessionLines(lines, details, words, german);
   addLine(lines, words.insurer, details[Insurer]);

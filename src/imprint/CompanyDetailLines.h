@@ -13,7 +13,8 @@ namespace imprint {
 // One line for each non-empty detail, each preceded by a line feed, in this
 // order: representatives; the register line (the register named with court
 // and number, or court and number alone); VAT ID; supervisory authority; the
-// person responsible for the content; share capital; business ID; the
+// person responsible for the content; share capital and the contributions
+// not yet paid in, where they apply to the form; business ID; the
 // professional title with the conferring state; chamber; professional rules
 // and where to read them; insurer; its territorial scope; the consumer
 // disputes statement. Empty when all are empty. Worded in the language given.

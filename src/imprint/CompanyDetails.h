@@ -35,12 +35,16 @@ enum CompanyDetail : std::size_t {
   Disputes,              // consumer disputes: empty, "none" or "board"
   DisputeBoard,          // the board taken part before: name, address, website
   OutstandingContributions,  // the total of cash contributions not yet paid in
+  ContributionsPaidIn,       // every cash contribution paid in: empty, "all" or "outstanding"
 };
-inline constexpr std::size_t kCompanyDetailCount = 22;
+inline constexpr std::size_t kCompanyDetailCount = 23;
 
 // The values of the consumer-disputes choice.
 inline constexpr std::string_view kDisputesNone = "none";    // neither obliged nor willing
 inline constexpr std::string_view kDisputesBoard = "board";  // takes part before a board
+// The values of the question whether every cash contribution is paid in.
+inline constexpr std::string_view kPaidInAll = "all";
+inline constexpr std::string_view kPaidInOutstanding = "outstanding";
 // The value of the liquidation check box when it is ticked.
 inline constexpr std::string_view kTicked = "1";
 
@@ -52,7 +56,7 @@ inline constexpr std::array<std::string_view, kCompanyDetailCount> kCompanyDetai
     "impInLiquidation",        "impRegisterType",    "impShareCapital",   "impBusinessId",
     "impProfessionTitle",      "impProfessionState", "impChamber",        "impProfessionRules",
     "impProfessionRulesUrl",   "impInsurer",         "impInsuranceScope", "impDisputes",
-    "impDisputeBoard",         "impOutstandingContributions",
+    "impDisputeBoard",         "impOutstandingContributions", "impContributionsPaidIn",
 };
 
 using CompanyDetailTexts = std::array<std::string, kCompanyDetailCount>;

@@ -7,9 +7,7 @@ namespace imprint {
 
 std::string copiedMessage(const FieldTexts& fields, const CompanyDetailTexts& details,
                           std::string_view code) {
-  const std::string missing = missingSentence(missingItems(fields, details, code), code);
-  return Language::langHTMLCopied(code) + "; " +
-         (missing.empty() ? Language::langAllMandatoryGiven(code) : missing);
+  return Language::langHTMLCopied(code) + "; " + mandatoryStatus(fields, details, code);
 }
 
 }  // namespace imprint

@@ -37,6 +37,7 @@ constexpr LabelText kDetailLabels[kCompanyDetailCount] = {
     Language::langDisputes,
     Language::langDisputeBoard,
     Language::langOutstandingContributions,
+    Language::langContributionsPaidIn,
 };
 
 constexpr LabelText kDetailHelp[kCompanyDetailCount] = {
@@ -62,6 +63,7 @@ constexpr LabelText kDetailHelp[kCompanyDetailCount] = {
     Language::langHelpDisputes,
     Language::langHelpDisputeBoard,
     Language::langHelpOutstandingContributions,
+    Language::langHelpContributionsPaidIn,
 };
 
 }  // namespace

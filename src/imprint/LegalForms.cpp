@@ -19,15 +19,18 @@ constexpr std::string_view kCivilLaw = "Gesellschaftsregister";
 // settings files written by them keep their form. A sole trader or freelancer
 // is not in a register (a registered sole trader is an e. K.; the liberal
 // professions are not merchants), and the form of the three people is not
-// written after any name.
+// written after any name. Only the capital companies have a share capital
+// (§ 5 (1) GmbHG: Stammkapital, also of a UG under § 5a GmbHG; § 6 AktG:
+// Grundkapital), the one § 5 (1) Nr. 1 DDG speaks of; the partnerships, the
+// cooperative, the association and the people state none.
 const LegalFormEntry kForms[] = {
     {"GmbH", "Gesellschaft mit beschränkter Haftung", "Limited liability company", kCommercial,
-     Holder::Organisation, true, "eine GmbH", "a GmbH"},
+     Holder::Organisation, true, "eine GmbH", "a GmbH", "Stammkapital"},
     {"UG (haftungsbeschränkt)", "Unternehmergesellschaft (haftungsbeschränkt)",
      "Entrepreneurial company (limited liability)", kCommercial, Holder::Organisation, true,
-     "eine UG (haftungsbeschränkt)", "a UG (haftungsbeschränkt)"},
+     "eine UG (haftungsbeschränkt)", "a UG (haftungsbeschränkt)", "Stammkapital"},
     {"AG", "Aktiengesellschaft", "Stock corporation", kCommercial, Holder::Organisation, true,
-     "eine AG", "an AG"},
+     "eine AG", "an AG", "Grundkapital"},
     {"GmbH & Co. KG", "Kommanditgesellschaft mit einer GmbH als Komplementärin",
      "Limited partnership with a GmbH as general partner", kCommercial, Holder::Organisation, true,
      "eine GmbH & Co. KG", "a GmbH & Co. KG"},

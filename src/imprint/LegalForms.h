@@ -23,6 +23,9 @@ struct LegalFormEntry {
   bool writtenAfterName;             // the form is part of the company line: "Muster GmbH"
   std::string_view germanProvider;   // as the missing list names the provider: "eine GmbH"
   std::string_view englishProvider;  // "a GmbH"
+  // The German name of the capital it states, "Stammkapital", "Grundkapital";
+  // empty for a form that has no share capital, whose imprint states none.
+  std::string_view capitalName = {};
 };
 
 // Every form in the order the tab lists them: the companies, then the people.

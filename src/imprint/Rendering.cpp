@@ -9,6 +9,7 @@
 #include "imprint/EmptyFields.h"
 #include "imprint/FieldMarkup.h"
 #include "imprint/HtmlLink.h"
+#include "imprint/ProviderRules.h"
 #include "imprint/Templates.h"
 
 namespace imprint {
@@ -63,6 +64,15 @@ std::string publishedLines(std::string_view lines, RenderMode mode) {
     start = end + 1;
   }
   return result;
+}
+
+// A private person's site answers to § 18 (1) MStV, not to § 5 DDG: the
+// heading cites it. Done before the fields go in, so no field text is touched.
+void citeTheLawThatApplies(std::string& text, ImprintLanguage language,
+                           const CompanyDetailTexts& details, std::size_t& mark) {
+  if (imprintLaw(details) != ImprintLaw::PrivateSite) return;
+  const bool german = language == ImprintLanguage::German;
+  replaceFirst(text, i18n::imprintHeading(german, false), i18n::imprintHeading(german, true), mark);
 }
 
 // Names the privacy notice's address in the last sentence of the privacy
@@ -125,6 +135,7 @@ std::string renderImprint(const ImprintTemplate& templ, const FieldTexts& typedF
   std::string result = mode == RenderMode::Copy
                            ? templateWithoutEmptyFields(templ.text, fields, &detailsAt)
                            : std::string(templ.text);
+  citeTheLawThatApplies(result, templ.language, details, detailsAt);
   FieldTexts shown = fields;
   shown[Company] = companyWithLegalForm(fields[Company], details, templ.language);
   nameTheOwner(shown, details, templ.language);

@@ -29,7 +29,8 @@ std::string renderImprint(const ImprintTemplate& templ, const FieldTexts& fields
 // template's hosting line (the line holding "#HOSTER#"; at the end when there
 // is none), and the privacy notice's address, when given, named in the
 // privacy paragraph (in copy mode as a link, when it is an http or https
-// address). Their texts go in as the fields' texts do and take no part in
+// address). For a private person the heading cites § 18 (1) MStV in place
+// of § 5 DDG. Their texts go in as the fields' texts do and take no part in
 // the placeholder replacement. With all details empty the result is exactly
 // the one above.
 std::string renderImprint(const ImprintTemplate& templ, const FieldTexts& fields,

@@ -165,7 +165,7 @@ echo "Orca said:"; said "$mark"
 # Tab through the rows to the register number (the register is preset by
 # the form, the court stored), then type it.
 number_label=$([ "${LANGUAGE:-}" = de ] && echo "Registernummer" || echo "Register number")
-for _ in $(seq 1 8); do
+for _ in $(seq 1 10); do
   focus_is "$number_label" && break
   xdotool key Tab
   sleep 0.5
@@ -173,8 +173,8 @@ done
 focus_is "$number_label" || fail "Tab did not reach the field \"$number_label\""
 mark=$(log_lines)
 xdotool type --delay 150 "HRB 1"
-expected=$([ "${LANGUAGE:-}" = de ] && echo "Alle Pflichtangaben sind vorhanden." ||
-  echo "Every mandatory detail is given.")
+expected=$([ "${LANGUAGE:-}" = de ] && echo "Für eine GmbH sind alle Pflichtangaben vorhanden." ||
+  echo "For a GmbH, every mandatory detail is given.")
 complete_now() { missing_now && [ "$missing" = "$expected" ]; }
 wait_until 10 complete_now || fail "the missing list says \"$missing\", not \"$expected\""
 echo "missing list with the number: $missing"

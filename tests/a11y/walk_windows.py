@@ -220,7 +220,7 @@ def check_company_page(title, page):
     notes = [n for n in walk(page) if n.getRole() == pyatspi.ROLE_NOTIFICATION]
     if len(notes) != 1:
         fail("%s: %d notifications on the page, not the one missing list" % (title, len(notes)))
-    elif notes[0].name != "Every mandatory detail is given.":
+    elif notes[0].name != "For a GmbH, every mandatory detail is given.":
         fail("%s: a complete GmbH is told %r" % (title, notes[0].name))
     groups = set()
     for node in company_fields(page):

@@ -19,12 +19,12 @@ xdotool key ctrl+Prior   # back past the first tab: the last one, "Company detai
 sleep 0.5
 # The focus is in the first control, the legal form; Tab goes on through the
 # groups row by row, left to right: in liquidation, represented by (a row of
-# its own), share capital, outstanding contributions, register (preset by the
-# form), register court, register number, VAT ID, business ID, supervisory
+# its own), share capital, whether every cash contribution is paid in,
+# outstanding contributions, register (preset by the form), register court, register number, VAT ID, business ID, supervisory
 # authority, then the website group's privacy notice address and responsible
 # person. Typed text is ASCII: xdotool maps other characters to a spare key
 # first, which a busy display server sometimes loses.
-for text in "GmbH" "" "Erika Mustermann" "" "" "" "Amtsgericht Berlin" "HRB 12345" \
+for text in "GmbH" "" "Erika Mustermann" "" "" "" "" "Amtsgericht Berlin" "HRB 12345" \
             "DE123456789" "" "" "" "Max Muster, Musterweg 1, 12345 Musterstadt"; do
   if [ -n "$text" ]; then xdotool type --delay 20 "$text"; fi
   xdotool key Tab

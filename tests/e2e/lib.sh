@@ -8,7 +8,7 @@ e2e_pid=""
 
 # How many records a whole settings file holds: the eleven contact fields,
 # the stored link and the company details.
-e2e_records=34
+e2e_records=35
 
 # e2e_stop: ends the program started last, with whatever it started (a
 # wrapper such as unshare runs it as a child), and waits until it is gone so

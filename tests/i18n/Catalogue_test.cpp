@@ -35,11 +35,15 @@ TEST(Catalogue, HoldsEachConstantOnce) {
   // missing, seven texts the windows gained later, twelve for what the page
   // preview shows in place of a page, its context menu and the question before
   // quitting after a failed save, the about window's line naming the licence,
-  // the twenty-five of the company details' website group and help lines, and
-  // what screen readers say for controls without a text of their own
-  // (AccessibleText).
+  // the twenty-five of the company details' website group and help lines,
+  // thirteen for what the rules ask of each provider (whether every cash
+  // contribution is paid in with its two answers and help line, what is
+  // recommended, that a detail does not apply to the form, the authority of
+  // each of six licensed professions, the insurance offered to those outside
+  // the DL-InfoV), and what screen readers say for controls without a text
+  // of their own (AccessibleText).
   const std::map<std::string, int> expected = {
-      {"Language", 158}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
+      {"Language", 171}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
   EXPECT_EQ(perModule, expected);
   ASSERT_NE(i18n::findCatalogueEntry("Language.langImprint"), nullptr);
 }

@@ -81,8 +81,7 @@ const Provider kProviders[] = {
     {"private person with nothing",
      {},
      with({{imprint::LegalForm, "Privatperson"}}),
-     "still missing for a private person: First name, Last name, Street, ZIP, City, "
-     "Contact e-mail"},
+     "still missing for a private person: First name, Last name, Street, ZIP, City"},
     {"private person complete", person(), with({{imprint::LegalForm, "Privatperson"}}), kComplete},
     {"e. K. without its owner and register", company("Muster Shop"),
      with({{imprint::LegalForm, "e.K."}}),
@@ -119,10 +118,15 @@ const Provider kProviders[] = {
      {},
      {},
      "still missing for the provider: First name, Last name, Street, ZIP, City, Contact e-mail"},
-    {"no form, a company name that says none",
+    {"no form, a trading name that says none: a sole trader's",
      company("Muster Webdesign"),
      {},
-     "still missing for the provider: Legal form"},
+     "still missing for a sole trader: First name, Last name"},
+    {"no form, a trading name with representatives and a register: a company's",
+     company("Muster Webdesign"),
+     with({{imprint::Representatives, "Erika Mustermann"},
+           {imprint::RegisterCourt, "Amtsgericht Musterstadt"}}),
+     "still missing for the provider: Legal form, Register, Register number"},
     {"no form, a company name ending in GmbH",
      company("Muster GmbH"),
      {},
@@ -130,7 +134,7 @@ const Provider kProviders[] = {
     {"a form the list does not know", company("Muster Stiftung"),
      with({{imprint::LegalForm, "Stiftung"}}), kComplete},
     {"board chosen but not named", person(),
-     with({{imprint::LegalForm, "Privatperson"}, {imprint::Disputes, "board"}}),
+     with({{imprint::LegalForm, "Einzelunternehmen"}, {imprint::Disputes, "board"}}),
      "still missing for consumer arbitration: Arbitration board: name, address, website"},
 };
 
@@ -139,16 +143,18 @@ TEST(ProviderRules, EachProviderIsToldWhatTheLawStillAsksOrThatNothingIsMissing)
     SCOPED_TRACE(provider.name);
     const auto missing = imprint::missingItems(provider.fields, provider.details, "en");
     EXPECT_EQ(imprint::missingSentence(missing, "en"), provider.missing);
+    const std::string complete =
+        "for " + imprint::providerName(provider.fields, provider.details, "en") +
+        ", every mandatory detail is given";
     EXPECT_EQ(imprint::copiedMessage(provider.fields, provider.details, "en"),
-              "HTML copied; " + (provider.missing.empty() ? "every mandatory detail is given"
-                                                          : provider.missing));
+              "HTML copied; " + (provider.missing.empty() ? complete : provider.missing));
   }
 }
 
 TEST(ProviderRules, TheCopyMessageSpeaksTheProgramLanguage) {
   const auto gmbh = registered("GmbH", "Handelsregister");
   EXPECT_EQ(imprint::copiedMessage(company("Muster"), gmbh, "de"),
-            "HTML kopiert; alle Pflichtangaben sind vorhanden");
+            "HTML kopiert; für eine GmbH sind alle Pflichtangaben vorhanden");
   EXPECT_EQ(imprint::copiedMessage(with({{imprint::Company, "Muster"}}), gmbh, "de"),
             "HTML kopiert; für eine GmbH fehlt noch: Straße, PLZ, Ort, Kontakt-E-Mail");
   EXPECT_EQ(imprint::copiedMessage({}, {}, "de"),
@@ -177,6 +183,8 @@ const auto kRegistered =
     labels(labels({"Company"}, kAddress),
            {"Represented by", "Register", "Register court", "Register number"});
 const auto kPerson = labels({"First name", "Last name"}, kAddress);
+const std::vector<std::string> kPrivatePerson = {"First name", "Last name", "Street", "ZIP",
+                                                 "City"};
 
 const RuleCase kRules[] = {
     {"a GmbH", {}, legalForm("GmbH"), kRegistered},
@@ -201,15 +209,29 @@ const RuleCase kRules[] = {
      labels(labels({"Company"}, kAddress), {"Represented by"})},
     {"a sole trader", {}, legalForm("Einzelunternehmen"), kPerson},
     {"a freelancer", {}, legalForm("Freier Beruf"), kPerson},
-    {"a private person", {}, legalForm("Privatperson"), kPerson},
+    {"a private person", {}, legalForm("Privatperson"), kPrivatePerson},
     {"a regulated profession",
      person(),
      with({{imprint::ProfessionTitle, "Steuerberater"}}),
      {"Conferred in (state)", "Chamber", "Professional rules", "Where the rules can be read"}},
-    {"the liability insurance",
+    {"a regulated profession",
      person(),
      with({{imprint::ProfessionTitle, "Zahnärztin"}}),
+     {"Conferred in (state)", "Chamber", "Professional rules", "Where the rules can be read",
+      "Supervisory authority"}},
+    {"a regulated profession",
+     person(),
+     with({{imprint::ProfessionTitle, "Heilpraktiker"}}),
+     {"Conferred in (state)", "Professional rules", "Where the rules can be read",
+      "Supervisory authority"}},
+    {"the liability insurance",
+     person(),
+     with({{imprint::ProfessionTitle, "Architektin"}}),
      {"Professional liability insurer", "Territorial scope of the insurance"}},
+    {"the liability insurance",
+     person(),
+     with({{imprint::Insurer, "Muster Versicherung AG"}}),
+     {"Territorial scope of the insurance"}},
     {"consumer arbitration",
      person(),
      with({{imprint::Disputes, "board"}}),
@@ -264,11 +286,17 @@ TEST(ProviderRules, OptionalFieldsAreNeverNamed) {
   const auto missing =
       imprint::missingItems(company("Muster"), registered("GmbH", "Handelsregister"), "en");
   EXPECT_TRUE(missing.empty());
-  // A voluntary insurance or a title no chamber goes with asks nothing more.
-  EXPECT_TRUE(imprint::missingItems(
-                  person(),
-                  with({{imprint::Insurer, "Muster Versicherung AG"}, {imprint::Disputes, "none"}}),
-                  "en")
+  // A doctor's insurance is offered, not asked; a statement on consumer
+  // disputes asks nothing more.
+  EXPECT_TRUE(imprint::missingItems(person(),
+                                    with({{imprint::ProfessionTitle, "Arzt"},
+                                          {imprint::ProfessionState, "Deutschland"},
+                                          {imprint::Chamber, "Ärztekammer"},
+                                          {imprint::ProfessionRules, "BO"},
+                                          {imprint::ProfessionRulesUrl, "https://example.com"},
+                                          {imprint::SupervisoryAuthority, "KV"},
+                                          {imprint::Disputes, "none"}}),
+                                    "en")
                   .empty());
 }
 

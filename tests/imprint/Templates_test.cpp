@@ -82,6 +82,16 @@ TEST(Templates, TheProviderAndPrivacyLinesSayOnlyWhatHoldsForEveryProvider) {
                 !details[imprint::PrivacyUrl].empty())
           << lines[21];
       EXPECT_EQ(lines[21].back(), ' ');
+      // Without its address the paragraph claims no notice it cannot point
+      // to, but the contact data above.
+      if (details[imprint::PrivacyUrl].empty()) {
+        for (const char* notice : {"Datenschutzerklärung", "privacy notice"})
+          EXPECT_EQ(lines[21].find(notice), std::string::npos) << lines[21];
+        EXPECT_TRUE(lines[21].ends_with(language == imprint::ImprintLanguage::German
+                                            ? "unter den oben genannten Kontaktdaten. "
+                                            : "please use the contact details above. "))
+            << lines[21];
+      }
     }
   }
 }

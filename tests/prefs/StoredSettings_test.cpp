@@ -68,13 +68,14 @@ TEST_F(StoredSettingsTest, FirstStartGivesDefaultsAndFirstSaveWritesAllRecordsIn
                 "impInLiquidation=\nimpRegisterType=\nimpShareCapital=\nimpBusinessId=\n"
                 "impProfessionTitle=\nimpProfessionState=\nimpChamber=\nimpProfessionRules=\n"
                 "impProfessionRulesUrl=\nimpInsurer=\nimpInsuranceScope=\nimpDisputes=\n"
-                "impDisputeBoard=\nimpOutstandingContributions=\n");
+                "impDisputeBoard=\nimpOutstandingContributions=\nimpContributionsPaidIn=\n");
 }
 
-// What the version before the outstanding contributions and the people's
-// legal forms wrote: every record reads as it was, and a save keeps each
-// line and adds the new record at the end.
-TEST_F(StoredSettingsTest, AFileOfThePreviousVersionLoadsUnchanged) {
+// What the versions before the question whether every contribution is paid
+// in wrote (the one before that also without the outstanding contributions):
+// every record reads as it was, and a save keeps each line and adds the new
+// records at the end.
+TEST_F(StoredSettingsTest, AFileOfAPreviousVersionLoadsUnchanged) {
   const std::string previous =
       "impCompany=Sportverein Musterstadt\nimpFirstName=Erika\nimpLastName=Mustermann\n"
       "impStreet=Musterweg 1\nimpZIP=12345\nimpCity=Musterstadt\nimpCountry=\n"
@@ -88,16 +89,27 @@ TEST_F(StoredSettingsTest, AFileOfThePreviousVersionLoadsUnchanged) {
       "impProfessionTitle=\nimpProfessionState=\nimpChamber=\nimpProfessionRules=\n"
       "impProfessionRulesUrl=\nimpInsurer=\nimpInsuranceScope=\nimpDisputes=none\n"
       "impDisputeBoard=\n";
-  writeFile(path, previous);
-  const prefs::Settings read = prefs::readSettings(startDefaults());
-  EXPECT_EQ(read.contact[imprint::Company], "Sportverein Musterstadt");
-  EXPECT_EQ(read.company[imprint::LegalForm], "e. V.");
-  EXPECT_EQ(read.company[imprint::RegisterType], "Vereinsregister");
-  EXPECT_EQ(read.company[imprint::Disputes], "none");
-  EXPECT_EQ(read.company[imprint::OutstandingContributions], "");
-  ASSERT_TRUE(prefs::writeSettings(read));
-  EXPECT_EQ(readFile(path), previous + "impOutstandingContributions=\n");
-  EXPECT_EQ(prefs::readSettings(startDefaults()).company, read.company);
+  const struct {
+    std::string file, outstanding, added;
+  } versions[] = {
+      {previous, "", "impOutstandingContributions=\nimpContributionsPaidIn=\n"},
+      {previous + "impOutstandingContributions=12.500 EUR\n", "12.500 EUR",
+       "impContributionsPaidIn=\n"},
+  };
+  for (const auto& version : versions) {
+    SCOPED_TRACE(version.added);
+    writeFile(path, version.file);
+    const prefs::Settings read = prefs::readSettings(startDefaults());
+    EXPECT_EQ(read.contact[imprint::Company], "Sportverein Musterstadt");
+    EXPECT_EQ(read.company[imprint::LegalForm], "e. V.");
+    EXPECT_EQ(read.company[imprint::RegisterType], "Vereinsregister");
+    EXPECT_EQ(read.company[imprint::Disputes], "none");
+    EXPECT_EQ(read.company[imprint::OutstandingContributions], version.outstanding);
+    EXPECT_EQ(read.company[imprint::ContributionsPaidIn], "");
+    ASSERT_TRUE(prefs::writeSettings(read));
+    EXPECT_EQ(readFile(path), version.file + version.added);
+    EXPECT_EQ(prefs::readSettings(startDefaults()).company, read.company);
+  }
 }
 
 TEST_F(StoredSettingsTest, SavedValuesComeBackUnchanged) {

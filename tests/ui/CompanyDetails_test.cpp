@@ -5,7 +5,9 @@
 
 #include "i18n/Language.h"
 #include "imprint/Labels.h"
+#include "imprint/LegalForms.h"
 #include "imprint/Module1.h"
+#include "imprint/ProviderRules.h"
 #include "testing/ShownNotifications.h"
 #include "testing/TestEnvironment.h"
 #include "testing/WidgetRects.h"
@@ -108,7 +110,7 @@ TEST_F(CompanyDetailsTest, EachDetailHasAWholeHelpLineThatDescribesItInItsNamedG
       &window->companyTab.gbCompany,    &window->companyTab.gbCompany,    &window->companyTab.gbCompany,    &window->companyTab.gbCompany,
       &window->companyTab.gbProfession, &window->companyTab.gbProfession, &window->companyTab.gbProfession, &window->companyTab.gbProfession,
       &window->companyTab.gbProfession, &window->companyTab.gbProfession, &window->companyTab.gbProfession, &window->companyTab.gbDisputes,
-      &window->companyTab.gbDisputes,   &window->companyTab.gbCompany};
+      &window->companyTab.gbDisputes,   &window->companyTab.gbCompany,    &window->companyTab.gbCompany};
   for (Gtk::Frame* group : {&window->companyTab.gbCompany, &window->companyTab.gbWebsite, &window->companyTab.gbProfession,
                             &window->companyTab.gbDisputes})
     EXPECT_EQ(ownName(*group), group->get_label()) << "a screen reader names the group";
@@ -243,6 +245,58 @@ TEST_F(CompanyDetailsTest, TheRegisterFollowsTheLegalForm) {
   EXPECT_EQ(window->companyTab.cbRegisterType.get_active_id(), "Vereinsregister");
 }
 
+TEST_F(CompanyDetailsTest, DetailsThatDoNotApplyAreShutAndTheHelpLinesFollowTheProfession) {
+  window->tfCompany.set_text("Muster");
+  field(imprint::ShareCapital).set_text("5.000 EUR");
+  Gtk::Entry& form = *window->companyTab.cbLegalForm.get_entry();
+  const imprint::CompanyDetail capitalDetails[] = {
+      imprint::ShareCapital, imprint::ContributionsPaidIn, imprint::OutstandingContributions};
+  form.set_text("Einzelunternehmen");
+  for (imprint::CompanyDetail detail : capitalDetails) {
+    SCOPED_TRACE(imprint::detailLabel(detail));
+    EXPECT_FALSE(window->companyTab.detailControl(detail).get_sensitive());
+    EXPECT_EQ(window->companyTab.helpLines[detail].get_text(), "Does not apply to a sole trader");
+    EXPECT_EQ(description(window->companyTab.detailControl(detail)),
+              "Does not apply to a sole trader");
+  }
+  EXPECT_EQ(previewText().find("5.000 EUR"), std::string::npos) << previewText();
+  EXPECT_EQ(field(imprint::ShareCapital).get_text(), "5.000 EUR") << "kept, not published";
+
+  // Whole for every form, the longest provider's name included.
+  for (const imprint::LegalFormEntry& entry : imprint::legalForms()) {
+    form.set_text(std::string(entry.stored));
+    pumpFor(10);
+    for (imprint::CompanyDetail detail : capitalDetails) {
+      Gtk::Label& help = window->companyTab.helpLines[detail];
+      EXPECT_FALSE(pango_layout_is_ellipsized(help.get_layout()->gobj())) << help.get_text();
+    }
+  }
+  form.set_text("GmbH");
+  for (imprint::CompanyDetail detail : capitalDetails)
+    EXPECT_TRUE(window->companyTab.detailControl(detail).get_sensitive());
+  EXPECT_NE(previewText().find("\nShare capital: 5.000 EUR\n"), std::string::npos) << previewText();
+
+  // The supervisory authority's help line names the authority of a
+  // licensed profession; the insurance is offered to health professions.
+  for (const char* title :
+       {"Ärztin", "Zahnarzt", "Psychotherapeutin", "Apotheker", "Heilpraktikerin", "Notarin"}) {
+    SCOPED_TRACE(title);
+    field(imprint::ProfessionTitle).set_text(title);
+    const imprint::CompanyDetailTexts details = window->companyTab.detailTexts();
+    for (imprint::CompanyDetail detail : {imprint::SupervisoryAuthority, imprint::Insurer}) {
+      Gtk::Label& help = window->companyTab.helpLines[detail];
+      EXPECT_EQ(help.get_text(), imprint::detailHelpFor(detail, details));
+      EXPECT_NE(help.get_text(), imprint::detailHelp(detail));
+      EXPECT_EQ(description(window->companyTab.detailControl(detail)), help.get_text());
+      pumpFor(10);
+      EXPECT_FALSE(pango_layout_is_ellipsized(help.get_layout()->gobj())) << help.get_text();
+    }
+  }
+  field(imprint::ProfessionTitle).set_text("");
+  EXPECT_EQ(window->companyTab.helpLines[imprint::SupervisoryAuthority].get_text(),
+            "Only if your activity needs an official licence");
+}
+
 TEST_F(CompanyDetailsTest, AStoredFormLoadsAsItWasStored) {
   testing_env::writeFile(settingsPath(), "impCompany=Muster\nimpLegalForm=gmbh\n");
   const std::string before = settingsFile();
@@ -259,7 +313,8 @@ TEST_F(CompanyDetailsTest, TypingRendersThePreviewAndLeavingEachFieldSaves) {
   window->companyTab.cbDisputes.set_active_id("board");  // so that the board's line shows
   std::vector<imprint::CompanyDetail> typed;
   for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i)
-    if (i != imprint::InLiquidation && i != imprint::RegisterType && i != imprint::Disputes)
+    if (i != imprint::InLiquidation && i != imprint::RegisterType && i != imprint::Disputes &&
+        i != imprint::ContributionsPaidIn)
       typed.push_back(imprint::CompanyDetail(i));
   for (std::size_t n = 0; n < typed.size(); ++n) {
     const imprint::CompanyDetail detail = typed[n];
@@ -310,7 +365,8 @@ TEST_F(CompanyDetailsTest, AChoiceIsRenderedAndSavedAtOnce) {
 }
 
 TEST_F(CompanyDetailsTest, TheMissingListFollowsTypingAndTheCopyRepeatsIt) {
-  const std::string allGiven = "Every mandatory detail is given.";
+  const std::string allGiven =
+      "For a GmbH, every mandatory detail is given. Recommended: Privacy notice address.";
   EXPECT_EQ(window->companyTab.lbMissingDetails.get_text(),
             "Still missing for the provider: First name, Last name, Street, ZIP, City, "
             "Contact e-mail");
@@ -338,8 +394,26 @@ TEST_F(CompanyDetailsTest, TheMissingListFollowsTypingAndTheCopyRepeatsIt) {
   field(imprint::RegisterNumber).set_text("HRB 12345");
   EXPECT_EQ(window->companyTab.lbMissingDetails.get_text(), allGiven);
   window->TabPanel1.set_current_page(0);
-  EXPECT_EQ(window->InfoLine.get_text(), "HTML copied; every mandatory detail is given");
+  EXPECT_EQ(window->InfoLine.get_text(), "HTML copied; for a GmbH, every mandatory detail is given");
   window->TabPanel1.set_current_page(kCompanyTab);
+  // The privacy notice's address is recommended, not demanded.
+  field(imprint::PrivacyUrl).set_text("https://example.com/datenschutz");
+  EXPECT_EQ(window->companyTab.lbMissingDetails.get_text(),
+            "For a GmbH, every mandatory detail is given.");
+  // A stated capital asks whether every cash contribution is paid in, and
+  // the answer "no" asks for the outstanding total.
+  field(imprint::ShareCapital).set_text("25.000 EUR");
+  EXPECT_EQ(window->companyTab.lbMissingDetails.get_text(),
+            "Still missing for a GmbH: Every cash contribution paid in?");
+  window->companyTab.cbContributionsPaidIn.set_active_id("outstanding");
+  EXPECT_EQ(window->companyTab.lbMissingDetails.get_text(),
+            "Still missing for a GmbH: Contributions not yet paid in (total)");
+  EXPECT_NE(settingsFile().find("\nimpContributionsPaidIn=outstanding\n"), std::string::npos)
+      << "a choice is saved at once";
+  window->companyTab.cbContributionsPaidIn.set_active_id("all");
+  EXPECT_FALSE(field(imprint::OutstandingContributions).get_sensitive()) << "nothing outstanding";
+  EXPECT_EQ(window->companyTab.lbMissingDetails.get_text(),
+            "For a GmbH, every mandatory detail is given.");
   // A regulated profession brings its own duties.
   field(imprint::ProfessionTitle).set_text("Steuerberater");
   EXPECT_TRUE(std::string(window->companyTab.lbMissingDetails.get_text())

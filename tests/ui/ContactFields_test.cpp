@@ -70,7 +70,7 @@ TEST_F(ContactFieldsTest, LeavingAFieldWritesAllRecordsInOrder) {
       "impInLiquidation=\nimpRegisterType=\nimpShareCapital=\nimpBusinessId=\n"
       "impProfessionTitle=\nimpProfessionState=\nimpChamber=\nimpProfessionRules=\n"
       "impProfessionRulesUrl=\nimpInsurer=\nimpInsuranceScope=\nimpDisputes=\n"
-      "impDisputeBoard=\nimpOutstandingContributions=\n";
+      "impDisputeBoard=\nimpOutstandingContributions=\nimpContributionsPaidIn=\n";
   EXPECT_EQ(settingsFile(), expected);
   EXPECT_EQ(Module1::impCompany, " Acme ");
   struct stat info {};
@@ -188,7 +188,8 @@ TEST_F(ContactFieldsTest, ThePreviewDimsWhatIsMissingAndTheCopyNamesIt) {
   for (const char* left : {"#COMPANY#", "#PHONENUMBER#", "#HOSTER#", "Phone:", "Hosting:"})
     EXPECT_EQ(html.find(left), std::string::npos) << left << " in " << html;
   // A person with name, address and e-mail lacks nothing the law asks for.
-  EXPECT_EQ(window->InfoLine.get_text(), "HTML copied; every mandatory detail is given");
+  EXPECT_EQ(window->InfoLine.get_text(),
+            "HTML copied; for the provider, every mandatory detail is given");
 
   window->tfCompany.set_text("Muster GmbH");
   window->tfPhone.set_text("+49 30 1");

@@ -194,7 +194,7 @@ TEST_F(MenusTest, CopyHtmlCopiesWhatTheTabInFrontIsAbout) {
       EXPECT_EQ(clipboardText(), window->HTMLString);
       EXPECT_NE(window->HTMLString.find(std::string("<br>Acme ") + way + "<br>"), std::string::npos)
           << window->HTMLString;
-      EXPECT_TRUE(info.starts_with("HTML copied; still missing for the provider: ")) << info;
+      EXPECT_TRUE(info.starts_with("HTML copied; still missing for a sole trader: ")) << info;
     }
   }
   EXPECT_EQ(window->CopyHTMLButton.get_label(), Language::langCopyHTML());

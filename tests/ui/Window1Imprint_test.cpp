@@ -171,9 +171,11 @@ TEST_F(MainWindowTest, LanguageSwitchCopiesTheHtmlAndTheTimerTickClearsTheMessag
   EXPECT_TRUE(previewText().starts_with("Impressum\n\nAngaben gemäß § 5 DDG\n")) << previewText();
   EXPECT_NE(previewText().find("\nAcme\n"), std::string::npos);
   EXPECT_NE(previewText().find("\nEmail: ab\n"), std::string::npos);
-  // Only what the law asks for is named: a company's form, not its phone.
+  // Only what the law asks for is named: a trading name without a form is a
+  // sole trader's, who states the person's name and no form; never the phone.
   EXPECT_EQ(window->InfoLine.get_text(),
-            "HTML copied; still missing for the provider: Street, ZIP, City, Legal form");
+            "HTML copied; still missing for a sole trader: First name, Last name, Street, ZIP, "
+            "City");
   EXPECT_TRUE(window->TimerInfoLine.running());
 
   window->TimerInfoLine_Action();

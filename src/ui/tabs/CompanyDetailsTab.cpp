@@ -44,7 +44,7 @@ struct Group {
 };
 // Company and register, Website, Regulated profession and insurance,
 // Consumer disputes.
-constexpr Group kGroups[] = {{6}, {1}, {4}, {1}};
+constexpr Group kGroups[] = {{7}, {1}, {4}, {1}};
 
 int groupTop(int group) {
   int top = kFirstGroupTop;
@@ -91,13 +91,15 @@ constexpr DetailPlace kPlaces[] = {
     {imprint::InLiquidation, 0, Right, 0},
     {imprint::Representatives, 0, Wide, 1},
     {imprint::ShareCapital, 0, Left, 2},
-    {imprint::OutstandingContributions, 0, Right, 2},
-    {imprint::RegisterType, 0, Left, 3},
-    {imprint::RegisterCourt, 0, Right, 3},
-    {imprint::RegisterNumber, 0, Left, 4},
-    {imprint::VatId, 0, Right, 4},
-    {imprint::BusinessId, 0, Left, 5},
-    {imprint::SupervisoryAuthority, 0, Right, 5},
+    {imprint::ContributionsPaidIn, 0, Right, 2},
+    // Under the question it answers.
+    {imprint::OutstandingContributions, 0, Right, 3},
+    {imprint::RegisterType, 0, Left, 4},
+    {imprint::RegisterCourt, 0, Right, 4},
+    {imprint::RegisterNumber, 0, Left, 5},
+    {imprint::VatId, 0, Right, 5},
+    {imprint::BusinessId, 0, Left, 6},
+    {imprint::SupervisoryAuthority, 0, Right, 6},
     {imprint::PrivacyUrl, 1, Left, 0},
     {imprint::Responsible, 1, Right, 0},
     {imprint::ProfessionTitle, 2, Left, 0},
@@ -192,6 +194,7 @@ void CompanyDetailsTab::build(ui::AnchoredLayout& windowLayout,
   // The stored form's help lines, with the stored register left as it is.
   const bool wasFilling = std::exchange(filling_, true);
   legalFormChanged();
+  followTheRules();
   filling_ = wasFilling;
 }
 
@@ -224,7 +227,8 @@ void CompanyDetailsTab::placeDetails(const imprint::CompanyDetailTexts& stored) 
                                                             &lbInsuranceScope,
                                                             &lbDisputes,
                                                             &lbDisputeBoard,
-                                                            &lbOutstandingContributions};
+                                                            &lbOutstandingContributions,
+                                                            &lbContributionsPaidIn};
   Gtk::Entry* const entries[imprint::kCompanyDetailCount] = {&tfRepresentatives,
                                                              &tfRegisterCourt,
                                                              &tfRegisterNumber,
@@ -246,7 +250,8 @@ void CompanyDetailsTab::placeDetails(const imprint::CompanyDetailTexts& stored) 
                                                              &tfInsuranceScope,
                                                              nullptr,
                                                              &tfDisputeBoard,
-                                                             &tfOutstandingContributions};
+                                                             &tfOutstandingContributions,
+                                                             nullptr};
   std::array<std::vector<Gtk::Widget*>, std::size(kGroups)> focusChains;
   for (const DetailPlace& place : kPlaces) {
     ui::AnchoredLayout& group = groups_[place.group];
@@ -345,6 +350,10 @@ void CompanyDetailsTab::fillChoices() {
   for (const auto& name : imprint::registerNames())
     cbRegisterType.append(std::string(name.german),
                           std::string(german ? name.german : name.english));
+  cbContributionsPaidIn.append("", Language::langNotStated());
+  cbContributionsPaidIn.append(std::string(imprint::kPaidInAll), Language::langPaidInAll());
+  cbContributionsPaidIn.append(std::string(imprint::kPaidInOutstanding),
+                               Language::langPaidInOutstanding());
   cbDisputes.append("", Language::langNotStated());
   cbDisputes.append(std::string(imprint::kDisputesNone), Language::langDisputesNone());
   cbDisputes.append(std::string(imprint::kDisputesBoard), Language::langDisputesBoard());

@@ -34,7 +34,8 @@ class CompanyDetailsTab : public Gtk::Box {
   imprint::CompanyDetailTexts detailTexts() const;
   void setDetailTexts(const imprint::CompanyDetailTexts& texts);
   // The mandatory items the legal form, the contact fields and the details
-  // given still lack.
+  // given still lack, or that the provider lacks none, and then what is
+  // recommended.
   void showMissingDetails(const imprint::FieldTexts& contact);
 
   // A detail changed: the imprint is to be rendered again; with true, the
@@ -74,7 +75,8 @@ class CompanyDetailsTab : public Gtk::Box {
   Gtk::Label lbRepresentatives, lbRegisterCourt, lbRegisterNumber, lbVatId, lbSupervisoryAuthority,
       lbResponsible, lbPrivacyUrl, lbLegalForm, lbRegisterType, lbShareCapital, lbBusinessId,
       lbProfessionTitle, lbProfessionState, lbChamber, lbProfessionRules, lbProfessionRulesUrl,
-      lbInsurer, lbInsuranceScope, lbDisputes, lbDisputeBoard, lbOutstandingContributions;
+      lbInsurer, lbInsuranceScope, lbDisputes, lbDisputeBoard, lbOutstandingContributions,
+      lbContributionsPaidIn;
   Gtk::Entry tfRepresentatives, tfRegisterCourt, tfRegisterNumber, tfVatId, tfSupervisoryAuthority,
       tfResponsible, tfPrivacyUrl, tfShareCapital, tfBusinessId, tfProfessionTitle,
       tfProfessionState, tfChamber, tfProfessionRules, tfProfessionRulesUrl, tfInsurer,
@@ -82,7 +84,7 @@ class CompanyDetailsTab : public Gtk::Box {
   // The usual forms by their full names, or one typed; the text holds the
   // form as it is stored and written after the company name ("GmbH").
   Gtk::ComboBox cbLegalForm{true};
-  Gtk::ComboBoxText cbRegisterType, cbDisputes;
+  Gtk::ComboBoxText cbRegisterType, cbDisputes, cbContributionsPaidIn;
   Gtk::CheckButton cbInLiquidation;
 
  private:
@@ -96,8 +98,11 @@ class CompanyDetailsTab : public Gtk::Box {
                            std::string (*hint)(std::string_view));
   // True while the focus moves within the program, not to another one.
   bool focusMovesWithinProgram();
-  // The legal form's and the register fields' help lines follow the form.
+  // A form that implies a register chooses it.
   void legalFormChanged();
+  // The details that do not apply to the form given are shut, and every
+  // help line follows the form and profession (imprint/ProviderRules).
+  void followTheRules();
   // The control a detail's help line describes, and a new text for the line.
   Gtk::Widget& helpTarget(imprint::CompanyDetail detail);
   void showHelp(imprint::CompanyDetail detail, const std::string& text);
@@ -106,7 +111,7 @@ class CompanyDetailsTab : public Gtk::Box {
   sigc::signal<void()> fieldLeft_;
   sigc::signal<void(const std::string&)> hint_;
   bool filling_ = false;
-  // The legal form the help lines were last shown for; null when none is known.
+  // The legal form the register was last chosen for; null when none is known.
   const imprint::LegalFormEntry* shownLegalForm_ = nullptr;
   // The hint and the missing list stay in view above the groups, which
   // scroll when the window is too low for them.

@@ -13,6 +13,7 @@ void CompanyDetailsTab::tieLabels(const std::vector<std::string>& taken) {
       {&lbLegalForm, imprint::LegalForm},
       {&lbRepresentatives, imprint::Representatives},
       {&lbShareCapital, imprint::ShareCapital},
+      {&lbContributionsPaidIn, imprint::ContributionsPaidIn},
       {&lbOutstandingContributions, imprint::OutstandingContributions},
       {&lbRegisterType, imprint::RegisterType},
       {&lbRegisterCourt, imprint::RegisterCourt},

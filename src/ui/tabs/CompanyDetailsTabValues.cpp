@@ -1,12 +1,10 @@
 // The Company details tab's values: read and written as they are stored,
 // rendered and saved as they change, the ID hints, and the list of what the
 // provider's kind still lacks.
-#include <cctype>
 #include <stdexcept>
 #include <utility>
 
 #include "i18n/Language.h"
-#include "i18n/UpdateLanguage.h"
 #include "imprint/BusinessId.h"
 #include "imprint/Labels.h"
 #include "imprint/LegalForms.h"
@@ -33,6 +31,8 @@ Gtk::Widget& CompanyDetailsTab::detailControl(CompanyDetail detail) {
       return cbRegisterType;
     case imprint::Disputes:
       return cbDisputes;
+    case imprint::ContributionsPaidIn:
+      return cbContributionsPaidIn;
     default:
       return detailField(detail);
   }
@@ -46,6 +46,7 @@ imprint::CompanyDetailTexts CompanyDetailsTab::detailTexts() const {
       cbInLiquidation.get_active() ? std::string(imprint::kTicked) : std::string();
   texts[imprint::RegisterType] = cbRegisterType.get_active_id();
   texts[imprint::Disputes] = cbDisputes.get_active_id();
+  texts[imprint::ContributionsPaidIn] = cbContributionsPaidIn.get_active_id();
   return texts;
 }
 
@@ -72,8 +73,8 @@ void CompanyDetailsTab::setDetailTexts(const imprint::CompanyDetailTexts& stored
   cbInLiquidation.set_active(texts[imprint::InLiquidation] == imprint::kTicked);
   chooseStored(cbRegisterType, texts[imprint::RegisterType]);
   chooseStored(cbDisputes, texts[imprint::Disputes]);
-  // The board is asked for only when the provider takes part before one.
-  tfDisputeBoard.set_sensitive(texts[imprint::Disputes] == imprint::kDisputesBoard);
+  chooseStored(cbContributionsPaidIn, texts[imprint::ContributionsPaidIn]);
+  followTheRules();
   filling_ = wasFilling;
 }
 
@@ -106,13 +107,13 @@ void CompanyDetailsTab::connectHandlers() {
   cbInLiquidation.signal_toggled().connect([this] { detailChanged(true); });
   cbRegisterType.signal_changed().connect([this] { detailChanged(true); });
   cbDisputes.signal_changed().connect([this] { detailChanged(true); });
+  cbContributionsPaidIn.signal_changed().connect([this] { detailChanged(true); });
   showIdHintOnLeaving(tfVatId, imprint::looksLikeVatId, Language::langVatIdUnusual);
   showIdHintOnLeaving(tfBusinessId, imprint::looksLikeBusinessId, Language::langBusinessIdUnusual);
 }
 
 void CompanyDetailsTab::detailChanged(bool save) {
-  // The board is asked for only when the provider takes part before one.
-  tfDisputeBoard.set_sensitive(std::string(cbDisputes.get_active_id()) == imprint::kDisputesBoard);
+  followTheRules();
   // Rendering also brings the list of what is missing up to date.
   changed_.emit(save && !filling_);
 }
@@ -120,33 +121,31 @@ void CompanyDetailsTab::detailChanged(bool save) {
 void CompanyDetailsTab::legalFormChanged() {
   const std::string typed = cbLegalForm.get_entry()->get_text();
   const imprint::LegalFormEntry* form = imprint::findLegalForm(typed);
-  const bool german = UpdateLanguage::germanInForce();
-  showHelp(imprint::LegalForm,
-                  form ? std::string(german ? form->germanName : form->englishName)
-                       : imprint::detailHelp(imprint::LegalForm));
   // A form that implies its register chooses it when the user picks or
   // types the form; stored details are shown as they were saved.
   const bool formChanged = std::exchange(shownLegalForm_, form) != form;
   if (formChanged && form && !form->registerName.empty() && !filling_)
     cbRegisterType.set_active_id(std::string(form->registerName));
-  // A form without a register leaves the register fields to those entered
-  // in one anyway, and says so.
-  const bool noRegister = form && form->registerName.empty();
-  const std::string optional = Language::langHelpRegisterOptional();
-  showHelp(imprint::RegisterType,
-                  noRegister ? optional
-                  : form     ? Language::langHelpRegisterByForm()
-                             : imprint::detailHelp(imprint::RegisterType));
-  for (imprint::CompanyDetail detail : {imprint::RegisterCourt, imprint::RegisterNumber})
-    showHelp(detail, noRegister ? optional : imprint::detailHelp(detail));
+}
+
+void CompanyDetailsTab::followTheRules() {
+  const imprint::CompanyDetailTexts texts = detailTexts();
+  for (std::size_t i = 0; i < imprint::kCompanyDetailCount; ++i) {
+    const auto detail = imprint::CompanyDetail(i);
+    // Shut, not emptied: what was typed comes back with a form that has it.
+    detailControl(detail).set_sensitive(imprint::detailApplies(detail, texts));
+    showHelp(detail, imprint::detailHelpFor(detail, texts));
+  }
 }
 
 void CompanyDetailsTab::showMissingDetails(const imprint::FieldTexts& contact) {
-  std::string sentence =
-      imprint::missingSentence(imprint::missingItems(contact, detailTexts()));
-  if (sentence.empty()) sentence = Language::langAllMandatoryGiven() + ".";
-  // Said as a sentence of its own on the tab.
-  sentence[0] = static_cast<char>(std::toupper(sentence[0]));
+  const imprint::CompanyDetailTexts texts = detailTexts();
+  std::string sentence = imprint::mandatoryStatusSentence(contact, texts);
+  // Once nothing mandatory is missing, what is recommended follows: the
+  // list names what is due first.
+  if (imprint::missingItems(contact, texts).empty())
+    if (const std::string recommended = imprint::recommendation(texts); !recommended.empty())
+      sentence += " " + recommended;
   if (lbMissingDetails.get_text() == sentence) return;
   lbMissingDetails.set_text(sentence);
   // Whole in the tooltip, should a long list be cut after three lines; a
