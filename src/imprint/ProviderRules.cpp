@@ -160,4 +160,14 @@ std::string missingSentence(const std::vector<MissingItems>& missing, std::strin
   return sentence;
 }
 
+std::vector<Field> requiredFields(const FieldTexts& fields, const CompanyDetailTexts& details) {
+  std::vector<Field> required;
+  for (const Duty& duty : dutiesOf(fields, details))
+    for (Field field : duty.required.fields)
+      if (std::find(required.begin(), required.end(), field) == required.end())
+        required.push_back(field);
+  std::sort(required.begin(), required.end());
+  return required;
+}
+
 }  // namespace imprint

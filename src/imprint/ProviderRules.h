@@ -41,4 +41,8 @@ std::vector<MissingItems> missingItems(const FieldTexts& fields, const CompanyDe
 // profession: Chamber"; empty when nothing is missing.
 std::string missingSentence(const std::vector<MissingItems>& missing, std::string_view code = {});
 
+// The contact fields the provider must fill in, filled or not, in the
+// record's order: what the Imprint tab marks as mandatory.
+std::vector<Field> requiredFields(const FieldTexts& fields, const CompanyDetailTexts& details);
+
 }  // namespace imprint

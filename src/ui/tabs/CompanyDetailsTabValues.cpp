@@ -100,6 +100,11 @@ void CompanyDetailsTab::connectHandlers() {
         const std::string typed = cbLegalForm.get_entry()->get_text();
         const imprint::LegalFormEntry* form = imprint::findLegalForm(typed);
         if (form && typed != form->stored) cbLegalForm.get_entry()->set_text(std::string(form->stored));
+        // A form the program does not know (names typed into it by mistake)
+        // is said once the field is left, and kept as typed.
+        if (!form && !typed.empty() && focusMovesWithinProgram())
+          Glib::signal_idle().connect_once(sigc::track_obj(
+              [this] { hint_.emit(Language::langLegalFormUnknown()); }, *this));
         return false;
       },
       false);
@@ -122,8 +127,9 @@ void CompanyDetailsTab::legalFormChanged() {
   const imprint::LegalFormEntry* form = imprint::findLegalForm(typed);
   const bool german = UpdateLanguage::germanInForce();
   showHelp(imprint::LegalForm,
-                  form ? std::string(german ? form->germanName : form->englishName)
-                       : imprint::detailHelp(imprint::LegalForm));
+                  form            ? std::string(german ? form->germanName : form->englishName)
+                  : typed.empty() ? imprint::detailHelp(imprint::LegalForm)
+                                  : Language::langHelpLegalFormUnknown());
   // A form that implies its register chooses it when the user picks or
   // types the form; stored details are shown as they were saved.
   const bool formChanged = std::exchange(shownLegalForm_, form) != form;
