@@ -183,6 +183,12 @@ void Window1::buildImprintTab() {
   taPreviewScroll.add(taPreview);
   // On Linux from 20 pixels below the last help line to 10 above the language switch.
   imprintPage_.place(taPreviewScroll, {40, 431, 600, 362}, {40, 489, 600, 306}, L | T | R | B);
+  // In a low window the preview still shows eight lines of the user's data
+  // (and its frame); the page scrolls rather than give up more.
+  int width = 0, eightLines = 0;
+  taPreview.create_pango_layout("A\nA\nA\nA\nA\nA\nA\nA")->get_pixel_size(width, eightLines);
+  imprintPage_.setSmallestStretchedHeight(
+      taPreviewScroll, static_cast<int>(std::ceil((eightLines + 4) / ui::textScale())));
 
   // Labels and fields in window coordinates, added in their stacking order.
   // The rows stand below the missing list (kMissingListHeight), each with
