@@ -46,6 +46,12 @@ std::string join(const Parts&... parts) {
   X(Language, langContactEmail, "Contact e-mail", "Kontakt-E-Mail") \
   X(Language, langConsulting, "Consulting", "Beratung") \
   X(Language, langHosting, "Hosting", "Hosting") \
+  X(Language, langHelpNames, "For a person or an e. K.'s owner; not for a GmbH", \
+    "Für Personen und e. K.-Inhaber/in; nicht für GmbH") \
+  X(Language, langHelpConsulting, "Optional: who built the website, e.g. an agency", \
+    "Freiwillig: wer die Website erstellt hat") \
+  X(Language, langHelpHosting, "Optional: the company that hosts the website", \
+    "Freiwillig: wo die Website gehostet wird") \
   X(Language, langPreview, "P R E V I E W", "V O R S C H A U") \
   X(Language, langEmailCueText, "Press ESC to leave the field without checking the e-mail address", \
     "ESC drücken, um das Feld ohne E-Mail-Prüfung zu verlassen") \
@@ -249,7 +255,10 @@ std::string join(const Parts&... parts) {
   X(Language, langVatIdUnusual, \
     "This VAT ID looks unusual (e.g. DE and nine digits); it is kept as typed.", \
     "Diese USt-IdNr. sieht ungewöhnlich aus (z. B. DE und neun Ziffern); " \
-    "sie bleibt wie eingegeben.")
+    "sie bleibt wie eingegeben.") \
+  X(Language, langLegalFormUnknown, \
+    "This legal form is not one the program knows (check for a typo); it is kept as typed.", \
+    "Diese Rechtsform kennt das Programm nicht (Tippfehler?); sie bleibt wie eingegeben.")
 // clang-format on
 
 // What screen readers say for controls without a text of their own, in a
@@ -302,6 +311,9 @@ std::string join(const Parts&... parts) {
     "HTML-Code und das Kopieren funktionieren auch ohne sie.") \
   X(Language, langPreviewReload, "Reload", "Neu laden") \
   X(Language, langOpenLinkInBrowser, "Open Link in Browser", "Link im Browser öffnen") \
+  X(Language, langAddressNotOpened, \
+    "No program on this computer opens this address; copy it from here: {}", \
+    "Kein Programm auf diesem Computer öffnet diese Adresse; kopieren Sie sie von hier: {}") \
   X(Language, langQuitUnsavedTitle, "The settings could not be saved", \
     "Die Einstellungen konnten nicht gespeichert werden") \
   X(Language, langQuitUnsavedText, \
@@ -326,6 +338,8 @@ std::string join(const Parts&... parts) {
   X(Language, langGroupWebsite, "Website", "Website") \
   X(Language, langHelpLegalForm, "Pick yours from the list, or type it", \
     "Aus der Liste wählen oder eintippen") \
+  X(Language, langHelpLegalFormUnknown, "A form the program does not know; kept as typed", \
+    "Unbekannte Rechtsform; bleibt wie eingegeben") \
   X(Language, langHelpInLiquidation, "Only while the company is being wound up", \
     "Nur solange das Unternehmen abgewickelt wird") \
   X(Language, langHelpRepresentatives, "Managing directors or board, with full names", \
@@ -449,6 +463,13 @@ std::string Language::connectionNotSecure(std::string_view host, std::string_vie
   std::string text = langConnectionNotSecure(code);
   const auto braces = text.find("{}");
   if (braces != std::string::npos) text.replace(braces, 2, host);
+  return text;
+}
+
+std::string Language::addressNotOpened(std::string_view address, std::string_view code) {
+  std::string text = langAddressNotOpened(code);
+  const auto braces = text.find("{}");
+  if (braces != std::string::npos) text.replace(braces, 2, address);
   return text;
 }
 

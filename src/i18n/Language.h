@@ -23,6 +23,10 @@ std::string langPhone(std::string_view code = {});
 std::string langContactEmail(std::string_view code = {});
 std::string langConsulting(std::string_view code = {});
 std::string langHosting(std::string_view code = {});
+// The Imprint tab's help lines under the name, consulting and hosting fields.
+std::string langHelpNames(std::string_view code = {});
+std::string langHelpConsulting(std::string_view code = {});
+std::string langHelpHosting(std::string_view code = {});
 std::string langPreview(std::string_view code = {});
 std::string langEmailCueText(std::string_view code = {});
 std::string langCopyHTMLtoClipboardHT(std::string_view code = {});
@@ -91,10 +95,12 @@ std::string langRecommended(std::string_view code = {});
 std::string langBusinessIdCueText(std::string_view code = {});
 std::string langBusinessIdUnusual(std::string_view code = {});
 std::string langVatIdUnusual(std::string_view code = {});
+std::string langLegalFormUnknown(std::string_view code = {});
 
 // The Company details tab's website group and its help lines.
 std::string langGroupWebsite(std::string_view code = {});
 std::string langHelpLegalForm(std::string_view code = {});
+std::string langHelpLegalFormUnknown(std::string_view code = {});
 std::string langHelpInLiquidation(std::string_view code = {});
 std::string langHelpRepresentatives(std::string_view code = {});
 std::string langHelpShareCapital(std::string_view code = {});
@@ -161,6 +167,10 @@ std::string langPreviewNotSecureTitle(std::string_view code = {});
 // "{}" stands for the server's name; connectionNotSecure fills it in.
 std::string langConnectionNotSecure(std::string_view code = {});
 std::string connectionNotSecure(std::string_view host, std::string_view code = {});
+// When the desktop has no program for an address; addressNotOpened puts the
+// address in for "{}".
+std::string langAddressNotOpened(std::string_view code = {});
+std::string addressNotOpened(std::string_view address, std::string_view code = {});
 // The about window's line naming the licence.
 std::string langLicense(std::string_view code = {});
 

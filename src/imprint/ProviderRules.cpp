@@ -277,6 +277,7 @@ std::string detailHelpFor(CompanyDetail detail, const CompanyDetailTexts& detail
   switch (detail) {
     case LegalForm:
       if (form) return std::string(german ? form->germanName : form->englishName);
+      if (!details[LegalForm].empty()) return Language::langHelpLegalFormUnknown(code);
       break;
     case ShareCapital:
     case ContributionsPaidIn:
@@ -309,6 +310,16 @@ std::string detailHelpFor(CompanyDetail detail, const CompanyDetailTexts& detail
       break;
   }
   return detailHelp(detail, code);
+}
+
+std::vector<Field> requiredFields(const FieldTexts& fields, const CompanyDetailTexts& details) {
+  std::vector<Field> required;
+  for (const Duty& duty : dutiesOf(fields, details))
+    for (Field field : duty.required.fields)
+      if (std::find(required.begin(), required.end(), field) == required.end())
+        required.push_back(field);
+  std::sort(required.begin(), required.end());
+  return required;
 }
 
 }  // namespace imprint

@@ -84,4 +84,8 @@ std::string recommendation(const CompanyDetailTexts& details, std::string_view c
 std::string detailHelpFor(CompanyDetail detail, const CompanyDetailTexts& details,
                           std::string_view code = {});
 
+// The contact fields the provider must fill in, filled or not, in the
+// record's order: what the Imprint tab marks as mandatory.
+std::vector<Field> requiredFields(const FieldTexts& fields, const CompanyDetailTexts& details);
+
 }  // namespace imprint

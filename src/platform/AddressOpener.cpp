@@ -12,11 +12,18 @@ AddressHandler& currentHandler() {
   return handler;
 }
 
+FailureHandler& failureHandler() {
+  static FailureHandler handler;
+  return handler;
+}
+
 void launchWithDesktop(const std::string& address) {
   GError* error = nullptr;
   if (!g_app_info_launch_default_for_uri(address.c_str(), nullptr, &error)) {
-    // Nothing is reported: without a handler the desktop simply does nothing.
+    // GLib's message is English and technical: the program says it in its
+    // own words.
     g_clear_error(&error);
+    if (const FailureHandler& handler = failureHandler()) handler(address);
   }
 }
 
@@ -38,5 +45,7 @@ void openAddress(const std::string& address) {
 }
 
 void setAddressHandler(AddressHandler handler) { currentHandler() = std::move(handler); }
+
+void setFailureHandler(FailureHandler handler) { failureHandler() = std::move(handler); }
 
 }  // namespace platform

@@ -7,9 +7,15 @@
 namespace platform {
 
 // Opens the address with the desktop's default handler and returns at once.
-// Failures are silent: the desktop's own behaviour is all that happens.
+// When the desktop has no program for it, or the program cannot be started,
+// the failure handler hears of it (setFailureHandler).
 // A text without a scheme (a bare host name) is opened as an http address.
 void openAddress(const std::string& address);
+
+// Told the address (with its scheme) that the desktop could not open, so that
+// the program can say so; an empty function forgets it.
+using FailureHandler = std::function<void(const std::string& address)>;
+void setFailureHandler(FailureHandler handler);
 
 // Replaces the real opener, for example with one that records the addresses.
 // An empty function restores the desktop's handler. The handler receives the

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real screen reader, Orca, against the built program (in the
 # desktop language LANGUAGE gives) and fails unless Orca speaks the info
-# line's message after Copy HTML (Ctrl+Shift+C), names the control that
+# line's message after Copy HTML (Ctrl+Shift+C), says the Imprint tab's
+# missing list as typing in the company field changes it, names the control that
 # Tab reaches on the Disclaimer tab, and on the Company details tab says
 # what is still missing once the legal form "GmbH" is typed, and that the
 # details are complete once the register number is.
@@ -116,6 +117,30 @@ focused_field() { /usr/bin/python3 "$here/spoken_objects.py" focus >/dev/null; }
 wait_until 20 focused_field || fail "no control of the main window has the focus"
 sleep 2  # Orca presents the window and its focused field first
 
+# The Imprint tab's missing list, spoken as it changes: the company name
+# ending in a form makes the provider a GmbH; taking it away again, one of
+# no known form.
+missing_now() { missing=$(/usr/bin/python3 "$here/spoken_objects.py" missing); }
+wait_until 10 missing_now || fail "the Imprint tab shows no missing list"
+before=$missing
+echo "Imprint tab's missing list: $before"
+mark=$(log_lines)
+xdotool key --clearmodifiers End
+xdotool type --delay 150 " GmbH"
+imprint_for_a_gmbh() { missing_now && [[ "$missing" == *GmbH* ]]; }
+wait_until 10 imprint_for_a_gmbh || fail "the Imprint tab's list does not speak of a GmbH: $missing"
+echo "Imprint tab's missing list for a GmbH: $missing"
+if ! wait_until 10 spoken_since "$mark" "$missing"; then
+  echo "Orca said:"; said "$mark"
+  fail "Orca did not say the Imprint tab's missing list: \"$missing\""
+fi
+echo "Orca said:"; said "$mark"
+mark=$(log_lines)
+for _ in 1 2 3 4 5; do xdotool key BackSpace; sleep 0.15; done
+back_again() { missing_now && [ "$missing" = "$before" ]; }
+wait_until 10 back_again || fail "the Imprint tab's list did not go back: $missing"
+wait_until 10 spoken_since "$mark" "$before" || fail "Orca did not say the list again: \"$before\""
+
 # Copy HTML by its shortcut: the info line's message must be heard.
 mark=$(log_lines)
 xdotool key --clearmodifiers ctrl+shift+c
@@ -144,7 +169,6 @@ echo "Orca said:"; said "$mark"
 # On to the Company details tab, whose first field is the legal form.
 xdotool key --clearmodifiers ctrl+Next
 sleep 2
-missing_now() { missing=$(/usr/bin/python3 "$here/spoken_objects.py" missing); }
 focus_is() { [ "$(/usr/bin/python3 "$here/spoken_objects.py" focus)" = "$1" ]; }
 wait_until 10 missing_now || fail "the Company details tab shows no missing list"
 complete=$missing

@@ -1,8 +1,8 @@
 """Prints what a screen reader should be heard saying about the running
 program, read from its AT-SPI tree:
   spoken_objects.py info    the info line's message (the notification's name)
-  spoken_objects.py missing the Company details tab's missing list (the
-                            notification on a tab page)
+  spoken_objects.py missing the missing list of the tab in front (the
+                            notification showing on a tab page)
   spoken_objects.py focus   the focused control's name, or its label's text
                             (for the tab list: its selected tab's)
 Prints nothing and exits 1 when there is no such object.
@@ -42,6 +42,7 @@ def main(what):
         return 1
     if what in ("info", "missing"):
         node = find(app, lambda n: n.getRole() == pyatspi.ROLE_NOTIFICATION
+                    and n.getState().contains(pyatspi.STATE_SHOWING)
                     and on_tab_page(n) == (what == "missing"))
     else:
         node = find(app, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED)

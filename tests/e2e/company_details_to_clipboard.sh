@@ -13,7 +13,7 @@ settings="$e2e_home/.Kalvento"
 case="GmbH typed"
 e2e_start "$1"
 e2e_main_window
-e2e_click "$window" 200 $((menu + 75))   # the company field
+e2e_click "$window" 200 $((menu + 123))   # the company field
 xdotool type --delay 20 "Muster GmbH"
 xdotool key ctrl+Prior   # back past the first tab: the last one, "Company details"
 sleep 0.5

@@ -19,7 +19,7 @@ for c in "ctrl+i|About" "ctrl+comma|Preferences .*"; do
 done
 
 xdotool windowfocus --sync "$window"
-e2e_click "$window" 200 $((menu + 75))   # the company field
+e2e_click "$window" 200 $((menu + 123))   # the company field
 xdotool type --delay 20 "Closed by Ctrl+W"
 xdotool key ctrl+w
 e2e_expect_exit_zero "Ctrl+W in the main window"

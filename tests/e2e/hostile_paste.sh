@@ -32,10 +32,10 @@ xclip -quiet -selection clipboard -i < "$paste" >/dev/null 2>&1 &
 clip_pid=$!
 sleep 0.3
 
-e2e_click "$window" 200 $((menu + 75))   # the company field
+e2e_click "$window" 200 $((menu + 123))   # the company field
 start=$(now)
 xdotool key ctrl+v
-e2e_click "$window" 100 $((menu + 135))  # the first-name field: leaving saves
+e2e_click "$window" 100 $((menu + 183))  # the first-name field: leaving saves
 for _ in $(seq 1 600); do
   grep -q '^impCompany=.' "$settings" 2>/dev/null && break   # leaving the field saved
   sleep 0.1
@@ -45,7 +45,7 @@ saved=$(seconds_since "$start")
 # Still answering: a keystroke in the first-name field is saved on leaving it.
 start=$(now)
 xdotool type --delay 10 "Z"
-e2e_click "$window" 200 $((menu + 75))   # back to the company field: leaving saves
+e2e_click "$window" 200 $((menu + 123))   # back to the company field: leaving saves
 for _ in $(seq 1 600); do
   grep -qx 'impFirstName=Z' "$settings" 2>/dev/null && break
   sleep 0.1

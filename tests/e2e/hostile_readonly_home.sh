@@ -35,12 +35,12 @@ selected_text() {
   timeout 5 xclip -o -selection primary 2>/dev/null || true
 }
 
-[ "$(selected_text 200 75)" = "Stored Company" ] || fail "the stored company was not read"
+[ "$(selected_text 200 123)" = "Stored Company" ] || fail "the stored company was not read"
 
-e2e_click "$window" 200 $((menu + 75))
+e2e_click "$window" 200 $((menu + 123))
 xdotool key ctrl+a
 xdotool type --delay 10 "Read Only GmbH"
-e2e_click "$window" 200 $((menu + 135))   # leaving the field tries to save
+e2e_click "$window" 200 $((menu + 183))   # leaving the field tries to save
 sleep 0.5
 message=$(selected_text 20 866)
 case "$message" in
@@ -49,12 +49,12 @@ case "$message" in
 esac
 
 # Still working: the entry is kept, and the next field takes typing.
-[ "$(selected_text 200 75)" = "Read Only GmbH" ] || fail "the typed company was lost"
-e2e_click "$window" 200 $((menu + 135))
+[ "$(selected_text 200 123)" = "Read Only GmbH" ] || fail "the typed company was lost"
+e2e_click "$window" 200 $((menu + 183))
 xdotool key ctrl+a
 xdotool type --delay 10 "Max"
-e2e_click "$window" 200 $((menu + 75))
-[ "$(selected_text 200 135)" = "Max" ] || fail "the window no longer takes typing"
+e2e_click "$window" 200 $((menu + 123))
+[ "$(selected_text 200 183)" = "Max" ] || fail "the window no longer takes typing"
 kill -0 "$e2e_pid" 2>/dev/null || fail "the program has ended"
 
 cmp -s "$settings" "$e2e_home.before" || fail "the settings file was changed: $(cat "$settings")"

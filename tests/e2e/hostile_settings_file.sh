@@ -13,10 +13,10 @@ settings="$e2e_home/.Kalvento"
 start_typing_company() {
   e2e_start "$program"
   e2e_main_window || fail "$case: no window"
-  e2e_click "$window" 200 $((menu + 75))   # the company field
+  e2e_click "$window" 200 $((menu + 123))   # the company field
   xdotool key ctrl+a
   xdotool type --delay 10 "$1"
-  e2e_click "$window" 200 $((menu + 135))  # the first-name field: leaving saves
+  e2e_click "$window" 200 $((menu + 183))  # the first-name field: leaving saves
 }
 
 # info_line: the info line's text, read through the selection a triple click makes.

@@ -21,7 +21,7 @@ setxkbmap de
 case="company typed"
 e2e_start "$1"
 e2e_main_window
-e2e_click "$window" 200 $((menu + 75))   # the company field
+e2e_click "$window" 200 $((menu + 123))   # the company field
 xdotool type --delay 20 "Acme & Söhne"
 sleep 0.3
 e2e_copy_german_imprint

@@ -10,9 +10,9 @@ left_before=""
 for round in 1 2 3 4 5 6; do
   e2e_start "$1"
   e2e_main_window
-  e2e_click "$window" 200 $((menu + 75))
+  e2e_click "$window" 200 $((menu + 123))
   xdotool type --delay 5 "R$round"
-  xdotool mousemove --window "$window" 200 $((menu + 135)) click 1   # leave: saves
+  xdotool mousemove --window "$window" 200 $((menu + 183)) click 1   # leave: saves
   sleep "0.0$round"
   e2e_stop
   [ -f "$settings" ] || fail "round $round: settings file missing"

@@ -9,9 +9,9 @@ source "$(dirname "$0")/lib.sh"
 settings="$e2e_home/.Kalvento"
 # signal | field: its x and y in the window below the menu bar | record | text typed
 cases=(
-  "TERM 200 75 impCompany Acme-TERM"
-  "INT 494 195 impEmail int@example.de"   # the e-mail field, whose check waits for leaving it
-  "HUP 494 315 impHosting Hoster-HUP"
+  "TERM 200 123 impCompany Acme-TERM"
+  "INT 494 261 impEmail int@example.de"   # the e-mail field, whose check waits for leaving it
+  "HUP 494 433 impHosting Hoster-HUP"
 )
 # in_copied_html TEXT: the program has taken the keys typed once Copy HTML
 # (Ctrl+Shift+C, which leaves the field as it is) puts TEXT on the clipboard.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "imprint/BusinessId.h"
 #include "imprint/CopyMessage.h"
 #include "imprint/Labels.h"
@@ -337,6 +339,39 @@ TEST(ProviderRules, RegistersAreStoredByTheirGermanNames) {
   EXPECT_EQ(imprint::englishRegisterName("Vereinsregister"), "Register of associations");
   EXPECT_EQ(imprint::englishRegisterName("Musterregister"), "Musterregister");
   EXPECT_EQ(imprint::registerNames().size(), 5u);
+}
+
+}  // namespace
+
+namespace {
+
+// The fields the Imprint tab marks are those the missing list names when
+// they are empty, and they stay marked once filled in.
+TEST(ProviderRules, TheRequiredFieldsAreThoseTheMissingListNamesWhenEmpty) {
+  for (const auto& rule : kRules) {
+    if (rule.given[imprint::LegalForm].empty()) continue;  // the form decides the holder
+    SCOPED_TRACE(rule.provider);
+    FieldTexts filled = rule.fields;
+    for (auto& text : filled)
+      if (text.empty()) text = "x";
+    const std::vector<imprint::Field> required = imprint::requiredFields(filled, rule.given);
+    EXPECT_EQ(imprint::requiredFields(rule.fields, rule.given), required);
+    for (std::size_t f = 0; f < imprint::kFieldCount; ++f) {
+      FieldTexts oneEmpty = filled;
+      oneEmpty[f].clear();
+      bool named = false;
+      for (const auto& items : imprint::missingItems(oneEmpty, rule.given, "en"))
+        for (const std::string& label : items.labels)
+          named = named || label == imprint::fieldLabel(imprint::Field(f), "en");
+      EXPECT_EQ(std::ranges::find(required, imprint::Field(f)) != required.end(), named)
+          << imprint::fieldLabel(imprint::Field(f), "en");
+    }
+  }
+  // Without a company name or form, a person: first and last name.
+  const auto person = imprint::requiredFields({}, {});
+  EXPECT_EQ(person, (std::vector<imprint::Field>{imprint::FirstName, imprint::LastName,
+                                                 imprint::Street, imprint::ZIP, imprint::City,
+                                                 imprint::Email}));
 }
 
 }  // namespace

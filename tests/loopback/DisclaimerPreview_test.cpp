@@ -277,13 +277,27 @@ TEST(DisclaimerUnreachableTest, SaysSoWithATryAgainButtonAndTriesAgainWhenTheTab
           kLoadTimeoutMs));
     }
     // Offline again: the button brings the page once the service is back.
+    // Pressed from the keyboard, it keeps the focus while the page loads (a
+    // load that fails again finds it there), and the page takes the focus
+    // once it comes.
     window.HTMLViewer1.loadAddress(window.HTMLViewer1.requestedAddress());
     ASSERT_TRUE(testing_env::waitUntil([&] { return notice.get_visible(); }, kLoadTimeoutMs));
+    notice.button().grab_focus();
+    ASSERT_TRUE(notice.button().is_focus());
+    notice.button().clicked();
+    EXPECT_TRUE(notice.button().is_focus()) << "kept while the page loads";
+    ASSERT_TRUE(testing_env::waitUntil([&] { return window.HTMLViewer1.showsUnreachable(); },
+                                       kLoadTimeoutMs));
+    EXPECT_TRUE(notice.get_visible());
+    EXPECT_TRUE(notice.button().is_focus()) << "still there after another failure";
     RecordingService service(port);
     ASSERT_TRUE(service.listening());
     notice.button().clicked();
+    EXPECT_TRUE(notice.button().is_focus()) << "kept while the page loads";
     EXPECT_TRUE(testing_env::waitUntil([&] { return service.count(page) == 1; }, kLoadTimeoutMs));
     EXPECT_TRUE(testing_env::waitUntil([&] { return !notice.get_visible(); }, kLoadTimeoutMs));
+    Gtk::Widget* focus = window.get_focus();
+    EXPECT_TRUE(focus && focus->is_ancestor(window.HTMLViewer1)) << "the page took the focus";
     testing_env::resetProgramState();
   }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
+#include <utility>
 
 #include "app/DesktopScreens.h"
 #include "i18n/Language.h"
@@ -11,6 +13,9 @@
 #include "testing/RecordingOpener.h"
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
+#include "update/ModuleUpdater.h"
+#include "ui/windows/VersionsCheckWindow.h"
+#include "ui/windows/WindowSettings.h"
 #include "ui/windows/wAbout.h"
 #include "ui/windows/wAppInfo.h"
 
@@ -242,6 +247,62 @@ TEST(AboutPieces, BandColoursFollowTheAppearance) {
 
 TEST(AboutPieces, CopyrightRunsFromTheFirstYearToTheCurrentOne) {
   EXPECT_EQ(ui::copyrightNotice(2031), "© 2019-2031 Orvik Software @Orvik");
+}
+
+}  // namespace
+
+namespace {
+
+// The window's centre on the screen.
+std::pair<int, int> centreOf(Gtk::Window& window) {
+  int x = 0, y = 0;
+  window.get_window()->get_origin(x, y);
+  return {x + window.get_width() / 2, y + window.get_height() / 2};
+}
+
+// Preferences and the update window open over the main window, tied to it
+// and in its middle, wherever it stands; the about window did already.
+TEST_F(AboutTest, PreferencesAndTheUpdateWindowOpenOverTheMainWindow) {
+  window->move(40, 30);
+  pumpFor(100);
+  const std::pair<const char*, std::function<Gtk::Window&()>> windows[] = {
+      {"preferences", []() -> Gtk::Window& { return WindowSettings::instance(); }},
+      {"update window",
+       []() -> Gtk::Window& {
+         ModuleUpdater::UpdateWindowShown = false;
+         return VersionsCheckWindow::instance();
+       }},
+      {"about", []() -> Gtk::Window& { return wAbout::instance(); }},
+  };
+  for (const auto& [name, open] : windows) {
+    SCOPED_TRACE(name);
+    Gtk::Window& opened = open();
+    ASSERT_TRUE(waitUntil([&] { return opened.get_mapped(); }));
+    pumpFor(100);
+    EXPECT_EQ(opened.get_transient_for(), window);
+    const auto [mainX, mainY] = centreOf(*window);
+    const auto [x, y] = centreOf(opened);
+    EXPECT_NEAR(x, mainX, 2);
+    EXPECT_NEAR(y, mainY, 40);  // the menu bar and the frames may differ
+    opened.close();
+    pumpFor(50);
+  }
+}
+
+// Esc in the program description closes it and gives the focus back to the
+// about window, which stays open.
+TEST_F(AboutTest, EscapeInTheDescriptionReturnsTheFocusToTheAboutWindow) {
+  wAbout& about = openAbout();
+  clickOn(about.LabelAppInfo);
+  ASSERT_TRUE(waitUntil([] { return wAppInfo::existing() && wAppInfo::existing()->get_mapped(); }));
+  wAppInfo* info = wAppInfo::existing();
+  xdotool("windowfocus --sync " + xid(*info));
+  ASSERT_TRUE(waitUntil([&] { return info->is_active(); }));
+  xdotool("key Escape");
+  EXPECT_TRUE(waitUntil([] { return wAppInfo::existing() == nullptr; }));
+  EXPECT_EQ(wAbout::existing(), &about);
+  EXPECT_TRUE(waitUntil([&] { return about.is_active(); })) << "the about window has the focus";
+  EXPECT_FALSE(window->is_active());
 }
 
 }  // namespace

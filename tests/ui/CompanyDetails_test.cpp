@@ -168,6 +168,31 @@ TEST_F(CompanyDetailsTest, TheMissingListStaysInViewWhileTheGroupsScroll) {
   EXPECT_LT(listAfter.bottom(), last.y);
 }
 
+// Walking down the groups with the focus, each field comes into view with
+// its help line; so does each walking back up.
+TEST_F(CompanyDetailsTest, AFieldScrolledIntoViewBringsItsHelpLine) {
+  window->present();
+  window->companyTab.cbDisputes.set_active_id("board");  // the board's field takes the focus
+  // What shows of the groups: the area they scroll in, below the missing list.
+  Gtk::Widget* area = field(imprint::DisputeBoard).get_ancestor(GTK_TYPE_SCROLLED_WINDOW);
+  ASSERT_NE(area, nullptr);
+  const imprint::CompanyDetail walked[] = {
+      imprint::LegalForm,       imprint::RegisterNumber, imprint::PrivacyUrl,
+      imprint::ProfessionTitle, imprint::Insurer,        imprint::DisputeBoard,
+      imprint::InsuranceScope,  imprint::Chamber,        imprint::Representatives,
+  };
+  for (imprint::CompanyDetail detail : walked) {
+    SCOPED_TRACE(imprint::detailLabel(detail));
+    moveFocusTo(describedControl(*window, detail));
+    pumpFor(50);
+    const ui::Rect shown = testing_env::rectIn(*area, *window);
+    EXPECT_TRUE(testing_env::inside(testing_env::rectIn(describedControl(*window, detail), *window),
+                                    shown));
+    EXPECT_TRUE(testing_env::inside(
+        testing_env::rectIn(window->companyTab.helpLines[detail], *window), shown));
+  }
+}
+
 // What the legal-form list shows for each row, as a screen reader reads it.
 std::vector<std::string> shownLegalForms(Gtk::ComboBox& forms) {
   std::vector<std::string> shown;
@@ -197,9 +222,9 @@ TEST_F(CompanyDetailsTest, TheLegalFormsShowTheirFullNamesAndATypedFormIsFound) 
   EXPECT_EQ(form.get_text(), "GmbH") << "the list's entry once the field is left";
   EXPECT_NE(settingsFile().find("\nimpLegalForm=GmbH\n"), std::string::npos) << settingsFile();
 
-  form.set_text("Stiftung");  // a form of its own stays as typed
+  form.set_text("Stiftung");  // a form of its own stays as typed, and is pointed out
   EXPECT_EQ(window->companyTab.helpLines[imprint::LegalForm].get_text(),
-            imprint::detailHelp(imprint::LegalForm));
+            Language::langHelpLegalFormUnknown());
 }
 
 TEST_F(CompanyDetailsTest, TheRegisterFollowsTheLegalForm) {

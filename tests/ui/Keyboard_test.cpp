@@ -65,7 +65,11 @@ TEST_F(KeyboardTest, EveryFieldIsNamedForAScreenReader) {
   }
   const std::pair<const char*, Gtk::Window*> windows[] = {
       {"main window", window}, {"preferences", &WindowSettings::instance()}};
-  EXPECT_EQ(accessibleName(window->tfEmail), window->lbEmail.get_text());
+  // By its label's text; the "*" that marks a field the law demands is its
+  // "required" state, not part of its name.
+  EXPECT_EQ(accessibleName(window->tfEmail), accessibleName(window->lbEmail));
+  EXPECT_TRUE(std::string(window->lbEmail.get_text()).starts_with(accessibleName(window->tfEmail)));
+  EXPECT_EQ(accessibleName(window->tfEmail), "Contact e-mail");
   for (const auto& [title, shown] : windows) {
     std::vector<Gtk::Entry*> fields;
     collectFields(*shown, fields);

@@ -380,6 +380,10 @@ TEST_P(ScreenFitTest, EveryWindowAndEveryControlIsOnTheScreen) {
   }
   expectLaidOut(w, w, where + ", main window");
   expectPreviewsKeepTheirSmallestHeight({&w.taPreviewScroll, &w.HTMLViewer1});
+  // The imprint preview shows the user's data: eight lines at least.
+  int width = 0, eightLines = 0;
+  w.taPreview.create_pango_layout("A\nA\nA\nA\nA\nA\nA\nA")->get_pixel_size(width, eightLines);
+  EXPECT_GE(w.taPreview.get_allocated_height(), eightLines) << "the imprint preview's lines";
   w.hide();
 
   const std::pair<const char*, std::function<Gtk::Window&()>> windows[] = {

@@ -210,29 +210,33 @@ TEST_F(MainWindowTest, ContactFieldsAreRestackedAfterOpening) {
   };
   Window1& w = *window;
   const Expect expected[] = {
-      {"tfCompany", w.tfCompany, {40, 58, 598, 35}},
-      {"lbFirstname", w.lbFirstname, {40, 98, 138, 20}},
-      {"lbLastname", w.lbLastname, {190, 98, 138, 20}},
-      {"lbPhone", w.lbPhone, {350, 98, 288, 20}},
-      {"tfFirstName", w.tfFirstName, {40, 118, 138, 35}},
-      {"tfLastName", w.tfLastName, {190, 118, 138, 35}},
-      {"tfPhone", w.tfPhone, {350, 118, 288, 35}},
-      {"lbStreet", w.lbStreet, {40, 158, 288, 20}},
-      {"lbEmail", w.lbEmail, {350, 158, 288, 20}},
-      {"tfStreet", w.tfStreet, {40, 178, 288, 35}},
-      {"tfEmail", w.tfEmail, {350, 178, 288, 35}},
-      {"lbZip", w.lbZip, {40, 218, 84, 20}},
-      {"lbCity", w.lbCity, {136, 218, 192, 20}},
-      {"lbConsulting", w.lbConsulting, {350, 218, 288, 20}},
-      {"tfZIP", w.tfZIP, {40, 238, 84, 35}},
-      {"tfCity", w.tfCity, {136, 238, 192, 35}},
-      {"tfConsulting", w.tfConsulting, {350, 238, 288, 35}},
-      {"lbCountry", w.lbCountry, {40, 278, 288, 20}},
-      {"lbHosting", w.lbHosting, {350, 278, 288, 20}},
-      {"tfCountry", w.tfCountry, {40, 298, 288, 35}},
-      {"tfHosting", w.tfHosting, {350, 298, 288, 35}},
-      {"taPreview", w.taPreviewScroll, {40, 353, 600, 442}},
-      {"lbCompany", w.lbCompany, {40, 38, 598, 20}},
+      {"tfCompany", w.tfCompany, {40, 106, 598, 35}},
+      {"lbFirstname", w.lbFirstname, {40, 146, 138, 20}},
+      {"lbLastname", w.lbLastname, {190, 146, 138, 20}},
+      {"lbPhone", w.lbPhone, {350, 146, 288, 20}},
+      {"tfFirstName", w.tfFirstName, {40, 166, 138, 35}},
+      {"tfLastName", w.tfLastName, {190, 166, 138, 35}},
+      {"tfPhone", w.tfPhone, {350, 166, 288, 35}},
+      {"lbNamesHelp", w.lbNamesHelp, {40, 203, 288, 16}},
+      {"lbStreet", w.lbStreet, {40, 224, 288, 20}},
+      {"lbEmail", w.lbEmail, {350, 224, 288, 20}},
+      {"tfStreet", w.tfStreet, {40, 244, 288, 35}},
+      {"tfEmail", w.tfEmail, {350, 244, 288, 35}},
+      {"lbEmailHelp", w.lbEmailHelp, {350, 281, 288, 32}},
+      {"lbZip", w.lbZip, {40, 318, 84, 20}},
+      {"lbCity", w.lbCity, {136, 318, 192, 20}},
+      {"lbConsulting", w.lbConsulting, {350, 318, 288, 20}},
+      {"tfZIP", w.tfZIP, {40, 338, 84, 35}},
+      {"tfCity", w.tfCity, {136, 338, 192, 35}},
+      {"tfConsulting", w.tfConsulting, {350, 338, 288, 35}},
+      {"lbConsultingHelp", w.lbConsultingHelp, {350, 375, 288, 16}},
+      {"lbCountry", w.lbCountry, {40, 396, 288, 20}},
+      {"lbHosting", w.lbHosting, {350, 396, 288, 20}},
+      {"tfCountry", w.tfCountry, {40, 416, 288, 35}},
+      {"tfHosting", w.tfHosting, {350, 416, 288, 35}},
+      {"lbHostingHelp", w.lbHostingHelp, {350, 453, 288, 16}},
+      {"taPreview", w.taPreviewScroll, {40, 489, 600, 306}},
+      {"lbCompany", w.lbCompany, {40, 86, 598, 20}},
   };
   for (const auto& e : expected) EXPECT_EQ(w.rectOf(e.control), e.rect) << e.name;
   EXPECT_EQ(w.rectOf(w.taPreviewScroll).bottom() + 10, w.rectOf(w.SegmentedControl1).y);
@@ -245,6 +249,11 @@ TEST_F(MainWindowTest, ContactFieldsAreRestackedAfterOpening) {
   };
   EXPECT_LE(realTop(w.tfFirstName) + w.tfFirstName.get_allocated_height(), realTop(w.lbStreet));
   EXPECT_LE(realTop(w.tfCountry) + w.tfCountry.get_allocated_height(), realTop(w.taPreviewScroll));
+  EXPECT_LE(realTop(w.lbHostingHelp) + w.lbHostingHelp.get_allocated_height(),
+            realTop(w.taPreviewScroll));
+  // The missing list stands above the company field's label.
+  EXPECT_LE(realTop(w.lbImprintMissing) + w.lbImprintMissing.get_allocated_height(),
+            realTop(w.lbCompany));
   EXPECT_EQ(w.tfCompany.get_allocated_height(), 35);
   EXPECT_EQ(w.taPreviewScroll.get_allocated_width(), 600);
 }

@@ -76,6 +76,12 @@ void AnchoredLayout::setDesignRect(const Gtk::Widget& child, Rect design) {
   queue_resize();
 }
 
+void AnchoredLayout::setSmallestStretchedHeight(const Gtk::Widget& child, int designHeight) {
+  for (auto& c : children_)
+    if (c.widget == &child) c.smallestStretched = designHeight;
+  queue_resize();
+}
+
 void AnchoredLayout::setSmallestSize(Size design, Size reserved) {
   smallest_ = {design, reserved};
   refitSmallestSize();
@@ -159,7 +165,7 @@ int AnchoredLayout::smallestWindowHeight() const {
     if (top && bottom) {
       int minimum = 0, natural = 0;
       c.widget->get_preferred_height(minimum, natural);
-      const int lowest = std::max(minimum, scaleLength(kSmallestStretchedHeight, scale_));
+      const int lowest = std::max(minimum, scaleLength(c.smallestStretched, scale_));
       smallest = std::max(smallest, designHeight - r.height + lowest);
     } else {
       (bottom ? keptAtBottom : keptAtTop).push_back(r);

@@ -52,6 +52,9 @@ class AnchoredLayout : public Gtk::Fixed {
   // Controls anchored to the top and the bottom (the previews) stretch with
   // the window, and shrink with it down to this height, in design pixels.
   static constexpr int kSmallestStretchedHeight = 80;
+  // A stretching control that must keep more (a preview that is to show the
+  // user's data): its own smallest height, in design pixels.
+  void setSmallestStretchedHeight(const Gtk::Widget& child, int designHeight);
   // The text scale the rectangles are drawn at.
   double scale() const { return scale_; }
 
@@ -74,6 +77,7 @@ class AnchoredLayout : public Gtk::Fixed {
     std::optional<Rect> onLinux;
     bool shortened = false;  // its text is ellipsized because it cannot fit
     std::string ownTooltip;  // the whole text, as the tooltip the layout gave it
+    int smallestStretched = kSmallestStretchedHeight;
   };
   const Child* find(const Gtk::Widget& child) const;
   // The page layout a group layout stands in (a frame's content on a tab

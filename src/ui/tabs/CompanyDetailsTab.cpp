@@ -4,6 +4,7 @@
 // like the contact fields; each one given adds to the imprint.
 #include "ui/tabs/CompanyDetailsTab.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "i18n/Language.h"
@@ -185,7 +186,17 @@ void CompanyDetailsTab::build(ui::AnchoredLayout& windowLayout,
         int x = 0, y = 0;
         if (focus == &page_ || !focus->translate_coordinates(page_, 0, 0, x, y))
           return;
-        scroller_.get_vadjustment()->clamp_page(y, y + focus->get_allocated_height());
+        int bottom = y + focus->get_allocated_height();
+        // The help line under the field comes into view with it.
+        for (const DetailPlace& place : kPlaces) {
+          Gtk::Widget& control = detailControl(place.detail);
+          Gtk::Label& help = helpLines[place.detail];
+          int helpX = 0, helpY = 0;
+          if ((focus == &control || focus->is_ancestor(control)) &&
+              help.translate_coordinates(page_, 0, 0, helpX, helpY))
+            bottom = std::max(bottom, helpY + help.get_allocated_height());
+        }
+        scroller_.get_vadjustment()->clamp_page(y, bottom);
       },
       true);
   pack_start(header_, Gtk::PACK_SHRINK);

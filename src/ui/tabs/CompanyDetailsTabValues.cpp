@@ -101,6 +101,11 @@ void CompanyDetailsTab::connectHandlers() {
         const std::string typed = cbLegalForm.get_entry()->get_text();
         const imprint::LegalFormEntry* form = imprint::findLegalForm(typed);
         if (form && typed != form->stored) cbLegalForm.get_entry()->set_text(std::string(form->stored));
+        // A form the program does not know (names typed into it by mistake)
+        // is said once the field is left, and kept as typed.
+        if (!form && !typed.empty() && focusMovesWithinProgram())
+          Glib::signal_idle().connect_once(sigc::track_obj(
+              [this] { hint_.emit(Language::langLegalFormUnknown()); }, *this));
         return false;
       },
       false);

@@ -78,17 +78,30 @@ void HtmlViewer::loadRequested() {
       return;
     }
     unreachable_ = unloaded_ = false;
-    const bool noticeHadFocus = notice_.get_visible() && notice_.button().has_focus();
-    notice_.hide();
-    gtk_widget_show(webView_);
-    // The focus stays in the preview rather than falling back to the window.
-    if (noticeHadFocus) gtk_widget_grab_focus(webView_);
+    // Pressed from the keyboard, "Try again" or "Reload" keeps the focus
+    // while the page loads, rather than the focus falling back to the
+    // window's tab strip: the page takes it once it comes (pageArrived), and
+    // a load that fails again finds the button where it was.
+    noticeUntilPageComes_ = notice_.get_visible() && notice_.button().is_focus();
+    if (!noticeUntilPageComes_) {
+      notice_.hide();
+      gtk_widget_show(webView_);
+    }
     WebEngine::get()->loadUri(webView_, requested_.c_str());
   }
 }
 
+void HtmlViewer::pageArrived() {
+  if (!std::exchange(noticeUntilPageComes_, false)) return;
+  const bool focusHeld = notice_.button().is_focus();
+  notice_.hide();
+  gtk_widget_show(webView_);
+  if (focusHeld) gtk_widget_grab_focus(webView_);
+}
+
 void HtmlViewer::showNotice(const std::string& title, const std::string& text,
                             const std::string& button) {
+  noticeUntilPageComes_ = false;
   notice_.showMessage(title, text, button);
   gtk_widget_hide(webView_);
 }
@@ -255,6 +268,12 @@ void HtmlViewer::createView() {
         return static_cast<HtmlViewer*>(viewer)->loadFailed(error);
       }),
       this);
+  g_signal_connect(webView_, "load-changed",
+                   G_CALLBACK(+[](GtkWidget*, int event, gpointer viewer) {
+                     constexpr int kCommitted = 2;  // WEBKIT_LOAD_COMMITTED: the page is coming
+                     if (event == kCommitted) static_cast<HtmlViewer*>(viewer)->pageArrived();
+                   }),
+                   this);
   g_signal_connect(webView_, "load-failed-with-tls-errors",
                    G_CALLBACK(+[](GtkWidget*, const char* uri, GTlsCertificate*,
                                   GTlsCertificateFlags, gpointer viewer) -> gboolean {

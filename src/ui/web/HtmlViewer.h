@@ -82,11 +82,15 @@ class HtmlViewer : public Gtk::Box {
   void certificateRefused(const char* uri);
   void webProcessEnded();
   void showNotice(const std::string& title, const std::string& text, const std::string& button);
+  // The page asked for from the notice's button has come: it replaces the
+  // notice, and takes the focus the button held.
+  void pageArrived();
 
   GtkWidget* webView_ = nullptr;  // WebKit's view, once started
   std::string requested_;
   bool unreachable_ = false;
   bool unloaded_ = false;  // hidden after it was shown: loads again when shown
+  bool noticeUntilPageComes_ = false;  // the notice's button pressed, holding the focus
   PreviewNotice notice_;
   Gtk::Widget* tabPrevious_ = nullptr;
   Gtk::Widget* tabNext_ = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/look/CairoColour.h"
 #include "ui/look/StatusColours.h"
 #include "ui/windowing/WindowLifetime.h"
+#include "ui/windows/Window1.h"
 #include "update/ManifestJudge.h"
 #include "update/ModuleUpdater.h"
 #include "update/ReleaseDate.h"
@@ -106,7 +107,13 @@ VersionsCheckWindow::VersionsCheckWindow(const UpdateClass* found) : layout_(kDe
   set_resizable(true);
   // A dialog-type window: window managers give it no maximize button.
   set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
-  set_position(Gtk::WIN_POS_CENTER);
+  // Over the main window, in its middle; in the screen's without one.
+  if (Window1* main = Window1::existing()) {
+    set_transient_for(*main);
+    set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
+  } else {
+    set_position(Gtk::WIN_POS_CENTER);
+  }
   layout_.setSmallestSize(kSmallestWindow);
   ui::keepInsideWorkArea(*this, layout_);
   add(layout_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "i18n/Language.h"
@@ -10,13 +11,18 @@
 #include "imprint/EmptyFields.h"
 #include "imprint/Module1.h"
 #include "imprint/PreviewText.h"
+#include "imprint/ProviderRules.h"
 #include "imprint/Rendering.h"
 #include "imprint/Templates.h"
+#include "platform/AddressOpener.h"
+#include "ui/controls/Announce.h"
 #include "ui/controls/DimmedPlaceholders.h"
 #include "ui/controls/HtmlClipboard.h"
+#include "ui/controls/RequiredMark.h"
 #include "ui/controls/UnlimitedEntryBuffer.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/layout/Fonts.h"
+#include "ui/layout/TextScale.h"
 #include "ui/layout/WorkArea.h"
 #include "ui/settings/QuitAfterFailedSave.h"
 #include "ui/settings/ReadWritePrefs.h"
@@ -72,6 +78,12 @@ Window1::Window1()
   // Quit, and with it the close button and every other close request of
   // this window, ask first while the last save has failed.
   Module1::askBeforeQuittingAfterFailedSave();
+  // An address the desktop has no program for (the browser button, the
+  // support mails) is said in the info line, to be copied from there.
+  platform::setFailureHandler([](const std::string& address) {
+    if (Window1* window = Window1::existing())
+      window->showLastingInfo(Language::addressNotOpened(address));
+  });
   Event_Open();
   // Saving reads the fields from here on, once they show the stored data.
   Module1::openSettingsForm(*this);
@@ -106,7 +118,9 @@ void Window1::buildWindowLevelControls() {
   imprintPage_.setWindowLayout(&windowLayout_);
   disclaimerPage_.setWindowLayout(&windowLayout_);
   imprintTab_.hold(imprintPage_);
-  TabPanel1.append_page(imprintTab_, Language::langImpressum());
+  imprintBox_.pack_start(lbImprintMissing, Gtk::PACK_SHRINK);
+  imprintBox_.pack_start(imprintTab_, Gtk::PACK_EXPAND_WIDGET);
+  TabPanel1.append_page(imprintBox_, Language::langImpressum());
   disclaimerTab_.hold(disclaimerPage_);
   TabPanel1.append_page(disclaimerTab_, Language::langDisclaimer());
   TabPanel1.set_current_page(0);
@@ -167,34 +181,42 @@ void Window1::buildImprintTab() {
   taPreviewScroll.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_ALWAYS);
   taPreviewScroll.set_shadow_type(Gtk::SHADOW_IN);
   taPreviewScroll.add(taPreview);
-  // On Linux from 20 pixels below the last fields to 10 above the language switch.
-  imprintPage_.place(taPreviewScroll, {40, 295, 600, 498}, {40, 353, 600, 442}, L | T | R | B);
+  // On Linux from 20 pixels below the last help line to 10 above the language switch.
+  imprintPage_.place(taPreviewScroll, {40, 431, 600, 362}, {40, 489, 600, 306}, L | T | R | B);
+  // In a low window the preview still shows eight lines of the user's data
+  // (and its frame); the page scrolls rather than give up more.
+  int width = 0, eightLines = 0;
+  taPreview.create_pango_layout("A\nA\nA\nA\nA\nA\nA\nA")->get_pixel_size(width, eightLines);
+  imprintPage_.setSmallestStretchedHeight(
+      taPreviewScroll, static_cast<int>(std::ceil((eightLines + 4) / ui::textScale())));
 
   // Labels and fields in window coordinates, added in their stacking order.
+  // The rows stand below the missing list (kMissingListHeight), each with
+  // room for the help lines under its fields (placeImprintHelp).
   // clang-format off
   const FieldRow rows[] = {
-      {lbFirstname, Language::langFirstName(), {40, 84, 138, 20}, {40, 98, 138, 20},
-       tfFirstName, {40, 104, 138, 22}, {40, 118, 138, 35}},
-      {lbLastname, Language::langLastName(), {190, 84, 138, 20}, {190, 98, 138, 20},
-       tfLastName, {190, 104, 138, 22}, {190, 118, 138, 35}},
-      {lbStreet, Language::langStreet(), {40, 132, 288, 20}, {40, 158, 288, 20},
-       tfStreet, {40, 152, 288, 22}, {40, 178, 288, 35}},
-      {lbZip, Language::langZIPcode(), {40, 180, 84, 20}, {40, 218, 84, 20},
-       tfZIP, {40, 200, 84, 22}, {40, 238, 84, 35}},
-      {lbCity, Language::langCity(), {136, 180, 192, 20}, {136, 218, 192, 20},
-       tfCity, {136, 200, 192, 22}, {136, 238, 192, 35}},
-      {lbCountry, Language::langCountry(), {40, 228, 288, 20}, {40, 278, 288, 20},
-       tfCountry, {40, 248, 288, 22}, {40, 298, 288, 35}},
-      {lbPhone, Language::langPhone(), {350, 84, 288, 20}, {350, 98, 288, 20},
-       tfPhone, {350, 104, 288, 22}, {350, 118, 288, 35}},
-      {lbEmail, Language::langContactEmail(), {350, 132, 288, 20}, {350, 158, 288, 20},
-       tfEmail, {350, 152, 288, 22}, {350, 178, 288, 35}},
-      {lbConsulting, Language::langConsulting(), {350, 180, 288, 20}, {350, 218, 288, 20},
-       tfConsulting, {350, 200, 288, 22}, {350, 238, 288, 35}},
-      {lbHosting, Language::langHosting(), {350, 228, 288, 20}, {350, 278, 288, 20},
-       tfHosting, {350, 248, 288, 22}, {350, 298, 288, 35}},
-      {lbCompany, Language::langCompany(), {40, 38, 598, 20}, {40, 38, 598, 20},
-       tfCompany, {40, 58, 598, 20}, {40, 58, 598, 35}},
+      {lbFirstname, Language::langFirstName(), {40, 132, 138, 20}, {40, 146, 138, 20},
+       tfFirstName, {40, 152, 138, 22}, {40, 166, 138, 35}},
+      {lbLastname, Language::langLastName(), {190, 132, 138, 20}, {190, 146, 138, 20},
+       tfLastName, {190, 152, 138, 22}, {190, 166, 138, 35}},
+      {lbStreet, Language::langStreet(), {40, 198, 288, 20}, {40, 224, 288, 20},
+       tfStreet, {40, 218, 288, 22}, {40, 244, 288, 35}},
+      {lbZip, Language::langZIPcode(), {40, 280, 84, 20}, {40, 318, 84, 20},
+       tfZIP, {40, 300, 84, 22}, {40, 338, 84, 35}},
+      {lbCity, Language::langCity(), {136, 280, 192, 20}, {136, 318, 192, 20},
+       tfCity, {136, 300, 192, 22}, {136, 338, 192, 35}},
+      {lbCountry, Language::langCountry(), {40, 346, 288, 20}, {40, 396, 288, 20},
+       tfCountry, {40, 366, 288, 22}, {40, 416, 288, 35}},
+      {lbPhone, Language::langPhone(), {350, 132, 288, 20}, {350, 146, 288, 20},
+       tfPhone, {350, 152, 288, 22}, {350, 166, 288, 35}},
+      {lbEmail, Language::langContactEmail(), {350, 198, 288, 20}, {350, 224, 288, 20},
+       tfEmail, {350, 218, 288, 22}, {350, 244, 288, 35}},
+      {lbConsulting, Language::langConsulting(), {350, 280, 288, 20}, {350, 318, 288, 20},
+       tfConsulting, {350, 300, 288, 22}, {350, 338, 288, 35}},
+      {lbHosting, Language::langHosting(), {350, 346, 288, 20}, {350, 396, 288, 20},
+       tfHosting, {350, 366, 288, 22}, {350, 416, 288, 35}},
+      {lbCompany, Language::langCompany(), {40, 86, 598, 20}, {40, 86, 598, 20},
+       tfCompany, {40, 106, 598, 20}, {40, 106, 598, 35}},
   };
   // clang-format on
   auto placeLabel = [this](const FieldRow& row) {
@@ -215,14 +237,52 @@ void Window1::buildImprintTab() {
     if (&row.label != &lbEmail) placeLabel(row);
     if (&row.field == &tfEmail || labelFirst) placeField(row);
   }
-  tfEmail.set_tooltip_text(Language::langEmailCueText());
-  tfEmail.set_placeholder_text(Language::langEmailCueText());
+  placeImprintHelp();
   imprintPage_.place(SegmentedControl1, {40, 805, 77, 24}, L | B);
   CopyHTMLButton.set_label(Language::langCopyHTML());
   imprintPage_.place(CopyHTMLButton, {127, 800, 150, 35}, L | B);
   for (const auto& row : rows)
     if (&row.label == &lbEmail) placeLabel(row);
   openImprintTab();
+}
+
+void Window1::placeImprintHelp() {
+  // The missing list, as on the Company details tab: up to three lines, kept
+  // that high so that nothing below moves as it changes; in line with the
+  // fields. Its height is in the rows' window coordinates (kMissingListHeight).
+  const double scale = ui::textScale();
+  auto margin = [scale](int designPixels) { return ui::scaleLength(designPixels, scale); };
+  lbImprintMissing.set_xalign(0);
+  lbImprintMissing.set_yalign(0);
+  lbImprintMissing.set_margin_start(margin(20));
+  lbImprintMissing.set_margin_end(margin(22));
+  lbImprintMissing.set_margin_top(margin(6));
+  lbImprintMissing.set_margin_bottom(margin(2));
+  lbImprintMissing.set_size_request(-1, margin(40));
+  lbImprintMissing.set_line_wrap(true);
+  lbImprintMissing.set_lines(3);
+  lbImprintMissing.set_ellipsize(Pango::ELLIPSIZE_END);
+  ui::setFont(lbImprintMissing, 10, true);
+
+  // The help lines in italics, as on the Company details tab; the e-mail
+  // field's, its ESC hint, takes two lines.
+  const std::tuple<Gtk::Label*, std::string, ui::Rect> helpLines[] = {
+      {&lbNamesHelp, Language::langHelpNames(), {40, 203, 288, 16}},
+      {&lbEmailHelp, Language::langEmailCueText(), {350, 281, 288, 32}},
+      {&lbConsultingHelp, Language::langHelpConsulting(), {350, 375, 288, 16}},
+      {&lbHostingHelp, Language::langHelpHosting(), {350, 453, 288, 16}},
+  };
+  for (const auto& [help, text, rect] : helpLines) {
+    help->set_xalign(0);
+    help->set_yalign(0);
+    Pango::AttrList font = ui::fontAttributes(ui::scaled(10));
+    auto italic = Pango::Attribute::create_attr_style(Pango::STYLE_ITALIC);
+    font.insert(italic);
+    help->set_attributes(font);
+    help->set_text(text);
+    if (help == &lbEmailHelp) help->set_line_wrap(true);
+    imprintPage_.place(*help, rect, L | T);
+  }
 }
 
 void Window1::openImprintTab() {
@@ -334,11 +394,38 @@ void Window1::ReplaceHTML(bool copy) {
       imprint::renderImprint(ImprintReplace, fields, companyTab.detailTexts(), RenderMode::Preview));
   ui::showWithDimmedPlaceholders(taPreview, shown, imprint::placeholderSpans(shown, fields));
   companyTab.showMissingDetails(fields);  // it follows every edit, of a contact field too
+  showImprintMissing();
+  if (requiredMarksShown_) markRequiredFields(fields);
   if (!copy) return;
   HTMLString =
       imprint::renderImprint(ImprintReplace, fields, companyTab.detailTexts(), RenderMode::Copy);
   ui::copyHtmlToClipboard(HTMLString);
   Module1::ShowInfoLine(imprint::copiedMessage(fields, companyTab.detailTexts()));
+}
+
+void Window1::showImprintMissing() {
+  // One list, made in one place: the Imprint tab shows the Company details
+  // tab's.
+  const Glib::ustring sentence = companyTab.lbMissingDetails.get_text();
+  if (lbImprintMissing.get_text() == sentence) return;
+  lbImprintMissing.set_text(sentence);
+  // Whole in the tooltip, should a long list be cut after three lines.
+  if (pango_layout_is_ellipsized(lbImprintMissing.get_layout()->gobj()))
+    lbImprintMissing.set_tooltip_text(sentence);
+  else
+    lbImprintMissing.set_has_tooltip(false);
+  ui::announceAnew(lbImprintMissing);
+}
+
+void Window1::markRequiredFields(const imprint::FieldTexts& fields) {
+  const std::vector<imprint::Field> required =
+      imprint::requiredFields(fields, companyTab.detailTexts());
+  const std::array<Gtk::Label*, imprint::kFieldCount> labels = {
+      &lbCompany, &lbFirstname, &lbLastname, &lbStreet,     &lbZip,    &lbCity,
+      &lbCountry, &lbPhone,     &lbEmail,    &lbConsulting, &lbHosting};
+  for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
+    ui::markRequired(*labels[i], *contactFields_[i],
+                     std::ranges::find(required, imprint::Field(i)) != required.end());
 }
 
 void Window1::tfZIP_TextChange() {
@@ -380,7 +467,9 @@ void Window1::SegmentedControl1_Action(int segment) {
   ReplaceHTML(true);  // the preview shows the language the clipboard gets
 }
 
-void Window1::TimerInfoLine_Action() { Module1::ShowInfoLine(""); }
+void Window1::TimerInfoLine_Action() {
+  if (!infoLasts_) Module1::ShowInfoLine("");
+}
 
 void Window1::UpadteControlsForLinux() {
   // Every control of the Imprint tab to its rectangle on Linux (buildImprintTab).

@@ -70,6 +70,12 @@ class Window1 : public Gtk::ApplicationWindow,
       lbEmail, lbConsulting, lbHosting;
   Gtk::Entry tfCompany, tfFirstName, tfLastName, tfStreet, tfZIP, tfCity, tfCountry, tfPhone,
       tfEmail, tfConsulting, tfHosting;
+  // Under the fields: what they are for, where that is not plain from the
+  // label (both name fields share one line).
+  Gtk::Label lbNamesHelp, lbEmailHelp, lbConsultingHelp, lbHostingHelp;
+  // Above the fields, out of the page's scrolling: what the law still asks
+  // for, the Company details tab's list.
+  Gtk::Label lbImprintMissing;
   Gtk::ScrolledWindow taPreviewScroll;
   Gtk::TextView taPreview;
   ui::SegmentedControl SegmentedControl1;
@@ -97,6 +103,8 @@ class Window1 : public Gtk::ApplicationWindow,
   void InfoLine_Open() { InfoLine.set_text(""); }
   // Sets the info line's text; a message is presented as a notification.
   void showInfo(const std::string& text);
+  // A message that stays until the next one replaces it: one to copy from.
+  void showLastingInfo(const std::string& text);
   void TimerInfoLine_Action();
 
   // ---- Contact fields: saving and the e-mail check (Window1Contact.cpp) ----
@@ -256,8 +264,15 @@ class Window1 : public Gtk::ApplicationWindow,
   // A message of more lines takes their height from the tabs.
   void makeRoomForInfo();
   int infoExtraHeight_ = 0;  // in design pixels
+  bool infoLasts_ = false;   // the timer leaves the message in place
   int infoWidth_ = 0;
   void connectImprintHandlers();
+  void placeImprintHelp();
+  // The missing list and the marks of the fields the law demands follow
+  // every edit, of the contact fields and of the company details.
+  void showImprintMissing();
+  void markRequiredFields(const imprint::FieldTexts& fields);
+  bool requiredMarksShown_ = false;  // once the labels carry their access keys
   void connectWindowLevelHandlers();
   bool focusIntoShownPage_ = false;  // a page's first showing takes the focus over
   std::array<sigc::connection, 2> tabSwitchWatches_;
@@ -265,6 +280,7 @@ class Window1 : public Gtk::ApplicationWindow,
   Gtk::Box content_{Gtk::ORIENTATION_VERTICAL};
   ui::AnchoredLayout windowLayout_;
   ui::AnchoredLayout imprintPage_;
+  Gtk::Box imprintBox_{Gtk::ORIENTATION_VERTICAL};  // the missing list above the scrolling page
   ui::PageScroller imprintTab_;
   ui::PageScroller disclaimerTab_;
   ui::AnchoredLayout disclaimerPage_;

@@ -8,6 +8,7 @@
 #include "imprint/Labels.h"
 #include "ui/controls/AccessKeyLabels.h"
 #include "ui/controls/Announce.h"
+#include "ui/controls/FocusFrame.h"
 #include "ui/windows/Window1.h"
 
 namespace {
@@ -27,12 +28,34 @@ void Window1::makeAccessible() {
   taHTML.set_accepts_tab(false);
   taPreviewScroll.set_can_focus(false);
   taHTMLScroll.set_can_focus(false);
+  // The theme draws no focus ring round a text view: its frame shows it.
+  ui::showFocusOnFrame(taPreviewScroll, taPreview);
+  ui::showFocusOnFrame(taHTMLScroll, taHTML);
   nameFor(taPreview, AccessibleText::langImprintPreview());
   nameFor(tfURL, AccessibleText::langLinkAddress());
   nameFor(iFramename, AccessibleText::langIFrameName());
-  // The e-mail field's hint is its cue text; the same tooltip as description
-  // would have it spoken twice.
-  tfEmail.get_accessible()->set_description("");
+  // The help lines under the contact fields describe them; the names' line
+  // both name fields.
+  const std::pair<Gtk::Label*, Gtk::Entry*> described[] = {
+      {&lbNamesHelp, &tfFirstName},
+      {&lbNamesHelp, &tfLastName},
+      {&lbEmailHelp, &tfEmail},
+      {&lbConsultingHelp, &tfConsulting},
+      {&lbHostingHelp, &tfHosting},
+  };
+  for (const auto& [help, field] : described) {
+    AtkObject* control = field->get_accessible()->gobj();
+    AtkObject* line = help->get_accessible()->gobj();
+    atk_object_add_relationship(control, ATK_RELATION_DESCRIBED_BY, line);
+    atk_object_add_relationship(line, ATK_RELATION_DESCRIPTION_FOR, control);
+    atk_object_set_description(control, help->get_text().c_str());
+  }
+  // The missing list is spoken whenever it changes (showImprintMissing).
+  atk_object_set_role(lbImprintMissing.get_accessible()->gobj(), ATK_ROLE_NOTIFICATION);
+  // The fields the law demands are marked once their labels carry their
+  // access keys, and then with every edit.
+  requiredMarksShown_ = true;
+  markRequiredFields(contactTexts());
   tfZIP.signal_size_allocate().connect([this](Gtk::Allocation&) { showWholeZipWhenCut(); });
   companyTab.describe(TabPanel1);
   // The page preview is named, but Tab passes the page by: it only shows it.
@@ -166,6 +189,7 @@ void Window1::setDisclaimerFocusChain(Gtk::Widget& styleSample) {
 }
 
 void Window1::showInfo(const std::string& text) {
+  infoLasts_ = false;
   InfoLine.set_text(text);
   // The message is the label's text alone: no tooltip or description may
   // still hold an older one, which a screen reader would read again.
@@ -173,4 +197,9 @@ void Window1::showInfo(const std::string& text) {
   atk_object_set_description(InfoLine.get_accessible()->gobj(), "");
   makeRoomForInfo();
   if (!text.empty()) ui::announceAnew(InfoLine);
+}
+
+void Window1::showLastingInfo(const std::string& text) {
+  showInfo(text);
+  infoLasts_ = true;
 }

@@ -8,6 +8,7 @@
 #include "ui/layout/WorkArea.h"
 #include "ui/settings/ReadWritePrefs.h"
 #include "ui/windowing/WindowLifetime.h"
+#include "ui/windows/Window1.h"
 
 using ui::L;
 using ui::T;
@@ -41,6 +42,11 @@ WindowSettings::WindowSettings() : layout_({467, 122}) {
   // Escape closes the window.
   ui::tieWithAccessKeys({}, {{lbServiceHome, tfURL}, ui::captionOf(PushButton1)});
   ui::closeOnEscape(*this);
+  // Over the main window it is opened from, in its middle.
+  if (Window1* main = Window1::existing()) {
+    set_transient_for(*main);
+    set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
+  }
   show_all_children();
   Event_Open();
   show();

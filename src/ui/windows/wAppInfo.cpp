@@ -71,5 +71,8 @@ bool wAppInfo::TextArea1_MouseDown(GdkEventButton*) {
 
 void wAppInfo::on_hide() {
   Gtk::Window::on_hide();
+  // Closed (Esc, a click in the text), the sheet gives the focus back to the
+  // about window it was opened from, not to the main window behind it.
+  if (wAbout* about = wAbout::existing(); about && about->get_visible()) about->present();
   releaseInstance();
 }
