@@ -12,14 +12,29 @@ namespace EasyPrefs {
 inline constexpr const char* kProductName = "Kalvento";
 inline constexpr const char* kCompanyName = maker::kCompanyName;
 
+// The settings file is a few hundred bytes; a larger one than this is never read.
+inline constexpr long long kLargestFileBytes = 1 << 20;
+
+// What the last initialisation found.
+enum class LoadOutcome {
+  Read,        // the file, read
+  Created,     // no file: an empty one was made
+  Unreadable,  // something that cannot be read as a file (a folder, a pipe, no permission)
+  TooLarge,    // a file over kLargestFileBytes, left unread
+};
+
 // Loads the file named after kProductName; the argument is not used.
 void InitPrefFile(const std::string& name);
 
 // Empties the records and loads the file "." + productName in the home directory (kProductName
-// when empty). A missing file is created empty, readable and writable by its owner only. A file
-// that exists but cannot be read leaves the records empty and is protected from WritePrefFile
-// until a later initialisation reads it. The company name is not used on this platform.
+// when empty). A missing file is created empty, readable and writable by its owner only; a file
+// that others may read or write is made its owner's alone. A file that exists but cannot be
+// read, or is over kLargestFileBytes (never read into memory), leaves the records empty and is
+// protected from WritePrefFile until a later initialisation reads it. The company name is not
+// used on this platform.
 void InitPrefFolderFileWinLinux(const std::string& productName, const std::string& companyName);
+
+LoadOutcome lastLoadOutcome();
 
 // The value of the first record with this name; defaultValue when there is none.
 std::string GetPrefString(const std::string& name, const std::string& defaultValue);
