@@ -3,6 +3,7 @@
 #include <glib.h>
 #include <libsoup/soup.h>
 
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -15,6 +16,9 @@ std::function<void(const std::string&)>& xmlErrorReporter() {
   static std::function<void(const std::string&)> reporter;
   return reporter;
 }
+
+// Answers being judged on worker threads, whether or not their checks still wait.
+std::atomic<int> judgesAtWork{0};
 
 VersionCheckSocket::Judge& judgeInForce() {
   static VersionCheckSocket::Judge judge;
@@ -76,6 +80,8 @@ void VersionCheckSocket::setXmlErrorReporter(std::function<void(const std::strin
 }
 
 void VersionCheckSocket::setJudge(Judge judge) { judgeInForce() = std::move(judge); }
+
+bool VersionCheckSocket::judgingUnderWay() { return judgesAtWork.load() > 0; }
 
 void VersionCheckSocket::cancelPendingRequest() {
   if (deadline_ != 0) g_source_remove(deadline_);
@@ -237,6 +243,7 @@ void VersionCheckSocket::pageReceived(int httpStatus, std::string body) {
   // Its callback comes on this thread's main context, and only while the
   // main loop runs: a program that quits meanwhile leaves the worker alone.
   GTask* task = g_task_new(nullptr, nullptr, &VersionCheckSocket::onJudged, judging_);
+  ++judgesAtWork;
   g_task_set_task_data(task, judging_, nullptr);
   g_task_run_in_thread(task, &VersionCheckSocket::judgeOnWorker);
   g_object_unref(task);
@@ -251,6 +258,7 @@ void VersionCheckSocket::judgeOnWorker(GTask* task, void*, void* taskData, GCanc
   } catch (...) {
     // Out of memory, most likely: no verdict, and the check ends as a failure.
   }
+  --judgesAtWork;  // done with the parser; what follows is GLib's
   g_task_return_pointer(task, verdict,
                         [](void* v) { delete static_cast<update::ManifestVerdict*>(v); });
 }

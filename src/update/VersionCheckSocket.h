@@ -81,6 +81,10 @@ class VersionCheckSocket {
                                                       std::string_view currentVersion)>;
   static void setJudge(Judge judge);
 
+  // True while any client's answer is being judged on a worker thread, even
+  // one nobody waits for any more.
+  static bool judgingUnderWay();
+
  private:
   struct PendingRequest;
   struct Judging;

@@ -267,8 +267,9 @@ class HeldJudge {
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
-// The answer is judged on a worker thread while the main loop goes on; the
-// verdict comes back on the main loop. A check cancelled, replaced or whose
+// The answer is judged on a worker thread while the main loop goes on (the
+// program ends without libxml2's clean-up while one works); the verdict
+// comes back on the main loop. A check cancelled, replaced or whose
 // client is destroyed while its answer is judged reports nothing, then or later.
 TEST_F(VersionCheckSocketTest, AnswersAreJudgedOffTheMainLoop) {
   enum class Meanwhile { Nothing, Cancel, NewCheck, DestroyClient };
@@ -298,6 +299,7 @@ TEST_F(VersionCheckSocketTest, AnswersAreJudgedOffTheMainLoop) {
     EXPECT_TRUE(loopRan);
     EXPECT_TRUE(outcomes.empty());
     EXPECT_NE(judge.threads()[0], std::this_thread::get_id());
+    EXPECT_TRUE(VersionCheckSocket::judgingUnderWay());
 
     switch (c.meanwhile) {
       case Meanwhile::Nothing:
@@ -318,6 +320,8 @@ TEST_F(VersionCheckSocketTest, AnswersAreJudgedOffTheMainLoop) {
       EXPECT_TRUE(testing_env::waitUntil([&] { return !outcomes.empty(); }, 10000));
     testing_env::pumpFor(300);
     EXPECT_EQ(outcomes, c.outcomes);
+    // Whether or not anyone still waits, the workers are done.
+    EXPECT_TRUE(testing_env::waitUntil([] { return !VersionCheckSocket::judgingUnderWay(); }));
   }
 }
 
