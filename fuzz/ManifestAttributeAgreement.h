@@ -34,7 +34,7 @@ inline ParsedAttributes attributesAsParsed(std::string_view xml) {
   ParsedAttributes parsed;
   xmlInitParser();
   std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> ctxt(xmlNewParserCtxt(),
-                                                                 &xmlFreeParserCtxt);
+                                                                &xmlFreeParserCtxt);
   if (!ctxt || xml.size() > std::size_t(INT_MAX)) return parsed;
   std::memset(ctxt->sax, 0, sizeof *ctxt->sax);
   ctxt->sax->initialized = XML_SAX2_MAGIC;

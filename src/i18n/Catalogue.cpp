@@ -296,9 +296,9 @@ std::string join(const Parts&... parts) {
   X(Language, langPreviewReload, "Reload", "Neu laden") \
   X(Language, langOpenLinkInBrowser, "Open Link in Browser", "Link im Browser öffnen") \
   X(Language, langSettingsTooLarge, \
-    "The settings file is too large to read (over 1 MiB); it is left as it is and nothing is " \
+    "The settings file is too large to read (over 2 MiB); it is left as it is and nothing is " \
     "saved.", \
-    "Die Einstellungsdatei ist zu groß zum Lesen (über 1 MiB); sie bleibt, wie sie ist, und " \
+    "Die Einstellungsdatei ist zu groß zum Lesen (über 2 MiB); sie bleibt, wie sie ist, und " \
     "es wird nichts gespeichert.") \
   X(Language, langQuitUnsavedTitle, "The settings could not be saved", \
     "Die Einstellungen konnten nicht gespeichert werden") \

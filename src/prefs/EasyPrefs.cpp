@@ -134,6 +134,7 @@ class BufferedWriter {
       return;
     }
     flush();
+    bytes_ += piece.size();
     written_ = written_ && file_.append(piece);
   }
   void record(std::string_view name, std::string_view value) {
@@ -141,18 +142,20 @@ class BufferedWriter {
     if (chunk_.size() >= kChunkBytes) flush();
   }
   bool flush() {
+    bytes_ += chunk_.size();
     written_ = written_ && file_.append(chunk_);
     chunk_.clear();
     return written_;
   }
+  std::size_t bytes() const { return bytes_; }
 
  private:
   static constexpr std::size_t kChunkBytes = 1 << 20;
   ReplacingFile& file_;
   std::string chunk_;
   bool written_ = true;
+  std::size_t bytes_ = 0;
 };
-
 
 std::string pathFor(const std::string& productName) {
   const std::string entry = "." + (productName.empty() ? std::string(kProductName) : productName);
@@ -281,7 +284,8 @@ bool WritePrefFile() {
   if (runStart < content.size() && content.back() != '\n') out.write("\n");
   // Names not in the file follow, in the order they were first set.
   for (const Change* change : placer.unplaced()) out.record(change->name, change->value);
-  return out.flush() && file.commit();
+  // Never a file the next start would not read: the old one stays.
+  return out.flush() && out.bytes() <= std::size_t(kLargestFileBytes) && file.commit();
 }
 
 std::string prefFilePath() { return prefFile.empty() ? pathFor(kProductName) : prefFile; }

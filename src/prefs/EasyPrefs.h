@@ -12,8 +12,9 @@ namespace EasyPrefs {
 inline constexpr const char* kProductName = "Kalvento";
 inline constexpr const char* kCompanyName = maker::kCompanyName;
 
-// The settings file is a few hundred bytes; a larger one than this is never read.
-inline constexpr long long kLargestFileBytes = 1 << 20;
+// The settings file is a few hundred bytes; a larger one than this is never read, nor
+// written. Room for a pasted megabyte, which is saved whole.
+inline constexpr long long kLargestFileBytes = 2 << 20;
 
 // What the last initialisation found.
 enum class LoadOutcome {
@@ -43,7 +44,8 @@ std::string GetPrefString(const std::string& name, const std::string& defaultVal
 void SetPrefString(const std::string& name, const std::string& value);
 
 // Replaces the file with the records, atomically and with mode 0600. True when the new file
-// is in place; false leaves the old file as it was.
+// is in place; false (a failure, or a file over kLargestFileBytes) leaves the old file as
+// it was.
 bool WritePrefFile();
 
 // The settings file's full path.

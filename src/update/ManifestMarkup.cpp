@@ -18,7 +18,8 @@ char32_t decodeAt(std::string_view s, std::size_t at, std::size_t& length) {
   if (b < 0x80) return length = 1, b;
   if (b < 0xE0) return length = 2, char32_t(b & 0x1F) << 6 | (s[at + 1] & 0x3F);
   if (b < 0xF0)
-    return length = 3, char32_t(b & 0x0F) << 12 | char32_t(s[at + 1] & 0x3F) << 6 | (s[at + 2] & 0x3F);
+    return length = 3,
+           char32_t(b & 0x0F) << 12 | char32_t(s[at + 1] & 0x3F) << 6 | (s[at + 2] & 0x3F);
   return length = 4, char32_t(b & 0x07) << 18 | char32_t(s[at + 1] & 0x3F) << 12 |
                          char32_t(s[at + 2] & 0x3F) << 6 | (s[at + 3] & 0x3F);
 }
@@ -34,9 +35,11 @@ std::size_t validPrefix(std::string_view s) {
   std::size_t at = 0;
   while (at < s.size()) {
     const auto b = static_cast<unsigned char>(s[at]);
-    std::size_t length = b < 0x80 ? 1 : b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3
-                                    : b >= 0xF0 && b < 0xF5   ? 4
-                                                              : 0;
+    std::size_t length = b < 0x80                ? 1
+                         : b >= 0xC2 && b < 0xE0 ? 2
+                         : b >= 0xE0 && b < 0xF0 ? 3
+                         : b >= 0xF0 && b < 0xF5 ? 4
+                                                 : 0;
     if (length == 0 || at + length > s.size()) return at;
     for (std::size_t i = 1; i < length; ++i)
       if ((static_cast<unsigned char>(s[at + i]) & 0xC0) != 0x80) return at;
@@ -53,10 +56,11 @@ std::size_t validPrefix(std::string_view s) {
 bool isNameStart(char32_t c) {
   return c == ':' || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z') ||
          (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
-         (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
-         (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) ||
-         (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
-         (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+         (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) ||
+         (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+         (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+         (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0xEFFFF);
 }
 bool isNameChar(char32_t c) {
   return isNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
@@ -65,7 +69,8 @@ bool isNameChar(char32_t c) {
 
 bool isPubidChar(char c) {
   return c == ' ' || c == '\r' || c == '\n' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-         (c >= '0' && c <= '9') || std::string_view("-'()+,./:=?;!*#@$_%").find(c) != std::string_view::npos;
+         (c >= '0' && c <= '9') ||
+         std::string_view("-'()+,./:=?;!*#@$_%").find(c) != std::string_view::npos;
 }
 
 class Scanner {

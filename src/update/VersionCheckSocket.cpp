@@ -265,8 +265,8 @@ void VersionCheckSocket::judgeOnWorker(GTask* task, void*, void* taskData, GCanc
 
 void VersionCheckSocket::onJudged(GObject*, GAsyncResult* result, void* userData) {
   const std::unique_ptr<Judging> judging(static_cast<Judging*>(userData));
-  const std::unique_ptr<update::ManifestVerdict> verdict(static_cast<update::ManifestVerdict*>(
-      g_task_propagate_pointer(G_TASK(result), nullptr)));
+  const std::unique_ptr<update::ManifestVerdict> verdict(
+      static_cast<update::ManifestVerdict*>(g_task_propagate_pointer(G_TASK(result), nullptr)));
   VersionCheckSocket* owner = judging->owner;
   if (owner == nullptr) return;  // cancelled, or the client is gone
   owner->judging_ = nullptr;

@@ -245,8 +245,8 @@ TEST(ProgramStartupUpdate, AManifestWithADocumentTypeIsRefusedAtOnce) {
 TEST(ProgramStartupUpdate, ADocumentTypeNamingAnOutsideDtdIsReadPastUnfetched) {
   ASSERT_TRUE(g_file_test(kProgram.c_str(), G_FILE_TEST_IS_EXECUTABLE))
       << "build the kalvento_loopback target first";
-  const std::string dtd = "http://127.0.0.1:" + std::to_string(KALVENTO_LOOPBACK_UPDATE_PORT) +
-                          "/updates/updates.dtd";
+  const std::string dtd =
+      "http://127.0.0.1:" + std::to_string(KALVENTO_LOOPBACK_UPDATE_PORT) + "/updates/updates.dtd";
   std::string body = manifest("9.0.0");
   body.insert(body.find("<plist>"), "<!DOCTYPE plist SYSTEM \"" + dtd + "\">");
   UpdateServer server(body);
@@ -266,7 +266,8 @@ TEST(ProgramStartupUpdate, ADocumentTypeNamingAnOutsideDtdIsReadPastUnfetched) {
 TEST(ProgramStartupUpdate, AManifestOfNinetyThousandAttributesNeverHoldsTheWindow) {
   ASSERT_TRUE(g_file_test(kProgram.c_str(), G_FILE_TEST_IS_EXECUTABLE))
       << "build the kalvento_loopback target first";
-  std::string hostile = "<?xml version=\"1.0\"?><!-- don't --><plist><productData pVersion=\"9.0.0\"";
+  std::string hostile =
+      "<?xml version=\"1.0\"?><!-- don't --><plist><productData pVersion=\"9.0.0\"";
   for (int i = 0; i < 90000; ++i) hostile += " a" + std::to_string(i) + "=\"\"";
   hostile += "/></plist>";
   enum class Ending { SessionEnds, CtrlQ };

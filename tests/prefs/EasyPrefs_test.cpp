@@ -88,7 +88,8 @@ TEST_F(EasyPrefsTest, SavingTightensAWorldWritableFile) {
 // A file others may read or write is its owner's alone from the first reading
 // on, before any save, its records as they were.
 TEST_F(EasyPrefsTest, ReadingMakesAFileOpenToOthersPrivate) {
-  for (const fs::perms open : {fs::perms(0644), fs::perms(0666), fs::perms(0640), fs::perms(0604)}) {
+  for (const fs::perms open :
+       {fs::perms(0644), fs::perms(0666), fs::perms(0640), fs::perms(0604)}) {
     SCOPED_TRACE(int(open));
     writeFile(path, "impCity=Berlin\n");
     fs::permissions(path, open);
@@ -100,9 +101,9 @@ TEST_F(EasyPrefsTest, ReadingMakesAFileOpenToOthersPrivate) {
   }
 }
 
-// A settings file over 1 MiB, a sparse one of 100 GB among them, is never read
+// A settings file over the cap (2 MiB), a sparse one of 100 GB among them, is never read
 // into memory: the records are empty, and the file is never replaced nor
-// touched. One of exactly 1 MiB is read.
+// touched. One of exactly the cap is read.
 TEST_F(EasyPrefsTest, AFileOverTheSizeCapIsLeftUnreadAndUntouched) {
   const long long cap = EasyPrefs::kLargestFileBytes;
   const struct {
@@ -134,7 +135,7 @@ TEST_F(EasyPrefsTest, AFileOverTheSizeCapIsLeftUnreadAndUntouched) {
     EXPECT_EQ(EasyPrefs::GetPrefString("impCity", "default"), c.read ? "Berlin" : "default");
     EXPECT_EQ(EasyPrefs::lastLoadOutcome(),
               c.read ? EasyPrefs::LoadOutcome::Read : EasyPrefs::LoadOutcome::TooLarge);
-    EasyPrefs::SetPrefString("impCity", "Hamburg");
+    EasyPrefs::SetPrefString("impCity", "Bremen");  // as long as "Berlin": the size stays
     EXPECT_EQ(EasyPrefs::WritePrefFile(), c.read);
     if (c.read) continue;
     struct stat after {};
@@ -146,6 +147,22 @@ TEST_F(EasyPrefsTest, AFileOverTheSizeCapIsLeftUnreadAndUntouched) {
     EXPECT_TRUE(strayTemporaryFiles().empty());
   }
   fs::remove_all(path);
+}
+
+// No save writes a file the next start would not read: the old file stays.
+TEST_F(EasyPrefsTest, ASaveOverTheSizeCapKeepsTheOldFile) {
+  const std::size_t cap = std::size_t(EasyPrefs::kLargestFileBytes);
+  writeFile(path, "impCity=Berlin\n");
+  for (const auto& [length, saved] :
+       {std::pair{cap - std::string("impCity=\n").size(), true}, std::pair{cap, false}}) {
+    SCOPED_TRACE(length);
+    EasyPrefs::InitPrefFile("");
+    const std::string before = readFile(path);
+    EasyPrefs::SetPrefString("impCity", std::string(length, 'k'));
+    EXPECT_EQ(EasyPrefs::WritePrefFile(), saved);
+    EXPECT_EQ(readFile(path).size(), saved ? cap : before.size());
+    EXPECT_TRUE(strayTemporaryFiles().empty());
+  }
 }
 
 struct Lookup {
@@ -398,10 +415,11 @@ TEST_F(EasyPrefsTest, ReadersSeeEitherTheOldOrTheNewFileWhole) {
   EXPECT_EQ(torn.load(), 0);
 }
 
-// Files as large as the size cap allows, of any bytes, are read whole (a
-// larger one is never read: AFileOverTheSizeCapIsLeftUnreadAndUntouched).
+// Large files of any bytes are read whole (one over the size cap is never
+// read: AFileOverTheSizeCapIsLeftUnreadAndUntouched). A quarter of the cap,
+// so that what they are saved as (an invalid byte becomes three) fits it.
 TEST_F(EasyPrefsTest, LargeAndHostileFilesAreReadWhole) {
-  const std::size_t cap = std::size_t(EasyPrefs::kLargestFileBytes);
+  const std::size_t cap = std::size_t(EasyPrefs::kLargestFileBytes) / 4;
   const std::string first = "known=value\n", last = "last=end\n";
   std::mt19937 random(20240501);
   std::string garbage(cap - first.size() - last.size() - 1, '\0');
@@ -419,7 +437,7 @@ TEST_F(EasyPrefsTest, LargeAndHostileFilesAreReadWhole) {
   };
   const Case cases[] = {
       {"binary garbage", first + garbage + "\n" + last, false},
-      {"one value of nearly 1 MiB",
+      {"one value of half a megabyte",
        first + "big=" + std::string(cap - first.size() - last.size() - 5, 'x') + "\n" + last, true},
       {"many short records", first + manyRecords + last, true},
   };

@@ -229,8 +229,9 @@ long peakMemoryKiB() {
 // holds: 20 MiB of line breaks are 20 million records. Under ctest each test runs in a
 // process of its own, so the peak measured is this test's.
 TEST_F(StoredSettingsTest, AFileOfLineBreaksCostsAboutItsSizeInMemory) {
-  // As many as the size cap allows: a million records of nothing.
-  constexpr std::size_t kBytes = std::size_t(EasyPrefs::kLargestFileBytes);
+  // As many as the size cap lets a save write (each becomes "=" and a line
+  // break): a million records of nothing.
+  constexpr std::size_t kBytes = std::size_t(EasyPrefs::kLargestFileBytes) / 2 - 4096;
   std::ofstream(path, std::ios::binary) << std::string(kBytes, '\n');
   const long before = peakMemoryKiB();
   prefs::Settings values = prefs::readSettings(startDefaults());

@@ -86,7 +86,8 @@ TEST(StoredSettingsAtStart, AFileTooLargeToReadIsSaidAndLeftAlone) {
     ASSERT_EQ(stat(settingsPath().c_str(), &after), 0);
     EXPECT_EQ(after.st_size, size);
     std::string start(head.size(), '\0');
-    std::ifstream(settingsPath(), std::ios::binary).read(start.data(), std::streamsize(head.size()));
+    std::ifstream(settingsPath(), std::ios::binary)
+        .read(start.data(), std::streamsize(head.size()));
     EXPECT_EQ(start, head);
     EXPECT_TRUE(Module1::lastSaveFailed());
     testing_env::resetProgramState();

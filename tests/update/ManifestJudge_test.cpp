@@ -209,15 +209,20 @@ TEST(ManifestJudge, OnlyADocumentTypeWithDeclarationsOfItsOwnIsRefused) {
     std::string body;
     bool refused;
   } cases[] = {
-      {"internal subset", "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY v \"9.0\">]>"
-                          "<r><productData pVersion=\"&v;\"/></r>", true},
+      {"internal subset",
+       "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY v \"9.0\">]>"
+       "<r><productData pVersion=\"&v;\"/></r>",
+       true},
       {"outside DTD and internal subset",
        "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"x.dtd\" [ ]>" + manifest, true},
       {"quadratic blow-up", quadraticBlowUp(), true},
-      {"system", "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"http://127.0.0.1:9/x.dtd\">" +
-                     manifest, false},
-      {"public", "<?xml version=\"1.0\"?><!DOCTYPE r PUBLIC \"-//Orvik//Updates 1.0//EN\" "
-                 "'updates.dtd' >" + manifest, false},
+      {"system",
+       "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"http://127.0.0.1:9/x.dtd\">" + manifest, false},
+      {"public",
+       "<?xml version=\"1.0\"?><!DOCTYPE r PUBLIC \"-//Orvik//Updates 1.0//EN\" "
+       "'updates.dtd' >" +
+           manifest,
+       false},
       {"a \"[\" in the outside DTD's name",
        "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"x[1].dtd\">" + manifest, false},
       {"name only", "<?xml version=\"1.0\"?><!DOCTYPE r>" + manifest, false},
@@ -284,7 +289,8 @@ TEST(ManifestJudge, AStartTagOfTooManyAttributesIsRefusedUnparsed) {
       {"behind a comment with an apostrophe", decl + "<!-- don't --><r>" + many + "</r>", true},
       {"behind a processing instruction with a quote",
        decl + "<?note say \"hi?><r>" + many + "</r>", true},
-      {"behind a CDATA section with a quote", decl + "<r><![CDATA[ \" ' > ]]>" + many + "</r>", true},
+      {"behind a CDATA section with a quote", decl + "<r><![CDATA[ \" ' > ]]>" + many + "</r>",
+       true},
       {"behind a DOCTYPE with a quote in its DTD's name",
        decl + "<!DOCTYPE r SYSTEM \"it's.dtd\"><r>" + many + "</r>", true},
       {"behind quotes in text", decl + "<r>it's \"so\" " + many + "</r>", true},
@@ -293,14 +299,15 @@ TEST(ManifestJudge, AStartTagOfTooManyAttributesIsRefusedUnparsed) {
        decl + "<r><x a=\"" + many + "\"/></r>", true},
       {"as namespace declarations",
        decl + "<r><productData pVersion=\"9.0\"" + attributes(257, " xmlns:n") + "/></r>", true},
-      {"after a character XML does not allow",
-       decl + "<r><!-- \x01 --><x a=\"" + many + "\"/></r>", true},
+      {"after a character XML does not allow", decl + "<r><!-- \x01 --><x a=\"" + many + "\"/></r>",
+       true},
       {"256 of them", decl + "<r><productData pVersion=\"9.0\"" + attributes(255) + "/></r>",
        false},
-      {"\"=\" in a value", decl + "<r><productData pVersion=\"9.0\" pCreator=\"" +
-                                std::string(300, '=') + "\"/></r>", false},
-      {"attributes in a comment", decl + "<!-- " + many + " --><r><productData pVersion=\"9.0\"/></r>",
+      {"\"=\" in a value",
+       decl + "<r><productData pVersion=\"9.0\" pCreator=\"" + std::string(300, '=') + "\"/></r>",
        false},
+      {"attributes in a comment",
+       decl + "<!-- " + many + " --><r><productData pVersion=\"9.0\"/></r>", false},
       {"attributes in a CDATA section",
        decl + "<r><![CDATA[" + many + "]]><productData pVersion=\"9.0\"/></r>", false},
       {"attributes in a processing instruction",
@@ -324,8 +331,10 @@ TEST(ManifestJudge, AStartTagOfTooManyAttributesIsRefusedUnparsed) {
 
 // The manifest is read as UTF-8, converted from the encoding it names.
 TEST(ManifestJudge, AManifestInAnotherEncodingIsConvertedFirst) {
-  const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><productData "
-                             "pVersion=\"9.0\" pReleaseNotesDE=\"Gr\xFC\xDF" "e\"/></r>";
+  const std::string latin1 =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><productData "
+      "pVersion=\"9.0\" pReleaseNotesDE=\"Gr\xFC\xDF"
+      "e\"/></r>";
   const auto verdict = judgeManifest(200, latin1, "1.3.2");
   EXPECT_FALSE(verdict.xmlError.has_value()) << *verdict.xmlError;
   ASSERT_TRUE(verdict.record.has_value());

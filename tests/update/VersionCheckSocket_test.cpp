@@ -227,14 +227,14 @@ TEST_F(VersionCheckSocketTest, HandlerMayStartTheNextCheck) {
 class HeldJudge {
  public:
   HeldJudge() {
-    VersionCheckSocket::setJudge([state = state_](int status, std::string_view body,
-                                                  std::string_view version) {
-      std::unique_lock lock(state->mutex);
-      state->threads.push_back(std::this_thread::get_id());
-      state->changed.notify_all();
-      state->changed.wait_for(lock, std::chrono::seconds(10), [&] { return state->released; });
-      return update::judgeManifest(status, body, version);
-    });
+    VersionCheckSocket::setJudge(
+        [state = state_](int status, std::string_view body, std::string_view version) {
+          std::unique_lock lock(state->mutex);
+          state->threads.push_back(std::this_thread::get_id());
+          state->changed.notify_all();
+          state->changed.wait_for(lock, std::chrono::seconds(10), [&] { return state->released; });
+          return update::judgeManifest(status, body, version);
+        });
   }
   ~HeldJudge() {
     release();
@@ -293,8 +293,8 @@ TEST_F(VersionCheckSocketTest, AnswersAreJudgedOffTheMainLoop) {
     ASSERT_TRUE(judge.reached(1));
     // The main loop runs while the judge holds the answer.
     bool loopRan = false;
-    g_idle_add(+[](gpointer ran) { return *static_cast<bool*>(ran) = true, G_SOURCE_REMOVE; },
-               &loopRan);
+    g_idle_add(
+        +[](gpointer ran) { return *static_cast<bool*>(ran) = true, G_SOURCE_REMOVE; }, &loopRan);
     testing_env::pumpFor(100);
     EXPECT_TRUE(loopRan);
     EXPECT_TRUE(outcomes.empty());
