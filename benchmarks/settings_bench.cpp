@@ -1,6 +1,7 @@
 // Saving the settings as leaving a contact field does (read the file again,
 // set the twelve records, replace the file), against the baseline of
-// rewriting the same file once, for a typical file and for large hostile ones.
+// rewriting the same file once, for a typical file and for hostile ones as
+// large as the size cap lets a file be read (a larger one is never read).
 #include <benchmark/benchmark.h>
 #include <glib.h>
 #include <stdlib.h>
@@ -28,7 +29,7 @@ std::string contentOf(int kind, std::size_t bytes) {
 // Writes the file and saves once, so that both benchmarks work on the file as a save
 // leaves it (a file of line breaks doubles once: each empty line becomes "=").
 void prepare(benchmark::State& state) {
-  const std::string content = contentOf(int(state.range(0)), std::size_t(state.range(1)) << 20);
+  const std::string content = contentOf(int(state.range(0)), std::size_t(state.range(1)) << 10);
   std::ofstream(EasyPrefs::prefFilePath(), std::ios::binary | std::ios::trunc) << content;
   prefs::writeSettings(prefs::readSettings({}));
 }
@@ -63,8 +64,9 @@ void BM_SaveSettings(benchmark::State& state) {
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
-  b->Args({kTypical, 0})->Args({kLineBreaks, 20})->Args({kManyRecords, 50});
-  b->ArgNames({"content", "MiB"})->Unit(benchmark::kMillisecond);
+  // 500 KiB of line breaks are 1000 KiB once saved.
+  b->Args({kTypical, 0})->Args({kLineBreaks, 500})->Args({kManyRecords, 1000});
+  b->ArgNames({"content", "KiB"})->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_RewriteFileOnce)->Apply(sizes);
 BENCHMARK(BM_SaveSettings)->Apply(sizes);

@@ -1,6 +1,9 @@
 // The answer to an update request as anything a server could send. Input:
 // the HTTP status as decimal text on the first line, the body after it (no
 // number on the first line: status 200 and the whole input as the body).
+// Besides the verdict's properties, the markup scan that guards the parser
+// must agree with the parser about each tag's attributes
+// (ManifestAttributeAgreement.h).
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +11,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "ManifestAttributeAgreement.h"
 #include "update/ManifestJudge.h"
 #include "update/VersionCompare.h"
 
@@ -23,6 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       status = 200;
     }
   }
+
+  if (const char* broken = fuzzcheck::markupScanDisagrees(body))
+    fuzzcheck::failed(broken, __FILE__, __LINE__);
 
   constexpr std::string_view kCurrent = "1.3.2";
   const update::ManifestVerdict verdict = update::judgeManifest(status, body, kCurrent);

@@ -314,6 +314,11 @@ std::string join(const Parts&... parts) {
   X(Language, langAddressNotOpened, \
     "No program on this computer opens this address; copy it from here: {}", \
     "Kein Programm auf diesem Computer öffnet diese Adresse; kopieren Sie sie von hier: {}") \
+  X(Language, langSettingsTooLarge, \
+    "The settings file is too large to read (over 2 MiB); it is left as it is and nothing is " \
+    "saved.", \
+    "Die Einstellungsdatei ist zu groß zum Lesen (über 2 MiB); sie bleibt, wie sie ist, und " \
+    "es wird nichts gespeichert.") \
   X(Language, langQuitUnsavedTitle, "The settings could not be saved", \
     "Die Einstellungen konnten nicht gespeichert werden") \
   X(Language, langQuitUnsavedText, \

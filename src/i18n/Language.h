@@ -154,6 +154,8 @@ std::string langPreviewTryAgain(std::string_view code = {});
 std::string langPreviewStoppedTitle(std::string_view code = {});
 std::string langPreviewStoppedText(std::string_view code = {});
 std::string langPreviewReload(std::string_view code = {});
+// The info line at start when the settings file is too large to be read.
+std::string langSettingsTooLarge(std::string_view code = {});
 // The question before quitting after a failed save, and its three answers.
 std::string langQuitUnsavedTitle(std::string_view code = {});
 std::string langQuitUnsavedText(std::string_view code = {});

@@ -33,6 +33,8 @@ bool mayReplaceFile = false;
 
 constexpr mode_t kOwnerOnly = 0600;
 
+LoadOutcome lastLoad = LoadOutcome::Read;
+
 // Names made only of valid UTF-8 other than U+FFFD equal a record's name exactly when
 // they equal its bytes; any other name is compared with the record's name made valid.
 bool isPlainName(std::string_view name) {
@@ -132,6 +134,7 @@ class BufferedWriter {
       return;
     }
     flush();
+    bytes_ += piece.size();
     written_ = written_ && file_.append(piece);
   }
   void record(std::string_view name, std::string_view value) {
@@ -139,19 +142,20 @@ class BufferedWriter {
     if (chunk_.size() >= kChunkBytes) flush();
   }
   bool flush() {
+    bytes_ += chunk_.size();
     written_ = written_ && file_.append(chunk_);
     chunk_.clear();
     return written_;
   }
+  std::size_t bytes() const { return bytes_; }
 
  private:
   static constexpr std::size_t kChunkBytes = 1 << 20;
   ReplacingFile& file_;
   std::string chunk_;
   bool written_ = true;
+  std::size_t bytes_ = 0;
 };
-
-enum class ReadOutcome { Read, Missing, Unreadable };
 
 std::string pathFor(const std::string& productName) {
   const std::string entry = "." + (productName.empty() ? std::string(kProductName) : productName);
@@ -162,22 +166,31 @@ std::string pathFor(const std::string& productName) {
 }
 
 // Reads only a regular file: a FIFO or device in the file's place would block or never end.
-ReadOutcome readRegularFile(const std::string& path, std::string& content) {
+// Its size is asked first: a larger file than kLargestFileBytes, sparse ones of any size
+// included, is never read. A file others may read or write becomes its owner's alone.
+LoadOutcome readRegularFile(const std::string& path, std::string& content) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+  if (fd < 0) return errno == ENOENT ? LoadOutcome::Created : LoadOutcome::Unreadable;
 
   struct stat info {};
-  ReadOutcome outcome = ReadOutcome::Unreadable;
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+  LoadOutcome outcome = LoadOutcome::Unreadable;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > kLargestFileBytes) {
+    outcome = LoadOutcome::TooLarge;
+  } else if (S_ISREG(info.st_mode)) {
+    if ((info.st_mode & 077) != 0) fchmod(fd, kOwnerOnly);
     content.clear();
     content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
       const ssize_t got = read(fd, buffer, sizeof buffer);
+      if (got > 0 && content.size() + std::size_t(got) > std::size_t(kLargestFileBytes)) {
+        outcome = LoadOutcome::TooLarge;  // it grew since
+        break;
+      }
       if (got > 0) {
         content.append(buffer, static_cast<std::size_t>(got));
       } else if (got == 0) {
-        outcome = ReadOutcome::Read;
+        outcome = LoadOutcome::Read;
         break;
       } else if (errno != EINTR) {
         break;
@@ -210,20 +223,24 @@ void InitPrefFolderFileWinLinux(const std::string& productName,
   changes.clear();
   prefFile = pathFor(productName);
 
-  switch (readRegularFile(prefFile, fileContent)) {
-    case ReadOutcome::Read:
+  lastLoad = readRegularFile(prefFile, fileContent);
+  switch (lastLoad) {
+    case LoadOutcome::Read:
       mayReplaceFile = true;
       break;
-    case ReadOutcome::Missing:
+    case LoadOutcome::Created:
       createEmptyFile(prefFile);
       mayReplaceFile = true;
       break;
-    case ReadOutcome::Unreadable:
+    case LoadOutcome::Unreadable:
+    case LoadOutcome::TooLarge:
       std::string().swap(fileContent);
       mayReplaceFile = false;
       break;
   }
 }
+
+LoadOutcome lastLoadOutcome() { return lastLoad; }
 
 std::string GetPrefString(const std::string& name, const std::string& defaultValue) {
   if (const Change* change = changeNamed(name)) return change->value;
@@ -267,7 +284,8 @@ bool WritePrefFile() {
   if (runStart < content.size() && content.back() != '\n') out.write("\n");
   // Names not in the file follow, in the order they were first set.
   for (const Change* change : placer.unplaced()) out.record(change->name, change->value);
-  return out.flush() && file.commit();
+  // Never a file the next start would not read: the old one stays.
+  return out.flush() && out.bytes() <= std::size_t(kLargestFileBytes) && file.commit();
 }
 
 std::string prefFilePath() { return prefFile.empty() ? pathFor(kProductName) : prefFile; }

@@ -1,11 +1,13 @@
 #include "update/ManifestJudge.h"
 
+#include <glib.h>
 #include <libxml/parser.h>
 #include <libxml/xpath.h>
 
 #include <climits>
 #include <memory>
 
+#include "update/ManifestMarkup.h"
 #include "update/ReleaseDate.h"
 #include "update/ShownText.h"
 #include "update/VersionCompare.h"
@@ -29,7 +31,7 @@ struct XPathObjectFreer {
 // What the parser found, kept in its context's private pointer.
 struct ParseReport {
   std::optional<std::string>* firstError;
-  bool declaresDocumentType = false;
+  bool declaresInternalSubset = false;
 };
 
 // Keeps the parser's first error message; nothing goes to stderr or to the
@@ -44,67 +46,73 @@ void collectFirstError(void* userData, xmlError* error) {
   *firstError = shownManifestText(message, kShownParserMessageCharacters);
 }
 
-// A manifest has no use for a document type, and its internal subset is
-// where entities are declared: one entity referenced thousands of times
-// multiplies the document without any nesting. The parser is stopped at the
-// DOCTYPE's name, before a declaration in it is read.
-void refuseDocumentType(void* userData, const xmlChar*, const xmlChar*, const xmlChar*) {
+// A DOCTYPE that only names an outside DTD is read past (the DTD is never
+// loaded). Its internal subset is where entities are declared: one entity
+// referenced thousands of times multiplies the document without any
+// nesting. The parser calls this with the subset's "[" next and is stopped
+// there, before a declaration in it is read (the markup scan refuses such a
+// manifest first; this holds should the two ever read a text differently).
+void refuseInternalSubset(void* userData, const xmlChar*, const xmlChar*, const xmlChar*) {
   auto* ctxt = static_cast<xmlParserCtxt*>(userData);
-  static_cast<ParseReport*>(ctxt->_private)->declaresDocumentType = true;
+  if (ctxt->input == nullptr || ctxt->input->cur == nullptr || *ctxt->input->cur != '[') return;
+  static_cast<ParseReport*>(ctxt->_private)->declaresInternalSubset = true;
   xmlStopParser(ctxt);
 }
 
 using DocPtr = std::unique_ptr<xmlDoc, DocFreer>;
 
-// A productData element has eleven attributes. The parser compares each
-// attribute of a tag with all before it: a tag with a hundred thousand
-// attributes held the window for a minute. Counted without parsing: the
-// "=" outside quotes between a "<" and its ">".
-constexpr std::size_t kMostAttributesInATag = 256;
+constexpr const char* kInternalSubsetRefused =
+    "a manifest may not declare entities or other markup (a DOCTYPE with \"[\")";
 
-bool hasATagWithTooManyAttributes(std::string_view xml) {
-  std::size_t equalsInTag = 0;
-  bool inTag = false;
-  char quote = 0;
-  for (const char c : xml) {
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (!inTag) {
-      if (c == '<') inTag = true, equalsInTag = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '>') {
-      inTag = false;
-    } else if (c == '=' && ++equalsInTag > kMostAttributesInATag) {
-      return true;
-    }
-  }
-  return false;
+// The text as UTF-8: converted from the encoding its XML declaration names,
+// if that is another and the text converts; otherwise as it stands. The
+// parser then ignores the declared encoding, so that it reads the very bytes
+// the markup scan read.
+std::string asUtf8(std::string_view xml, const std::string& declaredEncoding) {
+  if (declaredEncoding.empty() || g_ascii_strcasecmp(declaredEncoding.c_str(), "UTF-8") == 0 ||
+      g_ascii_strcasecmp(declaredEncoding.c_str(), "UTF8") == 0)
+    return std::string(xml);
+  gsize written = 0;
+  gchar* converted = g_convert(xml.data(), gssize(xml.size()), "UTF-8", declaredEncoding.c_str(),
+                               nullptr, &written, nullptr);
+  if (converted == nullptr) return std::string(xml);
+  std::string text(converted, written);
+  g_free(converted);
+  return text;
 }
 
 DocPtr parseLeniently(std::string_view xml, std::optional<std::string>& firstError) {
-  if (hasATagWithTooManyAttributes(xml)) {
+  const std::string text = asUtf8(xml, scanManifestMarkup(xml).declaredEncoding);
+  const ManifestMarkup markup = scanManifestMarkup(text);
+  if (markup.declaresInternalSubset) {
+    // Judged as a document the parser could keep nothing of.
+    firstError = kInternalSubsetRefused;
+    return nullptr;
+  }
+  if (markup.mostAttributesInATag > kMostAttributesInATag) {
     firstError = "an element has more than " + std::to_string(kMostAttributesInATag) +
                  " attributes";
     return nullptr;
   }
   std::unique_ptr<xmlParserCtxt, ContextFreer> ctxt(xmlNewParserCtxt());
-  if (!ctxt || xml.size() > std::size_t(INT_MAX)) {
+  if (!ctxt || text.size() > std::size_t(INT_MAX)) {
     firstError = "document could not be read";
     return nullptr;
   }
   ParseReport report{&firstError};
   ctxt->_private = &report;
   ctxt->sax->serror = collectFirstError;
-  ctxt->sax->internalSubset = refuseDocumentType;
+  ctxt->sax->internalSubset = refuseInternalSubset;
+  // Never asked for without DTDLOAD; taken away so that no outside DTD can be read.
+  ctxt->sax->externalSubset = nullptr;
   // RECOVER keeps what could be read of a broken document. Left out on
   // purpose: NOENT (entity substitution), DTDLOAD, DTDATTR, DTDVALID, HUGE.
-  constexpr int kOptions = XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOWARNING;
+  constexpr int kOptions =
+      XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC;
   DocPtr doc(
-      xmlCtxtReadMemory(ctxt.get(), xml.data(), int(xml.size()), nullptr, nullptr, kOptions));
-  if (report.declaresDocumentType) {
-    // Judged as a document the parser could keep nothing of.
-    firstError = "a manifest may not declare a document type (DOCTYPE)";
+      xmlCtxtReadMemory(ctxt.get(), text.data(), int(text.size()), nullptr, nullptr, kOptions));
+  if (report.declaresInternalSubset) {
+    firstError = kInternalSubsetRefused;
     return nullptr;
   }
   return doc;

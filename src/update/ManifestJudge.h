@@ -28,11 +28,14 @@ struct ManifestVerdict {
 };
 
 // Judges a page received for a manifest request. currentVersion is the
-// running version, already lower-cased. The XML is read without network
-// access, external DTDs or entity substitution; a document that declares a
-// document type is refused before the declaration is read (judged as a
-// malformed one of which nothing was kept), and a malformed document is
-// judged by what the parser could keep.
+// running version, already lower-cased. The XML is read as UTF-8 (converted
+// from the encoding it names), without network access, outside DTDs or
+// entity substitution. A DOCTYPE that only names an outside DTD is read
+// past; one with an internal subset, or a start tag of more than
+// kMostAttributesInATag attributes, is refused before the parser reads it
+// (judged as a malformed document of which nothing was kept). A malformed
+// document is judged by what the parser could keep. Safe to call from any
+// thread.
 ManifestVerdict judgeManifest(int httpStatus, std::string_view body,
                               std::string_view currentVersion);
 

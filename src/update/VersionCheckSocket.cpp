@@ -3,6 +3,8 @@
 #include <glib.h>
 #include <libsoup/soup.h>
 
+#include <atomic>
+#include <memory>
 #include <utility>
 
 #include "update/ManifestJudge.h"
@@ -13,6 +15,14 @@ namespace {
 std::function<void(const std::string&)>& xmlErrorReporter() {
   static std::function<void(const std::string&)> reporter;
   return reporter;
+}
+
+// Answers being judged on worker threads, whether or not their checks still wait.
+std::atomic<int> judgesAtWork{0};
+
+VersionCheckSocket::Judge& judgeInForce() {
+  static VersionCheckSocket::Judge judge;
+  return judge;
 }
 
 std::string lowerCased(const std::string& text) {
@@ -44,6 +54,17 @@ struct VersionCheckSocket::PendingRequest {
   }
 };
 
+// An answer judged on a worker thread. The worker reads only its own copies
+// here; `owner`, read and written on the main loop alone, tells the verdict's
+// callback whether the check still waits for it.
+struct VersionCheckSocket::Judging {
+  VersionCheckSocket* owner = nullptr;
+  Judge judge;
+  int httpStatus = 0;
+  std::string body;
+  std::string currentVersion;
+};
+
 VersionCheckSocket::VersionCheckSocket(unsigned timeoutSeconds)
     : session_(soup_session_new()), timeoutSeconds_(timeoutSeconds) {
   soup_session_set_timeout(session_, timeoutSeconds);
@@ -58,9 +79,15 @@ void VersionCheckSocket::setXmlErrorReporter(std::function<void(const std::strin
   xmlErrorReporter() = std::move(reporter);
 }
 
+void VersionCheckSocket::setJudge(Judge judge) { judgeInForce() = std::move(judge); }
+
+bool VersionCheckSocket::judgingUnderWay() { return judgesAtWork.load() > 0; }
+
 void VersionCheckSocket::cancelPendingRequest() {
   if (deadline_ != 0) g_source_remove(deadline_);
   deadline_ = 0;
+  // The worker cannot be stopped inside the parser; its verdict goes unheard.
+  if (Judging* judging = std::exchange(judging_, nullptr)) judging->owner = nullptr;
   PendingRequest* request = std::exchange(pending_, nullptr);
   if (request == nullptr) return;
   request->owner = nullptr;
@@ -74,7 +101,7 @@ void VersionCheckSocket::cancelPendingRequest() {
 void VersionCheckSocket::cancel() {
   cancelPendingRequest();
   running_ = false;
-  ++checkNumber_;  // cancelled while it reports an XML error: it ends there (pageReceived)
+  ++checkNumber_;  // cancelled while it reports an XML error: it ends there (verdictArrived)
 }
 
 void VersionCheckSocket::CheckVersion(const std::string& url, const std::string& currentVersion) {
@@ -191,9 +218,9 @@ void VersionCheckSocket::bodyChunkArrived(PendingRequest* request, const char* d
                                           std::size_t size) {
   if (size == 0) {  // the whole answer is in
     const int status = int(soup_message_get_status(request->message));
-    const std::string body = std::move(request->received);
+    std::string body = std::move(request->received);
     cancelPendingRequest();
-    return pageReceived(status, body);
+    return pageReceived(status, std::move(body));
   }
   // Both as unpacked and as it came over the wire: a compressed answer can
   // unpack to a thousand times its size.
@@ -209,8 +236,55 @@ void VersionCheckSocket::endWithSocketError(int code) {
   returnError(update::kSocketError, "Socket error " + std::to_string(code));
 }
 
-void VersionCheckSocket::pageReceived(int httpStatus, const std::string& body) {
-  update::ManifestVerdict verdict = update::judgeManifest(httpStatus, body, pCurrentVersion_);
+void VersionCheckSocket::pageReceived(int httpStatus, std::string body) {
+  const Judge& replaced = judgeInForce();
+  judging_ = new Judging{this, replaced ? replaced : Judge(update::judgeManifest), httpStatus,
+                         std::move(body), pCurrentVersion_};
+  // Its callback comes on this thread's main context, and only while the
+  // main loop runs: a program that quits meanwhile leaves the worker alone.
+  GTask* task = g_task_new(nullptr, nullptr, &VersionCheckSocket::onJudged, judging_);
+  ++judgesAtWork;
+  g_task_set_task_data(task, judging_, nullptr);
+  g_task_run_in_thread(task, &VersionCheckSocket::judgeOnWorker);
+  g_object_unref(task);
+}
+
+void VersionCheckSocket::judgeOnWorker(GTask* task, void*, void* taskData, GCancellable*) {
+  const auto* judging = static_cast<const Judging*>(taskData);
+  update::ManifestVerdict* verdict = nullptr;
+  try {
+    verdict = new update::ManifestVerdict(
+        judging->judge(judging->httpStatus, judging->body, judging->currentVersion));
+  } catch (...) {
+    // Out of memory, most likely: no verdict, and the check ends as a failure.
+  }
+  --judgesAtWork;  // done with the parser; what follows is GLib's
+  g_task_return_pointer(task, verdict,
+                        [](void* v) { delete static_cast<update::ManifestVerdict*>(v); });
+}
+
+void VersionCheckSocket::onJudged(GObject*, GAsyncResult* result, void* userData) {
+  const std::unique_ptr<Judging> judging(static_cast<Judging*>(userData));
+  const std::unique_ptr<update::ManifestVerdict> verdict(
+      static_cast<update::ManifestVerdict*>(g_task_propagate_pointer(G_TASK(result), nullptr)));
+  VersionCheckSocket* owner = judging->owner;
+  if (owner == nullptr) return;  // cancelled, or the client is gone
+  owner->judging_ = nullptr;
+  const std::weak_ptr<bool> alive = owner->alive_;
+  const unsigned long check = owner->checkNumber_;
+  try {
+    if (!verdict) return owner->endWithSocketError(G_IO_ERROR_FAILED);
+    owner->verdictArrived(std::move(*verdict));
+  } catch (...) {
+    if (alive.expired() || !owner->running_ || owner->checkNumber_ != check) return;
+    try {
+      owner->endWithSocketError(G_IO_ERROR_FAILED);
+    } catch (...) {
+    }
+  }
+}
+
+void VersionCheckSocket::verdictArrived(update::ManifestVerdict verdict) {
   if (verdict.xmlError) {
     // The reporter may run a modal loop in which the owner closes this
     // client or starts another check, which then has the last word.

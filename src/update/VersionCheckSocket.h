@@ -7,11 +7,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "update/ManifestJudge.h"
 #include "update/UpdateClass.h"
 
 typedef struct _GAsyncResult GAsyncResult;
+typedef struct _GCancellable GCancellable;
 typedef struct _GObject GObject;
+typedef struct _GTask GTask;
 typedef struct _SoupSession SoupSession;
 
 class VersionCheckSocket {
@@ -34,7 +38,10 @@ class VersionCheckSocket {
   // Starts one check and returns at once; the outcome arrives through
   // Finished on the main loop, except outcome 1 (empty address or version),
   // which is reported before this returns. A check still under way on this
-  // client is cancelled and reports nothing.
+  // client is cancelled and reports nothing. The answer is judged on a
+  // worker thread, so that no manifest holds the main loop; a check
+  // cancelled meanwhile leaves the worker to finish unheard, and the program
+  // never waits for it.
   void CheckVersion(const std::string& url, const std::string& currentVersion);
 
   // Ends the check under way, if any, without an outcome: its Finished is
@@ -67,8 +74,20 @@ class VersionCheckSocket {
   // nothing is shown. An empty function restores the default.
   static void setXmlErrorReporter(std::function<void(const std::string& text)> reporter);
 
+  // What judges an answer, on the worker thread: update::judgeManifest
+  // unless a test gives another (an empty function restores it). Checks
+  // started afterwards use it.
+  using Judge = std::function<update::ManifestVerdict(int httpStatus, std::string_view body,
+                                                      std::string_view currentVersion)>;
+  static void setJudge(Judge judge);
+
+  // True while any client's answer is being judged on a worker thread, even
+  // one nobody waits for any more.
+  static bool judgingUnderWay();
+
  private:
   struct PendingRequest;
+  struct Judging;
 
   // The steps of one request, each called from the main loop. None lets an
   // exception out into GLib: a failure ends the check with outcome 2.
@@ -76,18 +95,22 @@ class VersionCheckSocket {
   static void onBodyChunk(GObject* source, GAsyncResult* result, void* userData);
   static int onBadAddress(void* userData);
   static int onDeadline(void* userData);
+  static void judgeOnWorker(GTask* task, void* source, void* taskData, GCancellable*);
+  static void onJudged(GObject* source, GAsyncResult* result, void* userData);
   template <typename Step>
   static void runStep(PendingRequest* request, Step step);
 
   void readNextChunk(PendingRequest* request);
   void bodyChunkArrived(PendingRequest* request, const char* data, std::size_t size);
   void endWithSocketError(int code);
-  void pageReceived(int httpStatus, const std::string& body);
+  void pageReceived(int httpStatus, std::string body);
+  void verdictArrived(update::ManifestVerdict verdict);
   void cancelPendingRequest();
 
   SoupSession* session_ = nullptr;
   unsigned timeoutSeconds_;
   PendingRequest* pending_ = nullptr;
+  Judging* judging_ = nullptr;  // the answer being judged on a worker thread
   unsigned deadline_ = 0;  // the GLib source that ends the check under way
   // Counts the checks, so that a step can tell whether its check still runs.
   unsigned long checkNumber_ = 0;

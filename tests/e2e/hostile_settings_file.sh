@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Hostile settings files: a 10 MB file, one of binary garbage and a folder in
-# the file's place. With each the program starts, shows its window and keeps
-# working; what can be saved is saved as valid UTF-8 text, and a folder is
-# left as it was.
+# Hostile settings files: one as large as the size cap lets a file be read, a
+# sparse one of 100 GB, one of binary garbage and a folder in the file's
+# place. With each the program starts, shows its window and keeps working;
+# what can be saved is saved as valid UTF-8 text, and a file too large to read
+# or a folder is left as it was.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
@@ -44,17 +45,36 @@ stop_program() {
 program=$1
 passed=0
 
-# 10 MB: 100000 records nobody knows, the company among them, and a 2 MB last line.
+# Nearly 1 MiB: 8500 records nobody knows, the company among them, and a 20 KB last line.
 case=big
 {
   echo "impCompany=Old"
-  yes "unknownRecord=$(printf '%0100d' 7)" | head -n 100000 || true  # yes ends on SIGPIPE
-  head -c 2000000 /dev/zero | tr '\0' 'x'
+  yes "unknownRecord=$(printf '%0100d' 7)" | head -n 8500 || true  # yes ends on SIGPIPE
+  head -c 20000 /dev/zero | tr '\0' 'x'
 } > "$settings"
-[ "$(stat -c %s "$settings")" -ge 10000000 ] || fail "$case: test file too small"
+size=$(stat -c %s "$settings")
+[ "$size" -ge 900000 ] && [ "$size" -le 1048576 ] || fail "$case: test file of $size bytes"
 start_typing_company "Big File GmbH"
 wait_for_company "Big File GmbH"
 [ "$(grep -c '^impCompany=' "$settings")" -eq 1 ] || fail "$case: company recorded twice"
+stop_program
+passed=$((passed + 1))
+
+# A sparse file of 100 GB: never read (it stopped every start), never replaced.
+case=huge
+echo "impCompany=Old" > "$settings"
+truncate -s 100G "$settings"
+before=$(stat -c '%s %i %.9Y' "$settings")
+start_typing_company "Huge File SE"
+sleep 1
+kill -0 "$e2e_pid" 2>/dev/null || fail "$case: the program has ended"
+message=$(info_line)
+case "$message" in
+  "The settings file is too large to read"* | "Die Einstellungsdatei ist zu groß zum Lesen"*) ;;
+  *) fail "$case: the info line says '$message', not that the file is too large to read" ;;
+esac
+[ "$(stat -c '%s %i %.9Y' "$settings")" = "$before" ] || fail "$case: the file was touched"
+[ "$(head -n 1 "$settings")" = "impCompany=Old" ] || fail "$case: the file was changed"
 stop_program
 passed=$((passed + 1))
 

@@ -34,7 +34,8 @@ TEST(Catalogue, HoldsEachConstantOnce) {
   // of the copy message that says what the law still asks or that nothing is
   // missing, seven texts the windows gained later, twelve for what the page
   // preview shows in place of a page, its context menu and the question before
-  // quitting after a failed save, the about window's line naming the licence,
+  // quitting after a failed save, the info line's word on a settings file too
+  // large to read, the about window's line naming the licence,
   // the twenty-five of the company details' website group and help lines,
   // thirteen for what the rules ask of each provider (whether every cash
   // contribution is paid in with its two answers and help line, what is
@@ -44,7 +45,7 @@ TEST(Catalogue, HoldsEachConstantOnce) {
   // form and an address no program opens, and what screen readers say for
   // controls without a text of their own (AccessibleText).
   const std::map<std::string, int> expected = {
-      {"Language", 177}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
+      {"Language", 178}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
   EXPECT_EQ(perModule, expected);
   ASSERT_NE(i18n::findCatalogueEntry("Language.langImprint"), nullptr);
 }

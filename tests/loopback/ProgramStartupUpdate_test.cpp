@@ -1,7 +1,8 @@
 // The whole program, built with the loopback update address, started under
 // the test display: it opens the update window at start only when the
-// server on 127.0.0.1 offers a newer release, and quits while the message
-// box of a broken manifest is open.
+// server on 127.0.0.1 offers a newer release (past a DOCTYPE that names a DTD
+// it never fetches), and quits, saving what was typed, while the message box
+// of a broken or hostile manifest is open.
 #include <gtest/gtest.h>
 #include <libsoup/soup.h>
 #include <signal.h>
@@ -237,6 +238,74 @@ TEST(ProgramStartupUpdate, AManifestWithADocumentTypeIsRefusedAtOnce) {
   const std::optional<int> status = program.exitStatusWithin(5000);
   EXPECT_TRUE(status.has_value()) << "the program still runs";
   if (status) EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+}
+
+// A manifest whose DOCTYPE names an outside DTD on the same server offers
+// its newer release; the DTD is never asked for.
+TEST(ProgramStartupUpdate, ADocumentTypeNamingAnOutsideDtdIsReadPastUnfetched) {
+  ASSERT_TRUE(g_file_test(kProgram.c_str(), G_FILE_TEST_IS_EXECUTABLE))
+      << "build the kalvento_loopback target first";
+  const std::string dtd =
+      "http://127.0.0.1:" + std::to_string(KALVENTO_LOOPBACK_UPDATE_PORT) + "/updates/updates.dtd";
+  std::string body = manifest("9.0.0");
+  body.insert(body.find("<plist>"), "<!DOCTYPE plist SYSTEM \"" + dtd + "\">");
+  UpdateServer server(body);
+  RunningProgram program(freshHome("doctype"));
+  ASSERT_TRUE(program.started());
+  EXPECT_TRUE(windowTitledWithin(kUpdateTitle, true, 20000));
+  pumpFor(1000);
+  EXPECT_EQ(server.requests(), 1);
+  EXPECT_TRUE(server.otherPaths().empty()) << server.otherPaths().front();
+}
+
+// A tag of 90,000 attributes (889 KB) behind a comment holding an
+// apostrophe, which the parser would compare pairwise for most of a minute:
+// the start-up check refuses it (the box says why), and what was typed
+// while the check ran is saved when the session ends the program, or it
+// quits at once by Ctrl+Q.
+TEST(ProgramStartupUpdate, AManifestOfNinetyThousandAttributesNeverHoldsTheWindow) {
+  ASSERT_TRUE(g_file_test(kProgram.c_str(), G_FILE_TEST_IS_EXECUTABLE))
+      << "build the kalvento_loopback target first";
+  std::string hostile =
+      "<?xml version=\"1.0\"?><!-- don't --><plist><productData pVersion=\"9.0.0\"";
+  for (int i = 0; i < 90000; ++i) hostile += " a" + std::to_string(i) + "=\"\"";
+  hostile += "/></plist>";
+  enum class Ending { SessionEnds, CtrlQ };
+  const struct {
+    const char* name;
+    Ending ending;
+  } cases[] = {{"sigterm", Ending::SessionEnds}, {"ctrl-q", Ending::CtrlQ}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UpdateServer server(hostile);
+    server.delayAnswers(true);
+    const std::string home = freshHome(std::string("attributes-") + c.name);
+    RunningProgram program(home);
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(windowTitledWithin("Kalvento", true, 20000));
+    ASSERT_TRUE(waitUntil([&] { return server.requests() == 1; }, 10000));
+    // Typed into the company field, where the focus starts, while the check runs.
+    const std::vector<std::string> mainWindow = shownWindows("--name", "^Kalvento$");
+    ASSERT_EQ(mainWindow.size(), 1u);
+    EXPECT_TRUE(run({"xdotool", "windowfocus", "--sync", mainWindow[0], "type", "--delay", "20",
+                     "Typed meanwhile"}));
+    server.delayAnswers(false);
+    std::vector<std::string> shownMain, box;
+    EXPECT_TRUE(waitForMainWindowAndBox(program, shownMain, box))
+        << "the main window and the XML error box";
+    EXPECT_FALSE(windowTitled(kUpdateTitle)) << "no newer release is offered";
+    if (c.ending == Ending::SessionEnds)
+      kill(program.pid(), SIGTERM);
+    else
+      EXPECT_TRUE(run({"xdotool", "windowfocus", "--sync", mainWindow[0], "key", "ctrl+q"}));
+    // Ends within a second on an idle machine; the margin is for the test
+    // machine's load. Parsing the manifest took 43 s.
+    const std::optional<int> status = program.exitStatusWithin(5000);
+    EXPECT_TRUE(status.has_value()) << "the program still runs";
+    if (status) EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    const std::string saved = testing_env::readFile(home + "/.Kalvento");
+    EXPECT_NE(saved.find("=Typed meanwhile\n"), std::string::npos) << saved;
+  }
 }
 
 }  // namespace

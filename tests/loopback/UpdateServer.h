@@ -1,5 +1,6 @@
 // The loopback build's update server: serves one manifest at the update
-// address on 127.0.0.1 and counts the requests.
+// address on 127.0.0.1 and counts the requests; any other path is answered
+// 404 and noted.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ class UpdateServer {
       : body_(std::move(body)), server_(soup_server_new(nullptr, nullptr)) {
     soup_server_add_handler(server_, "/updates/kalvento.plist", &UpdateServer::serve, this,
                             nullptr);
+    soup_server_add_handler(server_, nullptr, &UpdateServer::serveNothing, this, nullptr);
     GError* error = nullptr;
     if (!soup_server_listen_local(server_, KALVENTO_LOOPBACK_UPDATE_PORT,
                                   SOUP_SERVER_LISTEN_IPV4_ONLY, &error)) {
@@ -43,6 +45,8 @@ class UpdateServer {
   UpdateServer& operator=(const UpdateServer&) = delete;
 
   int requests() const { return requests_; }
+  // The paths asked for other than the manifest's, in order.
+  const std::vector<std::string>& otherPaths() const { return otherPaths_; }
 
   // While on, the answers wait (a slow server); turned off, the waiting ones go.
   void delayAnswers(bool on) {
@@ -53,6 +57,12 @@ class UpdateServer {
   }
 
  private:
+  static void serveNothing(SoupServer*, SoupServerMessage* message, const char* path, GHashTable*,
+                           gpointer self) {
+    static_cast<UpdateServer*>(self)->otherPaths_.push_back(path);
+    soup_server_message_set_status(message, 404, nullptr);
+  }
+
   static void serve(SoupServer*, SoupServerMessage* message, const char*, GHashTable*,
                     gpointer self) {
     auto* server = static_cast<UpdateServer*>(self);
@@ -74,6 +84,7 @@ class UpdateServer {
   std::string body_;
   SoupServer* server_;
   int requests_ = 0;
+  std::vector<std::string> otherPaths_;
   bool delaying_ = false;
   std::vector<SoupServerMessage*> waiting_;
 };

@@ -85,6 +85,86 @@ TEST_F(EasyPrefsTest, SavingTightensAWorldWritableFile) {
   EXPECT_TRUE(strayTemporaryFiles().empty());
 }
 
+// A file others may read or write is its owner's alone from the first reading
+// on, before any save, its records as they were.
+TEST_F(EasyPrefsTest, ReadingMakesAFileOpenToOthersPrivate) {
+  for (const fs::perms open :
+       {fs::perms(0644), fs::perms(0666), fs::perms(0640), fs::perms(0604)}) {
+    SCOPED_TRACE(int(open));
+    writeFile(path, "impCity=Berlin\n");
+    fs::permissions(path, open);
+    EasyPrefs::InitPrefFile("");
+    EXPECT_EQ(modeOf(path), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(EasyPrefs::GetPrefString("impCity", ""), "Berlin");
+    EXPECT_EQ(readFile(path), "impCity=Berlin\n");
+    EXPECT_EQ(EasyPrefs::lastLoadOutcome(), EasyPrefs::LoadOutcome::Read);
+  }
+}
+
+// A settings file over the cap (2 MiB), a sparse one of 100 GB among them, is never read
+// into memory: the records are empty, and the file is never replaced nor
+// touched. One of exactly the cap is read.
+TEST_F(EasyPrefsTest, AFileOverTheSizeCapIsLeftUnreadAndUntouched) {
+  const long long cap = EasyPrefs::kLargestFileBytes;
+  const struct {
+    const char* title;
+    long long size;
+    bool sparse;
+    bool read;
+  } cases[] = {
+      {"exactly the cap", cap, false, true},
+      {"one byte over", cap + 1, false, false},
+      {"sparse, 100 GB", 100'000'000'000LL, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    fs::remove_all(path);
+    const std::string head = "impCity=Berlin\n";
+    if (c.sparse) {
+      writeFile(path, head);
+      ASSERT_EQ(truncate(path.c_str(), off_t(c.size)), 0);
+    } else {
+      writeFile(path, head + "x=" + std::string(std::size_t(c.size) - head.size() - 3, 'y') + "\n");
+    }
+    fs::permissions(path, fs::perms(0600));
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    ASSERT_EQ(before.st_size, c.size);
+
+    EasyPrefs::InitPrefFile("");
+    EXPECT_EQ(EasyPrefs::GetPrefString("impCity", "default"), c.read ? "Berlin" : "default");
+    EXPECT_EQ(EasyPrefs::lastLoadOutcome(),
+              c.read ? EasyPrefs::LoadOutcome::Read : EasyPrefs::LoadOutcome::TooLarge);
+    EasyPrefs::SetPrefString("impCity", "Bremen");  // as long as "Berlin": the size stays
+    EXPECT_EQ(EasyPrefs::WritePrefFile(), c.read);
+    if (c.read) continue;
+    struct stat after {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_TRUE(strayTemporaryFiles().empty());
+  }
+  fs::remove_all(path);
+}
+
+// No save writes a file the next start would not read: the old file stays.
+TEST_F(EasyPrefsTest, ASaveOverTheSizeCapKeepsTheOldFile) {
+  const std::size_t cap = std::size_t(EasyPrefs::kLargestFileBytes);
+  writeFile(path, "impCity=Berlin\n");
+  for (const auto& [length, saved] :
+       {std::pair{cap - std::string("impCity=\n").size(), true}, std::pair{cap, false}}) {
+    SCOPED_TRACE(length);
+    EasyPrefs::InitPrefFile("");
+    const std::string before = readFile(path);
+    EasyPrefs::SetPrefString("impCity", std::string(length, 'k'));
+    EXPECT_EQ(EasyPrefs::WritePrefFile(), saved);
+    EXPECT_EQ(readFile(path).size(), saved ? cap : before.size());
+    EXPECT_TRUE(strayTemporaryFiles().empty());
+  }
+}
+
 struct Lookup {
   std::string name, defaultValue, expected;
 };
@@ -335,13 +415,18 @@ TEST_F(EasyPrefsTest, ReadersSeeEitherTheOldOrTheNewFileWhole) {
   EXPECT_EQ(torn.load(), 0);
 }
 
+// Large files of any bytes are read whole (one over the size cap is never
+// read: AFileOverTheSizeCapIsLeftUnreadAndUntouched). A quarter of the cap,
+// so that what they are saved as (an invalid byte becomes three) fits it.
 TEST_F(EasyPrefsTest, LargeAndHostileFilesAreReadWhole) {
+  const std::size_t cap = std::size_t(EasyPrefs::kLargestFileBytes) / 4;
+  const std::string first = "known=value\n", last = "last=end\n";
   std::mt19937 random(20240501);
-  std::string garbage(10 * 1024 * 1024, '\0');
+  std::string garbage(cap - first.size() - last.size() - 1, '\0');
   for (char& byte : garbage) byte = static_cast<char>(random() & 0xFF);
 
   std::string manyRecords;
-  for (int i = 0; manyRecords.size() < 10 * 1024 * 1024; ++i) {
+  for (int i = 0; manyRecords.size() < cap - first.size() - last.size() - 16; ++i) {
     manyRecords += "k" + std::to_string(i) + "=v\n";
   }
 
@@ -351,13 +436,14 @@ TEST_F(EasyPrefsTest, LargeAndHostileFilesAreReadWhole) {
     bool writtenBackUnchanged;
   };
   const Case cases[] = {
-      {"binary garbage", "known=value\n" + garbage + "\nlast=end\n", false},
-      {"one 10 MB value", "known=value\nbig=" + std::string(10 * 1024 * 1024, 'x') + "\nlast=end\n",
-       true},
-      {"many short records", "known=value\n" + manyRecords + "last=end\n", true},
+      {"binary garbage", first + garbage + "\n" + last, false},
+      {"one value of half a megabyte",
+       first + "big=" + std::string(cap - first.size() - last.size() - 5, 'x') + "\n" + last, true},
+      {"many short records", first + manyRecords + last, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
+    ASSERT_LE(c.content.size(), cap);
     writeFile(path, c.content);
     EasyPrefs::InitPrefFile("");
     EXPECT_EQ(EasyPrefs::GetPrefString("known", ""), "value");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "prefs/EasyPrefs.h"
 #include "testing/TestEnvironment.h"
 
 namespace {
@@ -240,12 +241,10 @@ long peakMemoryKiB() {
 // holds: 20 MiB of line breaks are 20 million records. Under ctest each test runs in a
 // process of its own, so the peak measured is this test's.
 TEST_F(StoredSettingsTest, AFileOfLineBreaksCostsAboutItsSizeInMemory) {
-  constexpr std::size_t kBytes = std::size_t(20) << 20;
-  {
-    const std::string lineBreaks(1 << 20, '\n');
-    std::ofstream out(path, std::ios::binary);
-    for (std::size_t written = 0; written < kBytes; written += lineBreaks.size()) out << lineBreaks;
-  }
+  // As many as the size cap lets a save write (each becomes "=" and a line
+  // break): a million records of nothing.
+  constexpr std::size_t kBytes = std::size_t(EasyPrefs::kLargestFileBytes) / 2 - 4096;
+  std::ofstream(path, std::ios::binary) << std::string(kBytes, '\n');
   const long before = peakMemoryKiB();
   prefs::Settings values = prefs::readSettings(startDefaults());
   values.contact[imprint::City] = "Ulm";

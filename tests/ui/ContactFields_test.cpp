@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "i18n/Language.h"
 #include "i18n/ScopedDesktopLanguage.h"
@@ -53,6 +54,44 @@ TEST(StoredSettingsAtStart, FillTheFieldsAndTheLinkBeforeTheWindowShows) {
   EXPECT_NE(preview.find("\n#ZIP#   Köln\n"), std::string::npos) << preview;
   EXPECT_NE(preview.find("\nMail: a@b.de\n"), std::string::npos) << preview;
   testing_env::resetProgramState();
+}
+
+// A sparse settings file of 100 GB stopped every start. Now the fields start
+// empty, the info line says why in the desktop's language, and no save
+// touches the file.
+TEST(StoredSettingsAtStart, AFileTooLargeToReadIsSaidAndLeftAlone) {
+  const struct {
+    const char* language;
+    const char* says;
+  } cases[] = {{"en", "too large to read"}, {"de", "zu groß zum Lesen"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    ScopedDesktopLanguage language(c.language, "");
+    const std::string head = "impCompany=Stored\n";
+    testing_env::writeFile(settingsPath(), head);
+    const off_t size = 100'000'000'000LL;
+    ASSERT_EQ(truncate(settingsPath().c_str(), size), 0);
+    Module1::readPrefs();
+    Window1& window = Window1::instance();
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return window.get_mapped(); }));
+    EXPECT_EQ(window.tfCompany.get_text(), "");
+    const std::string said = window.InfoLine.get_text();
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    EXPECT_EQ(said, Language::langSettingsTooLarge());
+
+    window.tfCompany.set_text("Acme");
+    Module1::writePrefs();
+    struct stat after {};
+    ASSERT_EQ(stat(settingsPath().c_str(), &after), 0);
+    EXPECT_EQ(after.st_size, size);
+    std::string start(head.size(), '\0');
+    std::ifstream(settingsPath(), std::ios::binary)
+        .read(start.data(), std::streamsize(head.size()));
+    EXPECT_EQ(start, head);
+    EXPECT_TRUE(Module1::lastSaveFailed());
+    testing_env::resetProgramState();
+  }
 }
 
 TEST_F(ContactFieldsTest, LeavingAFieldWritesAllRecordsInOrder) {

@@ -128,6 +128,10 @@ class UpdateWindowTest : public ::testing::Test {
       {"/new", {200, manifest(Release{})}},
       {"/same", {200, manifest(Release{.version = "1.3.2", .date = "2025-03-04"})}},
       {"/odd-date", {200, manifest(Release{.date = "spring 2026"})}},
+      {"/bidi",
+       {200, manifest(Release{.version = "9.9.9\u202E1.0",
+                              .date = "spring\u2067 2026\u2069",
+                              .notesEN = "\u2022 a\u202Eb\u200Fc\u2022 \u202Dd"})}},
       {"/unsafe", {200, manifest(unsafe())}},
       {"/malformed",
        {200, "<?xml version=\"1.0\"?><plist><productData pVersion=\"9.0.0\"></plist>"}},
@@ -222,7 +226,7 @@ TEST_F(UpdateWindowTest, UpToDateAfterANewerReleaseClearsNotesAndDownload) {
   EXPECT_EQ(w.NewVersionText.get_text(), "1.3.2");
   EXPECT_EQ(foregroundOf(w.NewVersionText), std::nullopt);
   EXPECT_EQ(w.LabelReleasedDate.get_text(),
-            update::formatReleaseDate({2025, 3, 4}, /*abbreviated=*/false));
+            update::formatReleaseDate({2025, 3, 4}, /*abbreviated=*/true));
   EXPECT_EQ(w.informationText(), "");
   EXPECT_FALSE(w.DownloadBevelButton.get_visible());
   EXPECT_EQ(w.get_default_widget(), &w.CheckButton);
@@ -262,6 +266,36 @@ TEST_F(UpdateWindowTest, AnUnreadableDateIsShownAsTheManifestWroteIt) {
   EXPECT_EQ(w.InfoText.get_text(), langVersionsCheck5());
   EXPECT_EQ(w.LabelReleasedDate.get_text(), "spring 2026");
   EXPECT_TRUE(w.LabelReleasedDate.get_visible());
+}
+
+// True when the label lays its characters out left to right in the order
+// the text holds them.
+bool drawnInTextOrder(Gtk::Label& label) {
+  PangoLayout* layout = gtk_label_get_layout(label.gobj());
+  const char* text = pango_layout_get_text(layout);
+  int lastX = -1;
+  for (const char* at = text; *at != '\0'; at = g_utf8_next_char(at)) {
+    PangoRectangle where;
+    pango_layout_index_to_pos(layout, int(at - text), &where);
+    const int left = std::min(where.x, where.x + where.width);
+    if (left <= lastX) return false;
+    lastX = left;
+  }
+  return true;
+}
+
+// A right-to-left override in a manifest reordered what the window showed
+// ("9.9.9", RLO, "1.0" read "9.9.90.1"): its texts show without their
+// bidirectional controls, in the order they hold their characters.
+TEST_F(UpdateWindowTest, BidirectionalControlsFromTheManifestReorderNothing) {
+  VersionsCheckWindow& w = open();
+  checkAt(w, "/bidi");
+  ASSERT_EQ(w.InfoText.get_text(), langVersionsCheck5());
+  EXPECT_EQ(w.NewVersionText.get_text(), "9.9.91.0");
+  EXPECT_TRUE(drawnInTextOrder(w.NewVersionText));
+  EXPECT_EQ(w.LabelReleasedDate.get_text(), "spring 2026");
+  EXPECT_TRUE(drawnInTextOrder(w.LabelReleasedDate));
+  EXPECT_EQ(w.informationText(), "\n\u2022 abc\n\u2022 d");
 }
 
 TEST_F(UpdateWindowTest, ProductLinkAndDownloadOpenTheManifestsWebAddresses) {

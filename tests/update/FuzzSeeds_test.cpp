@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ManifestAttributeAgreement.h"
 #include "testing/TestEnvironment.h"
 #include "update/ManifestJudge.h"
 #include "update/VersionCompare.h"
@@ -81,12 +82,30 @@ TEST(ManifestSeeds, NamedSeedsGetTheirOutcome) {
                {"no_xml", update::kNotFoundOrNotXml},
                {"broken_later_data", update::kNewVersion},
                {"entity_expansion", update::kNoNewVersion},
-               {"external_entity", update::kNoNewVersion}};
+               {"external_entity", update::kNoNewVersion},
+               // A tag of 300 attributes, refused whatever stands before it.
+               {"comment_apostrophe_before_root", update::kNoNewVersion},
+               {"processing_instruction_quote_before_root", update::kNoNewVersion},
+               {"cdata_quote_in_root", update::kNoNewVersion},
+               {"quotes_in_text_before_root", update::kNoNewVersion},
+               {"tag_inside_a_value", update::kNoNewVersion},
+               {"namespace_declarations", update::kNoNewVersion},
+               // "=" where no tag is, and a DOCTYPE that only names its DTD: read as ever.
+               {"equals_in_comment_and_instruction", update::kNewVersion},
+               {"doctype_naming_an_outside_dtd", update::kNewVersion},
+               {"doctype_public", update::kNewVersion}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seed);
     ASSERT_EQ(files.count(c.seed), 1u);
     const Answer answer = answerOf(files.at(c.seed));
     EXPECT_EQ(update::judgeManifest(answer.status, answer.body, kCurrent).outcome, c.outcome);
+  }
+}
+
+TEST(ManifestSeeds, TheMarkupScanAndTheParserAgreeAboutEveryTagsAttributes) {
+  for (const auto& [name, content] : seeds("manifest_judge")) {
+    SCOPED_TRACE(name);
+    EXPECT_STREQ(fuzzcheck::markupScanDisagrees(answerOf(content).body), nullptr);
   }
 }
 

@@ -1,7 +1,12 @@
 #include "update/ManifestJudge.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <string>
 
 #include "testing/TestEnvironment.h"
@@ -194,51 +199,146 @@ std::string quadraticBlowUp() {
   return manifest + "\"/></r>";
 }
 
-TEST(ManifestJudge, ADocumentTypeIsRefusedBeforeAnythingInItIsRead) {
+// A DOCTYPE with an internal subset, where entities are declared, is refused
+// before anything in it is read, as a malformed manifest of which nothing was
+// kept. One that only names an outside DTD is read past, the DTD unread.
+TEST(ManifestJudge, OnlyADocumentTypeWithDeclarationsOfItsOwnIsRefused) {
+  const std::string manifest = "<r><productData pVersion=\"9.0\"/></r>";
   const struct {
     const char* name;
     std::string body;
+    bool refused;
   } cases[] = {
-      {"internal subset", "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY v \"9.0\">]>"
-                          "<r><productData pVersion=\"&v;\"/></r>"},
-      {"external", "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"http://127.0.0.1:9/x.dtd\">"
-                   "<r><productData pVersion=\"9.0\"/></r>"},
-      {"empty", "<?xml version=\"1.0\"?><!DOCTYPE r><r><productData pVersion=\"9.0\"/></r>"},
-      {"quadratic blow-up", quadraticBlowUp()},
+      {"internal subset",
+       "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY v \"9.0\">]>"
+       "<r><productData pVersion=\"&v;\"/></r>",
+       true},
+      {"outside DTD and internal subset",
+       "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"x.dtd\" [ ]>" + manifest, true},
+      {"quadratic blow-up", quadraticBlowUp(), true},
+      {"system",
+       "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"http://127.0.0.1:9/x.dtd\">" + manifest, false},
+      {"public",
+       "<?xml version=\"1.0\"?><!DOCTYPE r PUBLIC \"-//Orvik//Updates 1.0//EN\" "
+       "'updates.dtd' >" +
+           manifest,
+       false},
+      {"a \"[\" in the outside DTD's name",
+       "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"x[1].dtd\">" + manifest, false},
+      {"name only", "<?xml version=\"1.0\"?><!DOCTYPE r>" + manifest, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto verdict = judgeManifest(200, c.body, "1.3.2");
-    // As a malformed manifest of which nothing could be kept: reported, and no newer release.
-    ASSERT_TRUE(verdict.xmlError.has_value());
-    EXPECT_NE(verdict.xmlError->find("DOCTYPE"), std::string::npos) << *verdict.xmlError;
-    EXPECT_EQ(verdict.outcome, 0);
-    EXPECT_EQ(verdict.message, "No new version");
     ASSERT_TRUE(verdict.record.has_value());
-    EXPECT_EQ(verdict.record->pVersion, "");
-    EXPECT_EQ(verdict.record->pReleaseNotesEN, "");
+    if (c.refused) {
+      ASSERT_TRUE(verdict.xmlError.has_value());
+      EXPECT_NE(verdict.xmlError->find("DOCTYPE"), std::string::npos) << *verdict.xmlError;
+      EXPECT_EQ(verdict.outcome, 0);
+      EXPECT_EQ(verdict.message, "No new version");
+      EXPECT_EQ(verdict.record->pVersion, "");
+      EXPECT_EQ(verdict.record->pReleaseNotesEN, "");
+    } else {
+      EXPECT_FALSE(verdict.xmlError.has_value()) << *verdict.xmlError;
+      EXPECT_EQ(verdict.outcome, 5);
+      EXPECT_EQ(verdict.record->pVersion, "9.0");
+    }
   }
 }
 
-// 100,000 attributes on one element, which the parser would compare pairwise
-// for a minute: refused before parsing, as a malformed manifest. Eleven, and
-// attribute-like text in a value, are read as ever.
-TEST(ManifestJudge, AnElementWithThousandsOfAttributesIsRefusedUnparsed) {
-  std::string many = "<?xml version=\"1.0\"?><r><productData pVersion=\"9.0\"";
-  for (int i = 0; i < 100000; ++i) many += " a" + std::to_string(i) + "=\"\"";
-  many += "/></r>";
-  const auto refused = judgeManifest(200, many, "1.3.2");
-  ASSERT_TRUE(refused.xmlError.has_value());
-  EXPECT_NE(refused.xmlError->find("attributes"), std::string::npos) << *refused.xmlError;
-  EXPECT_EQ(refused.outcome, 0);
-  EXPECT_EQ(refused.record->pVersion, "");
+// The outside DTD is a named pipe: opening it to read would wait for a
+// writer, so a judge that tried would not return.
+TEST(ManifestJudge, AnOutsideDtdIsNeverOpened) {
+  const std::string pipe = testing_env::homeDir() + "/updates.dtd";
+  unlink(pipe.c_str());
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& address : {"file://" + pipe, pipe}) {
+    SCOPED_TRACE(address);
+    const std::string body = "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"" + address +
+                             "\"><r><productData pVersion=\"9.0\"/></r>";
+    auto judged = std::async(std::launch::async, [&] { return judgeManifest(200, body, "1.3.2"); });
+    if (judged.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "the judge opened the DTD";
+      close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));  // lets the reader go
+    }
+    EXPECT_EQ(judged.get().outcome, 5);
+  }
+  unlink(pipe.c_str());
+}
 
-  const auto read = judgeManifest(200,
-                                  "<?xml version=\"1.0\"?><r><productData pVersion=\"2.0\" "
-                                  "pCreator=\"" + std::string(300, '=') + "\"/></r>",
-                                  "1.3.2");
-  EXPECT_FALSE(read.xmlError.has_value());
-  EXPECT_EQ(read.outcome, 5);
+std::string attributes(int count, const char* prefix = " a") {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += prefix + std::to_string(i) + "=\"\"";
+  return text;
+}
+
+// 100,000 attributes on one element, which the parser would compare pairwise
+// for a minute, and 257 wherever XML lets them stand: refused before parsing,
+// as a malformed manifest. Quotes, "=" and tags in comments, processing
+// instructions, CDATA sections, text and values neither hide a tag from the
+// count nor add one.
+TEST(ManifestJudge, AStartTagOfTooManyAttributesIsRefusedUnparsed) {
+  const std::string decl = "<?xml version=\"1.0\"?>";
+  const std::string many = "<productData pVersion=\"9.0\"" + attributes(256) + "/>";
+  const struct {
+    const char* name;
+    std::string body;
+    bool refused;
+  } cases[] = {
+      {"100,000", decl + "<r><productData pVersion=\"9.0\"" + attributes(100000) + "/></r>", true},
+      {"behind a comment with an apostrophe", decl + "<!-- don't --><r>" + many + "</r>", true},
+      {"behind a processing instruction with a quote",
+       decl + "<?note say \"hi?><r>" + many + "</r>", true},
+      {"behind a CDATA section with a quote", decl + "<r><![CDATA[ \" ' > ]]>" + many + "</r>",
+       true},
+      {"behind a DOCTYPE with a quote in its DTD's name",
+       decl + "<!DOCTYPE r SYSTEM \"it's.dtd\"><r>" + many + "</r>", true},
+      {"behind quotes in text", decl + "<r>it's \"so\" " + many + "</r>", true},
+      {"behind a \">\" in a value", decl + "<r><x a=\">\" b='\"'/>" + many + "</r>", true},
+      {"in a value, where the parser ends the value and reads the tag",
+       decl + "<r><x a=\"" + many + "\"/></r>", true},
+      {"as namespace declarations",
+       decl + "<r><productData pVersion=\"9.0\"" + attributes(257, " xmlns:n") + "/></r>", true},
+      {"after a character XML does not allow", decl + "<r><!-- \x01 --><x a=\"" + many + "\"/></r>",
+       true},
+      {"256 of them", decl + "<r><productData pVersion=\"9.0\"" + attributes(255) + "/></r>",
+       false},
+      {"\"=\" in a value",
+       decl + "<r><productData pVersion=\"9.0\" pCreator=\"" + std::string(300, '=') + "\"/></r>",
+       false},
+      {"attributes in a comment",
+       decl + "<!-- " + many + " --><r><productData pVersion=\"9.0\"/></r>", false},
+      {"attributes in a CDATA section",
+       decl + "<r><![CDATA[" + many + "]]><productData pVersion=\"9.0\"/></r>", false},
+      {"attributes in a processing instruction",
+       decl + "<?note " + many + "?><r><productData pVersion=\"9.0\"/></r>", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto verdict = judgeManifest(200, c.body, "1.3.2");
+    ASSERT_TRUE(verdict.record.has_value());
+    if (c.refused) {
+      ASSERT_TRUE(verdict.xmlError.has_value());
+      EXPECT_NE(verdict.xmlError->find("attributes"), std::string::npos) << *verdict.xmlError;
+      EXPECT_EQ(verdict.outcome, 0);
+      EXPECT_EQ(verdict.record->pVersion, "");
+    } else {
+      EXPECT_FALSE(verdict.xmlError.has_value()) << *verdict.xmlError;
+      EXPECT_EQ(verdict.outcome, 5);
+    }
+  }
+}
+
+// The manifest is read as UTF-8, converted from the encoding it names.
+TEST(ManifestJudge, AManifestInAnotherEncodingIsConvertedFirst) {
+  const std::string latin1 =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><productData "
+      "pVersion=\"9.0\" pReleaseNotesDE=\"Gr\xFC\xDF"
+      "e\"/></r>";
+  const auto verdict = judgeManifest(200, latin1, "1.3.2");
+  EXPECT_FALSE(verdict.xmlError.has_value()) << *verdict.xmlError;
+  ASSERT_TRUE(verdict.record.has_value());
+  EXPECT_EQ(verdict.record->pReleaseNotesDE, "Gr\u00FC\u00DFe");
 }
 
 }  // namespace

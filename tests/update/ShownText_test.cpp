@@ -23,6 +23,12 @@ TEST(ShownManifestText, Table) {
       {"short text stays", "1.4.0", 200, "1.4.0"},
       {"cut after the limit", "ääääää", 4, "ääää…"},
       {"invalid UTF-8 made valid", "1.4\xFF", 200, "1.4\xEF\xBF\xBD"},
+      {"a right-to-left override dropped", "9.9.9\u202E1.0", 200, "9.9.91.0"},
+      {"every bidirectional control dropped",
+       "a\u200Eb\u200Fc\u061Cd\u202Ae\u202Bf\u202Cg\u202Dh\u2066i\u2067j\u2068k\u2069l", 200,
+       "abcdefghijkl"},
+      {"right-to-left letters and invisible joiners kept", "\u05E9\u05DC\u200D\u05D5\u05DD", 200,
+       "\u05E9\u05DC\u200D\u05D5\u05DD"},
       {"a long line shortened as in the preview", "•" + longLine + "\n•b", 20000,
        "•" + longLine.substr(0, 1999) + "…\n•b"},
   };

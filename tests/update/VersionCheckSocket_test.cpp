@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "testing/MainLoop.h"
 #include "update/LocalHttp.h"
+#include "update/ManifestJudge.h"
 
 namespace {
 
@@ -214,6 +219,110 @@ TEST_F(VersionCheckSocketTest, HandlerMayStartTheNextCheck) {
   EXPECT_TRUE(testing_env::waitUntil([&] { return finished == 2; }));
   testing_env::pumpFor(50);
   EXPECT_EQ(finished, 2);
+}
+
+// A judge that holds each answer until the test lets it go (at most 10 s,
+// so that a judge run on the main loop itself ends the test instead of
+// hanging it), noting the thread it ran on.
+class HeldJudge {
+ public:
+  HeldJudge() {
+    VersionCheckSocket::setJudge(
+        [state = state_](int status, std::string_view body, std::string_view version) {
+          std::unique_lock lock(state->mutex);
+          state->threads.push_back(std::this_thread::get_id());
+          state->changed.notify_all();
+          state->changed.wait_for(lock, std::chrono::seconds(10), [&] { return state->released; });
+          return update::judgeManifest(status, body, version);
+        });
+  }
+  ~HeldJudge() {
+    release();
+    VersionCheckSocket::setJudge({});
+  }
+  HeldJudge(const HeldJudge&) = delete;
+  HeldJudge& operator=(const HeldJudge&) = delete;
+
+  // Waits, running the main loop, until `count` answers have reached the judge.
+  bool reached(std::size_t count) {
+    return testing_env::waitUntil([&] { return threads().size() >= count; }, 10000);
+  }
+  std::vector<std::thread::id> threads() {
+    std::lock_guard lock(state_->mutex);
+    return state_->threads;
+  }
+  void release() {
+    std::lock_guard lock(state_->mutex);
+    state_->released = true;
+    state_->changed.notify_all();
+  }
+
+ private:
+  struct State {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+    std::vector<std::thread::id> threads;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// The answer is judged on a worker thread while the main loop goes on (the
+// program ends without libxml2's clean-up while one works); the verdict
+// comes back on the main loop. A check cancelled, replaced or whose
+// client is destroyed while its answer is judged reports nothing, then or later.
+TEST_F(VersionCheckSocketTest, AnswersAreJudgedOffTheMainLoop) {
+  enum class Meanwhile { Nothing, Cancel, NewCheck, DestroyClient };
+  const struct {
+    const char* name;
+    Meanwhile meanwhile;
+    std::vector<int> outcomes;
+  } cases[] = {
+      {"nothing", Meanwhile::Nothing, {5}},
+      {"cancelled", Meanwhile::Cancel, {}},
+      {"a new check", Meanwhile::NewCheck, {0}},
+      {"client destroyed", Meanwhile::DestroyClient, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeldJudge judge;
+    auto client = std::make_unique<VersionCheckSocket>();
+    std::vector<int> outcomes;
+    client->Finished = [&](VersionCheckSocket&, int outcome) { outcomes.push_back(outcome); };
+    client->CheckVersion(server.url("/new"), "1.3.2");
+    ASSERT_TRUE(judge.reached(1));
+    // The main loop runs while the judge holds the answer.
+    bool loopRan = false;
+    g_idle_add(
+        +[](gpointer ran) { return *static_cast<bool*>(ran) = true, G_SOURCE_REMOVE; }, &loopRan);
+    testing_env::pumpFor(100);
+    EXPECT_TRUE(loopRan);
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_NE(judge.threads()[0], std::this_thread::get_id());
+    EXPECT_TRUE(VersionCheckSocket::judgingUnderWay());
+
+    switch (c.meanwhile) {
+      case Meanwhile::Nothing:
+        break;
+      case Meanwhile::Cancel:
+        client->cancel();
+        break;
+      case Meanwhile::NewCheck:
+        client->CheckVersion(server.url("/same"), "1.3.2");
+        EXPECT_TRUE(judge.reached(2));
+        break;
+      case Meanwhile::DestroyClient:
+        client.reset();
+        break;
+    }
+    judge.release();
+    if (!c.outcomes.empty())
+      EXPECT_TRUE(testing_env::waitUntil([&] { return !outcomes.empty(); }, 10000));
+    testing_env::pumpFor(300);
+    EXPECT_EQ(outcomes, c.outcomes);
+    // Whether or not anyone still waits, the workers are done.
+    EXPECT_TRUE(testing_env::waitUntil([] { return !VersionCheckSocket::judgingUnderWay(); }));
+  }
 }
 
 TEST_F(VersionCheckSocketTest, DestroyingTheClientMidRequestIsSafe) {

@@ -1,7 +1,9 @@
 #include "ui/settings/ReadWritePrefs.h"
 
+#include "i18n/Language.h"
 #include "i18n/UpdateLanguage.h"
 #include "imprint/Module1.h"
+#include "prefs/EasyPrefs.h"
 #include "prefs/StoredSettings.h"
 #include "ui/settings/SettingsForm.h"
 
@@ -23,6 +25,13 @@ std::string saveFailedMessage() {
   return UpdateLanguage::germanInForce()
              ? "Die Einstellungen konnten nicht gespeichert werden; Ihre Eingaben bleiben erhalten."
              : "The settings could not be saved; your entries are kept.";
+}
+
+// A file too large to read is the likelier story behind a failed save.
+std::string unsavedMessage() {
+  return EasyPrefs::lastLoadOutcome() == EasyPrefs::LoadOutcome::TooLarge
+             ? Language::langSettingsTooLarge()
+             : saveFailedMessage();
 }
 
 bool formAsInGlobals(const SettingsForm& form) {
@@ -59,13 +68,18 @@ void writePrefs() {
     failureShown = false;
     return;
   }
-  if (!failureShown && openForm) openForm->tellUser(saveFailedMessage());
+  if (!failureShown && openForm) openForm->tellUser(unsavedMessage());
   failureShown = true;
 }
 
 bool lastSaveFailed() { return failureShown; }
 
-void openSettingsForm(SettingsForm& form) { openForm = &form; }
+void openSettingsForm(SettingsForm& form) {
+  openForm = &form;
+  // The fields start empty over a file that was never read: the user hears why.
+  if (EasyPrefs::lastLoadOutcome() == EasyPrefs::LoadOutcome::TooLarge)
+    form.tellUser(Language::langSettingsTooLarge());
+}
 
 void closeSettingsForm(SettingsForm& form) {
   if (openForm == &form) openForm = nullptr;

@@ -17,7 +17,8 @@ class SettingsForm {
   virtual void showRecordText(std::size_t field, const std::string& text) = 0;
   virtual imprint::CompanyDetailTexts companyDetailTexts() const = 0;
   virtual void showCompanyDetailTexts(const imprint::CompanyDetailTexts& texts) = 0;
-  // Tells the user something about the settings (a save that failed).
+  // Tells the user something about the settings (a save that failed, a file
+  // too large to read).
   virtual void tellUser(const std::string& message) = 0;
 
  protected:
@@ -26,6 +27,7 @@ class SettingsForm {
 
 // The form while it is open: the main window opens it as it is built and
 // closes it as it hides. Saving without one writes the globals as they are.
+// Opening it tells the user when the settings file was too large to read.
 void openSettingsForm(SettingsForm& form);
 void closeSettingsForm(SettingsForm& form);
 

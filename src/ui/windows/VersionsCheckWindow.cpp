@@ -297,8 +297,10 @@ void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
   showStatusColours();
   NewVersionText.show();
   LabelReleased.show();
-  LabelReleasedDate.set_text(
-      update::shownManifestText(update::displayDate(record, newer), update::kShownLabelCharacters));
+  // One form for the running and a newer release: the abbreviated one,
+  // whose month no reader can take for the day.
+  LabelReleasedDate.set_text(update::shownManifestText(
+      update::displayDate(record, /*abbreviated=*/true), update::kShownLabelCharacters));
   LabelReleasedDate.show();
   ProduktInfoText.show();
   AktuelleVersionText.show();
