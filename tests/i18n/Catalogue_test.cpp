@@ -35,11 +35,11 @@ TEST(Catalogue, HoldsEachConstantOnce) {
   // missing, six texts the windows gained later, twelve for what the page
   // preview shows in place of a page, its context menu and the question before
   // quitting after a failed save, the about window's line naming the licence,
-  // the twenty-five of the company details' website group and help lines, and
-  // what screen readers say for controls without a text of their own
+  // the twenty-five of the company details' website group and help lines, the
+  // Edit menu's Redo, and what screen readers say for controls without a text of their own
   // (AccessibleText).
   const std::map<std::string, int> expected = {
-      {"Language", 157}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
+      {"Language", 158}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
   EXPECT_EQ(perModule, expected);
   ASSERT_NE(i18n::findCatalogueEntry("Language.langImprint"), nullptr);
 }

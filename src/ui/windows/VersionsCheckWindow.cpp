@@ -7,6 +7,7 @@
 #include "i18n/UpdateLanguage.h"
 #include "platform/AddressOpener.h"
 #include "ui/controls/AccessKeyLabels.h"
+#include "ui/controls/Announce.h"
 #include "ui/controls/SinglePress.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/layout/Fonts.h"
@@ -18,6 +19,7 @@
 #include "update/ManifestJudge.h"
 #include "update/ModuleUpdater.h"
 #include "update/ReleaseDate.h"
+#include "update/ShownOutcome.h"
 #include "update/ShownText.h"
 #include "update/WebAddress.h"
 
@@ -36,6 +38,11 @@ constexpr ui::Size kSmallestWindow{450, 200};
 // text scale.
 constexpr int kFontPixels = 12;
 constexpr int kTitlePixels = 20;
+// The result line beside the release date, or, for a failed check (no date
+// shown), as wide as the date column too: the longer error texts then take
+// two lines, clear of the separator below, at any text scale and in either language.
+constexpr ui::Rect kInfoRect{141, 85, 277, 20};
+constexpr ui::Rect kFailureInfoRect{141, 85, 464, 20};
 constexpr const char* kLineEnding = "\n";
 constexpr const char* kBullet = "\u2022";
 
@@ -161,7 +168,7 @@ void VersionsCheckWindow::placeControls() {
   label(CurVersionsText, "Version", {248, 36, 104, 20}, Open);
   label(AktuelleVersionText, langVinfoNewVersion(), {141, 61, 100, 20}, Caption);
   label(NewVersionText, "Version", {248, 60, 148, 20}, Open);
-  label(InfoText, "Info:", {141, 85, 277, 20}, Message);
+  label(InfoText, "Info:", kInfoRect, Message);
   button(CheckButton, langAppUpdate(), {430, 36, 174, 20}, {430, 21, 174, 35}, L | T);
   setButtonFont(CheckButton);
 
@@ -232,6 +239,9 @@ void VersionsCheckWindow::makeAccessible() {
                              {StaticText4, InformationField}});
   InformationField.set_accepts_tab(false);
   InformationFieldScroll.set_can_focus(false);
+  // The result appears as a notification, which a screen reader speaks as
+  // it appears (resultShown).
+  atk_object_set_role(InfoText.get_accessible()->gobj(), ATK_ROLE_NOTIFICATION);
   ui::closeOnEscape(*this);
 }
 
@@ -240,37 +250,59 @@ void VersionsCheckWindow::Event_Open(const UpdateClass* found) {
   CurVersionsText.set_text(ModuleUpdater::CurAppVersion);
   if (found) {
     showRelease(*found, true);
+    resultShown();
   } else {
-    Progress.show();
-    Progress.start();
-    VersionSocket.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+    startCheck();
   }
   set_title(UpdateLanguage::langCheckForUpdate());
   ModuleUpdater::UpdateWindowShown = true;
 }
 
-void VersionsCheckWindow::CheckButton_Action() {
+void VersionsCheckWindow::CheckButton_Action() { startCheck(); }
+
+void VersionsCheckWindow::startCheck() {
+  clearResult();
   Progress.show();
   Progress.start();
   VersionSocket.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
 }
 
+void VersionsCheckWindow::clearResult() {
+  // Nothing of the last result may pass for this check's while it runs, or
+  // stay beside its failure.
+  shownRelease_.reset();
+  for (Gtk::Widget* shown : std::initializer_list<Gtk::Widget*>{
+           &InfoText, &AktuelleVersionText, &NewVersionText, &ProduktInfoText,
+           &DownloadBevelButton, &LabelReleasedDate})
+    shown->hide();
+  InformationField.get_buffer()->set_text("");
+  CheckButton.grab_default();
+}
+
 void VersionsCheckWindow::VersionSocket_Finished(VersionCheckSocket& client, int outcome) {
   Progress.stop();
   Progress.hide();
-  const bool release = outcome == update::kNoNewVersion || outcome == update::kNewVersion;
-  if (release && client.UClass())
+  // A manifest that named no version (refused as malformed, or empty) is a
+  // failed check: it never reads as "up to date".
+  outcome = update::shownOutcome(outcome, client.UClass());
+  if (outcome == update::kNoNewVersion || outcome == update::kNewVersion)
     showRelease(*client.UClass(), outcome == update::kNewVersion);
-  else if (!release)
+  else
     showError(outcome);
+  resultShown();
+}
+
+void VersionsCheckWindow::resultShown() {
+  // Hidden while the check ran, it now appears: a screen reader says it.
+  ui::announceAnew(InfoText);
 }
 
 void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
   using namespace UpdateLanguage;
   shownRelease_ = record;
+  layout_.setDesignRect(InfoText, kInfoRect);
   InfoText.set_text(newer ? langVersionsCheck5() : langVersionsCheck0());
   infoAlert_ = newer;
-  InfoText.show();
 
   DownloadBevelButton.set_visible(newer);
   if (newer) {
@@ -317,10 +349,11 @@ void VersionsCheckWindow::showError(int outcome) {
       message = langVersionsCheck4();
       break;
   }
+  // No date beside it: the failure takes the date column's width too.
+  layout_.setDesignRect(InfoText, kFailureInfoRect);
   InfoText.set_text(langError() + message);
   infoAlert_ = true;
   showStatusColours();
-  InfoText.show();
 }
 
 void VersionsCheckWindow::showStatusColours() {
