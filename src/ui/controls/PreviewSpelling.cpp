@@ -2,6 +2,8 @@
 
 #include <gspell/gspell.h>
 
+#include <map>
+
 namespace ui {
 
 namespace {
@@ -62,12 +64,12 @@ bool setSpellingLanguage(Gtk::TextView& view, const std::string& languageCode,
     gspell_text_buffer_set_spell_checker(buffer, nullptr);
     return false;
   }
-  GspellChecker* checker = gspell_text_buffer_get_spell_checker(buffer);
-  if (!checker || gspell_checker_get_language(checker) != language) {
-    checker = gspell_checker_new(language);
-    gspell_text_buffer_set_spell_checker(buffer, checker);
-    g_object_unref(checker);  // the buffer holds it
-  }
+  // Loading a dictionary takes a moment: each language's checker is made
+  // once and kept for the run.
+  static std::map<std::string, GspellChecker*> checkers;
+  GspellChecker*& checker = checkers[languageCode];
+  if (!checker) checker = gspell_checker_new(language);
+  gspell_text_buffer_set_spell_checker(buffer, checker);
   forEachWord(ownText, [checker](const Glib::ustring& word) {
     if (!gspell_checker_check_word(checker, word.c_str(), -1, nullptr))
       gspell_checker_add_word_to_session(checker, word.c_str(), -1);

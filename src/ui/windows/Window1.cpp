@@ -23,6 +23,7 @@
 #include "ui/settings/QuitAfterFailedSave.h"
 #include "ui/settings/ReadWritePrefs.h"
 #include "ui/web/TabIntent.h"
+#include "ui/windowing/AfterFirstFrame.h"
 #include "ui/windowing/WindowLifetime.h"
 
 using ui::B;
@@ -315,7 +316,8 @@ void Window1::Event_Open() {
   const bool german = UpdateLanguage::germanInForce();
   SegmentedControl1.select(german ? 0 : 1);
   ImprintReplace = imprint::templateForSegment(german ? 0 : 1);
-  spellInImprintLanguage();
+  // A dictionary is read from disk: not before the first frame.
+  ui::runAfterFirstFrame(*this, [this] { spellInImprintLanguage(); });
   UpdateItems();
   startSilentUpdateCheck();
   RemoveMenuItems();
@@ -385,8 +387,9 @@ void Window1::bringImprintTabBack() {
 
 void Window1::SegmentedControl1_Action(int segment) {
   ImprintReplace = imprint::templateForSegment(segment);
-  spellInImprintLanguage();
   ReplaceHTML(true);  // the preview shows the language the clipboard gets
+  // The copy first; the dictionary, read the first time, comes after.
+  Glib::signal_idle().connect_once(sigc::mem_fun(*this, &Window1::spellInImprintLanguage));
 }
 
 void Window1::spellInImprintLanguage() {
