@@ -38,11 +38,6 @@ constexpr ui::Size kSmallestWindow{450, 200};
 // text scale.
 constexpr int kFontPixels = 12;
 constexpr int kTitlePixels = 20;
-// The result line beside the release date, or, for a failed check (no date
-// shown), as wide as the date column too: the longer error texts then take
-// two lines, clear of the separator below, at any text scale and in either language.
-constexpr ui::Rect kInfoRect{141, 85, 277, 20};
-constexpr ui::Rect kFailureInfoRect{141, 85, 464, 20};
 constexpr const char* kLineEnding = "\n";
 constexpr const char* kBullet = "\u2022";
 
@@ -168,7 +163,7 @@ void VersionsCheckWindow::placeControls() {
   label(CurVersionsText, "Version", {248, 36, 104, 20}, Open);
   label(AktuelleVersionText, langVinfoNewVersion(), {141, 61, 100, 20}, Caption);
   label(NewVersionText, "Version", {248, 60, 148, 20}, Open);
-  label(InfoText, "Info:", kInfoRect, Message);
+  label(InfoText, "Info:", {141, 85, 277, 20}, Message);
   button(CheckButton, langAppUpdate(), {430, 36, 174, 20}, {430, 21, 174, 35}, L | T);
   setButtonFont(CheckButton);
 
@@ -300,7 +295,6 @@ void VersionsCheckWindow::resultShown() {
 void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
   using namespace UpdateLanguage;
   shownRelease_ = record;
-  layout_.setDesignRect(InfoText, kInfoRect);
   InfoText.set_text(newer ? langVersionsCheck5() : langVersionsCheck0());
   infoAlert_ = newer;
 
@@ -349,8 +343,6 @@ void VersionsCheckWindow::showError(int outcome) {
       message = langVersionsCheck4();
       break;
   }
-  // No date beside it: the failure takes the date column's width too.
-  layout_.setDesignRect(InfoText, kFailureInfoRect);
   InfoText.set_text(langError() + message);
   infoAlert_ = true;
   showStatusColours();
