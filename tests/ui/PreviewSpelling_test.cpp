@@ -42,7 +42,8 @@ class PreviewSpellingTest : public testing_env::MainWindowTest {
  protected:
   // Underlines come as gspell checks the text in view, on an idle turn.
   std::set<std::string> underlinedOnceChecked(const std::string& expectedWord) {
-    waitUntil([&] { return underlinedWords(window->taPreview).contains(expectedWord); }, 5000);
+    // The dictionary is read on a worker thread, a second or more on a busy machine.
+    waitUntil([&] { return underlinedWords(window->taPreview).contains(expectedWord); }, 30000);
     pumpFor(100);
     return underlinedWords(window->taPreview);
   }
@@ -56,16 +57,18 @@ TEST_F(PreviewSpellingTest, AMisspeltWordIsUnderlinedInTheImprintsLanguage) {
   struct Case {
     const char* language;
     int segment;
+    const char* code;
     const char* misspelt;  // typed into the company field with a right word
     const char* right;
     const char* foreign;   // right in the other language, so wrong in this one
   } cases[] = {
-      {"English", 1, "Bakerry", "Bakery", "Sonne"},
-      {"German", 0, "Bäckerrei", "Sonne", "Bakery"},
+      {"English", 1, "en_US", "Bakerry", "Bakery", "Sonne"},
+      {"German", 0, "de_DE", "Bäckerrei", "Sonne", "Bakery"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     showTemplate(c.segment);
+    ASSERT_TRUE(waitUntil([&] { return ui::spellingLanguage(window->taPreview) == c.code; }, 30000));
     window->tfCompany.set_text(std::string(c.right) + " " + c.misspelt + " " + c.foreign);
     // Nothing else: not the template's words, nor the placeholders of the
     // fields left empty.
@@ -81,7 +84,8 @@ TEST_F(PreviewSpellingTest, AMissingDictionaryCostsOnlyTheUnderlines) {
   window->tfCompany.set_text("Bakerry");
   ASSERT_TRUE(underlinedOnceChecked("Bakerry").contains("Bakerry"));
 
-  EXPECT_FALSE(ui::setSpellingLanguage(window->taPreview, "xx_XX"));
+  ui::setSpellingLanguage(window->taPreview, "xx_XX");
+  ASSERT_TRUE(waitUntil([&] { return ui::spellingLanguage(window->taPreview).empty(); }, 30000));
   window->tfCompany.set_text("Bakerry Compnay");
   pumpFor(300);
   EXPECT_EQ(underlinedWords(window->taPreview), std::set<std::string>{});

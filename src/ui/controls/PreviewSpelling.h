@@ -15,10 +15,14 @@ void checkSpelling(Gtk::TextView& view, const char* skippedTag);
 
 // Checks the view's text in the language of that code ("de_DE", "en_US"),
 // and takes the words of `ownText` (the template's fixed wording) as spelt
-// right. False when no dictionary for it is installed: then nothing is
-// underlined, and the view works as before.
-bool setSpellingLanguage(Gtk::TextView& view, const std::string& languageCode,
+// right. A dictionary is read once, on a worker thread; until then, and for
+// good when none is installed for the language, nothing is underlined and the
+// view works as before.
+void setSpellingLanguage(Gtk::TextView& view, const std::string& languageCode,
                          std::string_view ownText = {});
+
+// The code of the language the view is checked in now; empty for none.
+std::string spellingLanguage(Gtk::TextView& view);
 
 // The name of the tag gspell leaves unchecked, for tests.
 inline constexpr const char* kNoSpellCheckTag = "gtksourceview:context-classes:no-spell-check";
