@@ -29,5 +29,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.orvik.example/apps/kalvento.html"
 # CPack appends the dpkg-shlibdeps result to this list.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libwebkit2gtk-4.1-0")
+# The preview's spell checking reads them; without one it underlines nothing.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-de-de, hunspell-en-us")
 
 include(CPack)

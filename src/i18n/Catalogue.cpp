@@ -101,6 +101,7 @@ std::string join(const Parts&... parts) {
   \
   X(Language, langMnuEdit, "&Edit", "&Bearbeiten") \
   X(Language, langMnuUndo, "&Undo", "&Rückgängig") \
+  X(Language, langMnuRedo, "&Redo", "Wieder&holen") \
   X(Language, langMnuCut, "&Cut", "&Ausschneiden") \
   X(Language, langMnuCopy, "&Copy", "&Kopieren") \
   X(Language, langMnuPaste, "&Paste", "E&infügen") \

@@ -191,6 +191,7 @@ std::string langEmailError12(std::string_view code = {});
 // Menus and windows; an "&" in a menu text marks the access key.
 std::string langMnuEdit(std::string_view code = {});
 std::string langMnuUndo(std::string_view code = {});
+std::string langMnuRedo(std::string_view code = {});
 std::string langMnuCut(std::string_view code = {});
 std::string langMnuCopy(std::string_view code = {});
 std::string langMnuPaste(std::string_view code = {});

@@ -42,10 +42,10 @@ TEST(Catalogue, HoldsEachConstantOnce) {
   // recommended, that a detail does not apply to the form, the authority of
   // each of six licensed professions, the insurance offered to those outside
   // the DL-InfoV), six for the Imprint tab's help lines, an unknown legal
-  // form and an address no program opens, and what screen readers say for
+  // form and an address no program opens, the Edit menu's Redo, and what screen readers say for
   // controls without a text of their own (AccessibleText).
   const std::map<std::string, int> expected = {
-      {"Language", 178}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
+      {"Language", 179}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
   EXPECT_EQ(perModule, expected);
   ASSERT_NE(i18n::findCatalogueEntry("Language.langImprint"), nullptr);
 }

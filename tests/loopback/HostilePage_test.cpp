@@ -18,6 +18,7 @@
 #include "testing/TestEnvironment.h"
 #include "testing/UserInput.h"
 #include "testing/WindowFixture.h"
+#include "ui/controls/PreviewSpelling.h"
 #include "ui/web/HtmlViewer.h"
 #include "ui/web/WebKitFunctions.h"
 #include "ui/web/WebProcessLeash.h"
@@ -126,6 +127,10 @@ class HostilePageTest : public testing_env::MainWindowTest {
   void SetUp() override {
     ASSERT_TRUE(service.listening()) << "port " << KALVENTO_LOOPBACK_DISCLAIMER_PORT;
     MainWindowTest::SetUp();
+    // The program's own start-up work is done before the home is looked at:
+    // the spell checker's dictionary, once read, has its word lists there.
+    ASSERT_TRUE(testing_env::waitUntil(
+        [this] { return !ui::spellingLanguage(window->taPreview).empty(); }, 30000));
   }
 
   // Shows the page in the preview and waits until its script has run.

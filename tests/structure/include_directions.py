@@ -11,7 +11,7 @@ import pathlib
 import re
 import sys
 
-CORE = {"imprint", "disclaimer", "i18n", "prefs", "update", "support", "platform"}
+CORE = {"imprint", "disclaimer", "i18n", "prefs", "update", "support", "platform", "editing"}
 UI_ORDER = [
     "look", "layout", "controls", "web", "menus", "dialogs",
     "settings", "windowing", "tabs", "windows", "commands",

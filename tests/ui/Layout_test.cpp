@@ -203,27 +203,34 @@ void checkMainWindow(const std::string& where) {
   w.hide();
 }
 
-// The update window once its own check has ended; `path` asks the manifest
-// server once more (for a newer release), empty keeps the refused connection.
-void checkUpdateWindow(const std::string& where, const std::string& path) {
+// The update window once its own check has ended; `paths` ask the manifest
+// server once more each (a newer release, then perhaps a failure after it),
+// none keeps the refused connection.
+void checkUpdateWindow(const std::string& where, const std::vector<std::string>& paths) {
   update_test::ManifestServer server{
       {{"/new",
         {200,
          "<?xml version=\"1.0\"?><plist><productData pVersion=\"9.0.0\" "
          "pReleaseDateString=\"2026-11-30\" pReleaseNotesEN=\"\u2022 Faster\" "
-         "pReleaseNotesDE=\"\u2022 Schneller\"/></plist>"}}}};
+         "pReleaseNotesDE=\"\u2022 Schneller\"/></plist>"}},
+       // Named no version: the longest of the error texts.
+       {"/no-version", {200, "<?xml version=\"1.0\"?><plist><productData/></plist>"}}}};
   ModuleUpdater::UpdateWindowShown = false;
   VersionsCheckWindow& w = VersionsCheckWindow::instance();
   showAndSettle(w);
   ASSERT_TRUE(waitUntil([&] { return !w.Progress.get_visible(); }, 10000));
-  if (!path.empty()) {
+  for (const std::string& path : paths) {
     ModuleUpdater::AppUpdateURL = server.url(path);
     w.CheckButton.clicked();
     ASSERT_TRUE(waitUntil([&] { return !w.Progress.get_visible(); }, 10000));
-    ASSERT_TRUE(w.DownloadBevelButton.get_visible());
   }
+  ASSERT_EQ(w.DownloadBevelButton.get_visible(), !paths.empty() && paths.back() == "/new");
   pumpFor(100);
   expectLaidOut(w, w, where);
+  // The result, however many lines it wraps to, stays above the separator.
+  const ui::Rect result = rectIn(w.InfoText, w), separator = rectIn(w.Separator1, w);
+  EXPECT_LE(result.bottom(), separator.y)
+      << where << ": " << describe(w.InfoText, result) << " runs onto the separator";
   // The window's own captions are never shortened.
   for (Gtk::Label* caption :
        {&w.StaticText2, &w.AktuelleVersionText, &w.StaticText4, &w.LabelReleased, &w.LabelAppname})
@@ -264,8 +271,13 @@ TEST_P(LayoutTest, EveryWindowKeepsItsControlsInsideAndItsTextsWhole) {
       {"preferences", checkWindow<WindowSettings>},
       {"about", checkWindow<wAbout>},
       {"app information", checkWindow<wAppInfo>},
-      {"update window, error", [](const std::string& w) { checkUpdateWindow(w, ""); }},
-      {"update window, newer release", [](const std::string& w) { checkUpdateWindow(w, "/new"); }},
+      {"update window, error", [](const std::string& w) { checkUpdateWindow(w, {}); }},
+      {"update window, newer release",
+       [](const std::string& w) { checkUpdateWindow(w, {"/new"}); }},
+      {"update window, failure after a release",
+       [](const std::string& w) { checkUpdateWindow(w, {"/new", "/no-version"}); }},
+      {"update window, missing manifest after a release",
+       [](const std::string& w) { checkUpdateWindow(w, {"/new", "/missing"}); }},
   };
   for (const auto& [name, check] : windows) {
     check(std::string(name) + ", " + c.language + ", scale " + std::to_string(c.scale));

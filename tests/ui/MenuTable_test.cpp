@@ -29,7 +29,7 @@ TEST(MenuTable, BuildsBothMenusWithTheirItemsInOrder) {
   EXPECT_THAT(namesUnder(""), ElementsAre("EditMenu", "Tarnel"));
   EXPECT_THAT(
       namesUnder("EditMenu"),
-      ElementsAre("EditUndo", "EditSeparator1", "EditCut", "EditCopy", "EditPaste", "EditClear",
+      ElementsAre("EditUndo", "EditRedo", "EditSeparator1", "EditCut", "EditCopy", "EditPaste", "EditClear",
                   "EditSeparator2", "EditSelectAll", "UntitledSeparator", "MnuCopyHTML"));
   EXPECT_THAT(
       namesUnder("Tarnel"),
@@ -52,6 +52,7 @@ TEST(MenuTable, CaptionsShortcutsIconsAndKinds) {
   } cases[] = {
       {"EditMenu", "&Edit", "", "", ItemKind::Menu},
       {"EditUndo", "&Undo", "Ctrl+Z", "", ItemKind::Command},
+      {"EditRedo", "&Redo", "Ctrl+Shift+Z", "", ItemKind::Command},
       {"EditClear", "&Delete", "", "", ItemKind::Command},
       {"EditSeparator2", "-", "", "", ItemKind::Separator},
       {"MnuCopyHTML", "Copy HTML", "Ctrl+Shift+C", "", ItemKind::Command},
@@ -165,6 +166,28 @@ TEST(EditItems, AreEnabledAsGtkEnablesThemForTheFocusedControl) {
     EXPECT_EQ(menus::editItemEnabled("EditPaste", c.context), c.paste);
     EXPECT_EQ(menus::editItemEnabled("EditClear", c.context), c.clear);
     EXPECT_EQ(menus::editItemEnabled("EditSelectAll", c.context), c.selectAll);
+    EXPECT_FALSE(menus::editItemEnabled("EditRedo", c.context));
+  }
+}
+
+// Undo and Redo follow the focused field's own history, in an editable field only.
+TEST(EditItems, UndoAndRedoFollowTheFieldsHistory) {
+  using Kind = menus::EditContext::Kind;
+  struct Case {
+    const char* what;
+    menus::EditContext context;
+    bool undo, redo;
+  } cases[] = {
+      {"field with a step to undo", {Kind::Text, true, false, true, false, true, false}, 1, 0},
+      {"field after an undo", {Kind::Text, true, false, true, false, true, true}, 1, 1},
+      {"all taken back", {Kind::Text, true, false, false, false, false, true}, 0, 1},
+      {"read-only text", {Kind::Text, false, false, true, false, true, true}, 0, 0},
+      {"web page", {Kind::Page, false, false, false, false, true, true}, 0, 0},
+      {"nothing focused", {Kind::None, true, false, false, false, true, true}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(menus::editItemEnabled("EditUndo", c.context), c.undo) << c.what;
+    EXPECT_EQ(menus::editItemEnabled("EditRedo", c.context), c.redo) << c.what;
   }
 }
 

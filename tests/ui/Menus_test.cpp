@@ -100,6 +100,7 @@ TEST_F(MenusTest, ShortcutsAsTheMenuShowsThem) {
     Gdk::ModifierType modifiers;
   } cases[] = {
       {"EditUndo", GDK_KEY_z, Gdk::CONTROL_MASK},
+      {"EditRedo", GDK_KEY_z, Gdk::CONTROL_MASK | Gdk::SHIFT_MASK},
       {"EditCut", GDK_KEY_x, Gdk::CONTROL_MASK},
       {"EditCopy", GDK_KEY_c, Gdk::CONTROL_MASK},
       {"EditPaste", GDK_KEY_v, Gdk::CONTROL_MASK},
@@ -215,7 +216,6 @@ TEST_F(MenusTest, EditItemsActOnTheFocusedFieldAndFollowItsSelection) {
   field.select_region(0, 0);
   bar.updateEditItems();
   EXPECT_FALSE(bar.item("EditCopy")->get_sensitive()) << "nothing selected";
-  EXPECT_FALSE(bar.item("EditUndo")->get_sensitive());
   EXPECT_TRUE(bar.item("EditSelectAll")->get_sensitive());
 
   field.select_region(0, 2);

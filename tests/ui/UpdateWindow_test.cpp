@@ -12,6 +12,7 @@
 #include "testing/MainLoop.h"
 #include "testing/ProgramState.h"
 #include "testing/RecordingOpener.h"
+#include "testing/ShownNotifications.h"
 #include "testing/WindowFixture.h"
 #include "ui/controls/Pictures.h"
 #include "ui/dialogs/MessageBox.h"
@@ -140,6 +141,11 @@ class UpdateWindowTest : public ::testing::Test {
                               .date = std::string(5000, 'd'),
                               .notesEN = std::string(900 * 1024, 'n') + "\u2022 x"})}},
       {"/long-entity", {200, manifest(Release{.notesEN = "&" + std::string(49000, 'e') + ";"})}},
+      // Declarations inside a DOCTYPE: refused as malformed, nothing kept.
+      {"/refused",
+       {200, "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY v \"9.0.0\">]>"
+             "<plist><productData pVersion=\"&v;\"/></plist>"}},
+      {"/no-version", {200, manifest(Release{.version = ""})}},
   }};
   std::vector<std::string> messages;
 };
@@ -233,16 +239,73 @@ TEST_F(UpdateWindowTest, UpToDateAfterANewerReleaseClearsNotesAndDownload) {
   expectShowsRelease(w, true);
 }
 
-TEST_F(UpdateWindowTest, AnErrorKeepsWhatTheLastResultShowed) {
+// A new check first clears what the last one showed: while it runs nothing
+// of the old release passes for its result, and a failure stands alone.
+TEST_F(UpdateWindowTest, ANewCheckClearsTheLastResultFirst) {
   VersionsCheckWindow& w = open();
   checkAt(w, "/new");
+  update_test::RawListener silent(update_test::RawListener::Behaviour::StaySilent);
+  ModuleUpdater::AppUpdateURL = silent.url();
+  w.CheckButton.clicked();
+  ASSERT_TRUE(waitUntil([&] { return silent.connections() == 1; }));
+  EXPECT_TRUE(w.Progress.get_visible());
+  EXPECT_FALSE(w.InfoText.get_visible());
+  expectShowsRelease(w, false);
+  EXPECT_FALSE(w.DownloadBevelButton.get_visible());
+  EXPECT_EQ(w.informationText(), "");
+  EXPECT_EQ(w.get_default_widget(), &w.CheckButton);
+
+  // The next press ends the silent check and reports its own failure alone.
   checkAt(w, "/missing");
   EXPECT_EQ(w.InfoText.get_text(), langError() + langVersionsCheck3());
   EXPECT_EQ(foregroundOf(w.InfoText), kRed) << "an error is shown in red";
-  EXPECT_EQ(w.NewVersionText.get_text(), "9.0.0");
-  EXPECT_EQ(w.informationText(), "\n\u2022 Faster start\n\u2022 New badges");
-  EXPECT_TRUE(w.DownloadBevelButton.get_visible());
+  EXPECT_TRUE(w.InfoText.get_visible());
+  expectShowsRelease(w, false);
+  EXPECT_FALSE(w.DownloadBevelButton.get_visible());
+  EXPECT_EQ(w.informationText(), "");
+
+  // A release after the failure shows all of itself again.
+  checkAt(w, "/same");
+  EXPECT_EQ(w.InfoText.get_text(), langVersionsCheck0());
   expectShowsRelease(w, true);
+}
+
+// A manifest refused as malformed, or one naming no version, is a failed
+// check in the program's words, never "You have the current release" with
+// an empty version; in either language.
+TEST_F(UpdateWindowTest, AManifestWithoutAVersionReadsAsAFailedCheck) {
+  for (const char* language : {"en", "de"}) {
+    ScopedDesktopLanguage desktop(language, "");
+    VersionsCheckWindow& w = open();
+    for (const char* path : {"/refused", "/no-version"}) {
+      SCOPED_TRACE(std::string(language) + " " + path);
+      checkAt(w, "/same");
+      ASSERT_EQ(w.InfoText.get_text(), langVersionsCheck0());
+      checkAt(w, path);
+      EXPECT_EQ(w.InfoText.get_text(), langError() + langVersionsCheck4());
+      EXPECT_NE(w.InfoText.get_text(), langVersionsCheck0());
+      EXPECT_EQ(foregroundOf(w.InfoText), kRed);
+      expectShowsRelease(w, false);
+      EXPECT_FALSE(w.DownloadBevelButton.get_visible());
+    }
+    w.close();
+    ASSERT_TRUE(waitUntil([] { return VersionsCheckWindow::existing() == nullptr; }));
+  }
+}
+
+// The result line is a notification: a screen reader says each result, in
+// the words shown, as it appears, and once.
+TEST_F(UpdateWindowTest, EachResultIsSpokenAsItAppears) {
+  VersionsCheckWindow& w = open();
+  EXPECT_EQ(atk_object_get_role(w.InfoText.get_accessible()->gobj()), ATK_ROLE_NOTIFICATION);
+  testing_env::ShownNotifications heard(w.InfoText);
+  checkAt(w, "/new");
+  checkAt(w, "/missing");
+  checkAt(w, "/refused");
+  checkAt(w, "/same");
+  EXPECT_EQ(heard.said(),
+            (std::vector<std::string>{langVersionsCheck5(), langError() + langVersionsCheck3(),
+                                      langError() + langVersionsCheck4(), langVersionsCheck0()}));
 }
 
 // A certificate nobody signed is said in the program's words, not the

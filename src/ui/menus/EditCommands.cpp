@@ -1,5 +1,6 @@
 #include "ui/menus/EditCommands.h"
 
+#include "ui/controls/FieldHistory.h"
 #include "ui/web/HtmlViewer.h"
 
 namespace menus {
@@ -31,7 +32,16 @@ const char* clipboardSignalFor(std::string_view name) {
   return nullptr;
 }
 
+// Undo and Redo take the field's own history; true when the item was one of them.
+bool runOnHistory(std::string_view name, Gtk::Widget& field) {
+  if (name != "EditUndo" && name != "EditRedo") return false;
+  if (ui::FieldHistory* history = ui::editHistoryOf(&field))
+    name == "EditUndo" ? history->undo() : history->redo();
+  return true;
+}
+
 void runOnEntry(std::string_view name, Gtk::Entry& entry) {
+  if (runOnHistory(name, entry)) return;
   if (const char* signal = clipboardSignalFor(name))
     g_signal_emit_by_name(entry.gobj(), signal);
   else if (name == "EditClear")
@@ -41,6 +51,7 @@ void runOnEntry(std::string_view name, Gtk::Entry& entry) {
 }
 
 void runOnTextView(std::string_view name, Gtk::TextView& view) {
+  if (runOnHistory(name, view)) return;
   if (const char* signal = clipboardSignalFor(name))
     g_signal_emit_by_name(view.gobj(), signal);
   else if (name == "EditClear")
@@ -65,6 +76,8 @@ bool editItemEnabled(std::string_view name, const EditContext& context) {
   if (name == "EditCopy") return context.hasSelection;
   if (name == "EditPaste") return context.editable && context.clipboardHasText;
   if (name == "EditSelectAll") return context.hasText;
+  if (name == "EditUndo") return context.editable && context.canUndo;
+  if (name == "EditRedo") return context.editable && context.canRedo;
   return false;
 }
 
@@ -86,6 +99,10 @@ EditContext editContextOf(Gtk::Window& window) {
     context.hasText = buffer->size() > 0;
   } else if (auto* page = pageHolding(focus); page && page->hasFocus()) {
     context.kind = Kind::Page;
+  }
+  if (const ui::FieldHistory* history = ui::editHistoryOf(focus)) {
+    context.canUndo = history->canUndo();
+    context.canRedo = history->canRedo();
   }
   return context;
 }

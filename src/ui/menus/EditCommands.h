@@ -15,10 +15,12 @@ struct EditContext {
   bool hasSelection = false;
   bool hasText = false;
   bool clipboardHasText = false;
+  // What the field's own history holds (ui/controls/FieldHistory).
+  bool canUndo = false;
+  bool canRedo = false;
 };
 
-// Whether the Edit item would do something in that context. GTK 3 text
-// controls keep no undo history, so Undo is never enabled.
+// Whether the Edit item would do something in that context.
 bool editItemEnabled(std::string_view name, const EditContext& context);
 
 // The context of the window's focused control; the clipboard is not asked.

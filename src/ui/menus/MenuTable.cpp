@@ -15,6 +15,8 @@ std::vector<MenuEntry> menuBarEntries() {
   return {
       {kEdit, "", langMnuEdit(), "", "", Menu},
       {"EditUndo", kEdit, langMnuUndo(), "Ctrl+Z", "", Command},
+      // GNOME's shortcut; the fields take Ctrl+Y as well (ui/controls/FieldHistory).
+      {"EditRedo", kEdit, langMnuRedo(), "Ctrl+Shift+Z", "", Command},
       {"EditSeparator1", kEdit, "-", "", "", Separator},
       {"EditCut", kEdit, langMnuCut(), "Ctrl+X", "", Command},
       {"EditCopy", kEdit, langMnuCopy(), "Ctrl+C", "", Command},
@@ -67,7 +69,7 @@ std::string acceleratorFor(std::string_view shortcut) {
 
 bool isEditCommand(std::string_view name) {
   for (std::string_view edit :
-       {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+       {"EditUndo", "EditRedo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
     if (name == edit) return true;
   return false;
 }

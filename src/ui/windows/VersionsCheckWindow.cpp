@@ -7,6 +7,7 @@
 #include "i18n/UpdateLanguage.h"
 #include "platform/AddressOpener.h"
 #include "ui/controls/AccessKeyLabels.h"
+#include "ui/controls/Announce.h"
 #include "ui/controls/SinglePress.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/layout/Fonts.h"
@@ -19,6 +20,7 @@
 #include "update/ManifestJudge.h"
 #include "update/ModuleUpdater.h"
 #include "update/ReleaseDate.h"
+#include "update/ShownOutcome.h"
 #include "update/ShownText.h"
 #include "update/WebAddress.h"
 
@@ -239,6 +241,9 @@ void VersionsCheckWindow::makeAccessible() {
                              {StaticText4, InformationField}});
   InformationField.set_accepts_tab(false);
   InformationFieldScroll.set_can_focus(false);
+  // The result appears as a notification, which a screen reader speaks as
+  // it appears (resultShown).
+  atk_object_set_role(InfoText.get_accessible()->gobj(), ATK_ROLE_NOTIFICATION);
   ui::closeOnEscape(*this);
 }
 
@@ -247,29 +252,51 @@ void VersionsCheckWindow::Event_Open(const UpdateClass* found) {
   CurVersionsText.set_text(ModuleUpdater::CurAppVersion);
   if (found) {
     showRelease(*found, true);
+    resultShown();
   } else {
-    Progress.show();
-    Progress.start();
-    VersionSocket.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+    startCheck();
   }
   set_title(UpdateLanguage::langCheckForUpdate());
   ModuleUpdater::UpdateWindowShown = true;
 }
 
-void VersionsCheckWindow::CheckButton_Action() {
+void VersionsCheckWindow::CheckButton_Action() { startCheck(); }
+
+void VersionsCheckWindow::startCheck() {
+  clearResult();
   Progress.show();
   Progress.start();
   VersionSocket.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
 }
 
+void VersionsCheckWindow::clearResult() {
+  // Nothing of the last result may pass for this check's while it runs, or
+  // stay beside its failure.
+  shownRelease_.reset();
+  for (Gtk::Widget* shown : std::initializer_list<Gtk::Widget*>{
+           &InfoText, &AktuelleVersionText, &NewVersionText, &ProduktInfoText,
+           &DownloadBevelButton, &LabelReleasedDate})
+    shown->hide();
+  InformationField.get_buffer()->set_text("");
+  CheckButton.grab_default();
+}
+
 void VersionsCheckWindow::VersionSocket_Finished(VersionCheckSocket& client, int outcome) {
   Progress.stop();
   Progress.hide();
-  const bool release = outcome == update::kNoNewVersion || outcome == update::kNewVersion;
-  if (release && client.UClass())
+  // A manifest that named no version (refused as malformed, or empty) is a
+  // failed check: it never reads as "up to date".
+  outcome = update::shownOutcome(outcome, client.UClass());
+  if (outcome == update::kNoNewVersion || outcome == update::kNewVersion)
     showRelease(*client.UClass(), outcome == update::kNewVersion);
-  else if (!release)
+  else
     showError(outcome);
+  resultShown();
+}
+
+void VersionsCheckWindow::resultShown() {
+  // Hidden while the check ran, it now appears: a screen reader says it.
+  ui::announceAnew(InfoText);
 }
 
 void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
@@ -277,7 +304,6 @@ void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
   shownRelease_ = record;
   InfoText.set_text(newer ? langVersionsCheck5() : langVersionsCheck0());
   infoAlert_ = newer;
-  InfoText.show();
 
   DownloadBevelButton.set_visible(newer);
   if (newer) {
@@ -329,7 +355,6 @@ void VersionsCheckWindow::showError(int outcome) {
   InfoText.set_text(langError() + message);
   infoAlert_ = true;
   showStatusColours();
-  InfoText.show();
 }
 
 void VersionsCheckWindow::showStatusColours() {

@@ -66,6 +66,11 @@ class VersionsCheckWindow : public Gtk::Window, public ui::SingleInstance<Versio
   void connectHandlers();
   void makeAccessible();
   void Event_Open(const UpdateClass* found);
+  // Clears the last result, then starts the window's own check.
+  void startCheck();
+  void clearResult();
+  // Presents the result line to a screen reader once a result is shown.
+  void resultShown();
   void showRelease(const UpdateClass& record, bool newer);
   void showError(int outcome);
   // The result's text and the newest version in red while they tell of an

@@ -17,7 +17,9 @@
 #include "platform/AddressOpener.h"
 #include "ui/controls/Announce.h"
 #include "ui/controls/DimmedPlaceholders.h"
+#include "ui/controls/FieldHistory.h"
 #include "ui/controls/HtmlClipboard.h"
+#include "ui/controls/PreviewSpelling.h"
 #include "ui/controls/RequiredMark.h"
 #include "ui/controls/UnlimitedEntryBuffer.h"
 #include "ui/dialogs/ModalDialogs.h"
@@ -27,6 +29,7 @@
 #include "ui/settings/QuitAfterFailedSave.h"
 #include "ui/settings/ReadWritePrefs.h"
 #include "ui/web/TabIntent.h"
+#include "ui/windowing/AfterFirstFrame.h"
 #include "ui/windowing/WindowLifetime.h"
 
 using ui::B;
@@ -87,6 +90,9 @@ Window1::Window1()
   Event_Open();
   // Saving reads the fields from here on, once they show the stored data.
   Module1::openSettingsForm(*this);
+  // Every field and text area keeps what the user changes from here on, the
+  // stored data being where Undo stops.
+  ui::keepEditHistories(*this);
 }
 
 Window1::~Window1() {
@@ -178,6 +184,8 @@ void Window1::buildImprintTab() {
   };
   taPreview.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
   taPreview.get_buffer()->set_text(Language::langImprint());
+  // Misspelt words underlined; the placeholders of empty fields are no words.
+  ui::checkSpelling(taPreview, ui::kPlaceholderTag);
   taPreviewScroll.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_ALWAYS);
   taPreviewScroll.set_shadow_type(Gtk::SHADOW_IN);
   taPreviewScroll.add(taPreview);
@@ -368,6 +376,8 @@ void Window1::Event_Open() {
   const bool german = UpdateLanguage::germanInForce();
   SegmentedControl1.select(german ? 0 : 1);
   ImprintReplace = imprint::templateForSegment(german ? 0 : 1);
+  // A dictionary is read from disk: not before the first frame.
+  ui::runAfterFirstFrame(*this, [this] { spellInImprintLanguage(); });
   UpdateItems();
   startSilentUpdateCheck();
   RemoveMenuItems();
@@ -465,6 +475,15 @@ void Window1::bringImprintTabBack() {
 void Window1::SegmentedControl1_Action(int segment) {
   ImprintReplace = imprint::templateForSegment(segment);
   ReplaceHTML(true);  // the preview shows the language the clipboard gets
+  // The copy first; the dictionary, read the first time, comes after.
+  Glib::signal_idle().connect_once(sigc::mem_fun(*this, &Window1::spellInImprintLanguage));
+}
+
+void Window1::spellInImprintLanguage() {
+  const bool german = ImprintReplace.language == imprint::ImprintLanguage::German;
+  // The template's own wording is right as it stands (its "Project
+  // Consulting" in German too): only what was typed is judged.
+  ui::setSpellingLanguage(taPreview, german ? "de_DE" : "en_US", ImprintReplace.text);
 }
 
 void Window1::TimerInfoLine_Action() {

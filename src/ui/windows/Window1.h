@@ -99,6 +99,8 @@ class Window1 : public Gtk::ApplicationWindow,
   // Shows the Imprint tab again without counting as the user's tab change.
   void bringImprintTabBack();
   void SegmentedControl1_Action(int segment);
+  // The preview's spell checking follows the template in force.
+  void spellInImprintLanguage();
   void CopyHTMLButton_Action() { MnuCopyHTML(); }
   void InfoLine_Open() { InfoLine.set_text(""); }
   // Sets the info line's text; a message is presented as a notification.

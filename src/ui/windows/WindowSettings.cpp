@@ -4,6 +4,7 @@
 #include "i18n/MakerAddresses.h"
 #include "imprint/Module1.h"
 #include "ui/controls/AccessKeyLabels.h"
+#include "ui/controls/FieldHistory.h"
 #include "ui/layout/Fonts.h"
 #include "ui/layout/WorkArea.h"
 #include "ui/settings/ReadWritePrefs.h"
@@ -37,6 +38,8 @@ WindowSettings::WindowSettings() : layout_({467, 122}) {
   layout_.setDesignRect(PushButton1, {168, 77, 132, 35});
 
   tfURL.signal_changed().connect(sigc::mem_fun(*this, &WindowSettings::tfURL_TextChange));
+  // Undo from the stored address on; an undo saves as typing does.
+  ui::keepEditHistory(tfURL);
   PushButton1.signal_clicked().connect(sigc::mem_fun(*this, &WindowSettings::PushButton1_Action));
   // The label names the address field and focuses it by its access key;
   // Escape closes the window.
