@@ -308,6 +308,16 @@ std::string join(const Parts&... parts) {
   X(Language, langConnectionNotSecure, \
     "The connection to {} is not secure (the certificate is not valid)", \
     "Die Verbindung zu {} ist nicht sicher (das Zertifikat ist nicht gültig)") \
+  X(Language, langPreviewDownloadText, \
+    "The disclaimer service answered with a file to download instead of a page. The preview " \
+    "saves no files; the HTML code and its copy work without it.", \
+    "Der Haftungsausschluss-Dienst hat statt einer Seite eine Datei zum Herunterladen " \
+    "geschickt. Die Vorschau speichert keine Dateien; der HTML-Code und das Kopieren " \
+    "funktionieren auch ohne sie.") \
+  X(Language, langPreviewRedirectRefused, \
+    "The disclaimer service sent the preview on to {}, which the preview does not open.", \
+    "Der Haftungsausschluss-Dienst hat die Vorschau nach {} weitergeleitet. Die Vorschau " \
+    "öffnet diese Adresse nicht.") \
   X(Language, langLicense, "Free software under the GNU GPL, version 3 or later", \
     "Freie Software unter der GNU GPL, Version 3 oder später")
 // clang-format on
@@ -424,6 +434,13 @@ std::string Language::connectionNotSecure(std::string_view host, std::string_vie
   std::string text = langConnectionNotSecure(code);
   const auto braces = text.find("{}");
   if (braces != std::string::npos) text.replace(braces, 2, host);
+  return text;
+}
+
+std::string Language::previewRedirectRefused(std::string_view address, std::string_view code) {
+  std::string text = langPreviewRedirectRefused(code);
+  const auto braces = text.find("{}");
+  if (braces != std::string::npos) text.replace(braces, 2, address);
   return text;
 }
 

@@ -98,12 +98,20 @@ void HtmlViewer::retryIfUnreachable() {
 }
 
 // A load that was replaced by the next one, or that the preview's policy
-// stopped, is no failure to show; every other (no connection, no name, no
+// stopped, is no failure to show, but for the service's own page answered
+// with a download; every other (no connection, no name, no
 // answer) shows the notice in the program's language in place of WebKit's
 // English error page.
 bool HtmlViewer::loadFailed(const GError* error) {
   const std::string_view domain = error ? g_quark_to_string(error->domain) : "";
   constexpr int kCancelled = 302;  // WEBKIT_NETWORK_ERROR_CANCELLED
+  if (domain == "WebKitPolicyError" &&
+      WebEngine::get()->ownPageRefusal(webView_) == PageRefusal::Download) {
+    unreachable_ = true;
+    showNotice(Language::langPreviewNotSecureTitle(), Language::langPreviewDownloadText(),
+               Language::langPreviewTryAgain());
+    return true;
+  }
   if (domain == "WebKitPolicyError" ||
       (domain == "WebKitNetworkError" && error->code == kCancelled))
     return false;
@@ -127,6 +135,7 @@ void HtmlViewer::certificateRefused(const char* uri) {
 // Ended for using too much memory, for not answering (WebProcessLeash), or
 // crashed: the view would stay blank.
 void HtmlViewer::webProcessEnded() {
+  if (std::exchange(endingOnPurpose_, false)) return;  // hidden: nothing to say
   showNotice(Language::langPreviewStoppedTitle(), Language::langPreviewStoppedText(),
              Language::langPreviewReload());
 }
@@ -227,7 +236,8 @@ void HtmlViewer::on_unmap() {
   Gtk::Box::on_unmap();
   if (!webView_ || !gtk_widget_get_parent(webView_) || unreachable_ || notice_.get_visible()) return;
   unloaded_ = true;
-  WebEngine::get()->loadUri(webView_, kBlankPage);
+  endingOnPurpose_ = true;
+  WebEngine::get()->endWebProcess(webView_);
 }
 
 void HtmlViewer::startEngine() {

@@ -65,8 +65,10 @@ class HtmlViewer : public Gtk::Box {
 
  protected:
   void on_map() override;
-  // A hidden page is unloaded: it can run no script, timer or animation
-  // while the user does not see it. The next showing loads it again.
+  // A hidden page is unloaded, its web process ended: it can run no script,
+  // timer or animation while the user does not see it, and what it holds
+  // (blobs in the network process among others) is let go. The next
+  // showing loads it again in a new web process.
   void on_unmap() override;
 
  private:
@@ -87,6 +89,7 @@ class HtmlViewer : public Gtk::Box {
   std::string requested_;
   bool unreachable_ = false;
   bool unloaded_ = false;  // hidden after it was shown: loads again when shown
+  bool endingOnPurpose_ = false;  // the hidden page's web process is being ended
   PreviewNotice notice_;
   Gtk::Widget* tabPrevious_ = nullptr;
   Gtk::Widget* tabNext_ = nullptr;
