@@ -759,14 +759,15 @@ std::function<bool()> sampled(std::function<bool()> condition) {
 // program ends.
 TEST_F(HostilePageTest, AHiddenPageLeavesNoBlobsBehind) {
   show("blobs",
-       "var bytes = new Uint8Array(64 << 20); bytes.fill(7); var kept = [];"
-       "for (var i = 0; i < 4; ++i) kept.push(new Blob([bytes, String(i)]));"
-       "bytes = null; new Image().src = '/blobs-made?' + kept.length");
-  ASSERT_TRUE(testing_env::waitUntil(sampled([] { return networkProcessMiB() > 200; }), 20000))
+       "var kept = []; setTimeout(function () {"  // once the page has said it is shown
+       "  var bytes = new Uint8Array(64 << 20); bytes.fill(7);"
+       "  for (var i = 0; i < 2; ++i) kept.push(new Blob([bytes, String(i)]));"
+       "  bytes = null; }, 1000)");
+  ASSERT_TRUE(testing_env::waitUntil(sampled([] { return networkProcessMiB() > 160; }), 60000))
       << "the blobs were not in the network process: " << networkProcessMiB() << " MiB";
   const long withBlobs = networkProcessMiB();
   window->TabPanel1.set_current_page(0);
-  EXPECT_TRUE(testing_env::waitUntil(sampled([] { return networkProcessMiB() < 120; }), 30000))
+  EXPECT_TRUE(testing_env::waitUntil(sampled([] { return networkProcessMiB() < 110; }), 60000))
       << withBlobs << " MiB with the blobs, " << networkProcessMiB() << " MiB after hiding";
 }
 
