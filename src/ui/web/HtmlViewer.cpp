@@ -83,6 +83,7 @@ void HtmlViewer::loadRequested() {
     gtk_widget_show(webView_);
     // The focus stays in the preview rather than falling back to the window.
     if (noticeHadFocus) gtk_widget_grab_focus(webView_);
+    ownLoadUncommitted_ = true;
     WebEngine::get()->loadUri(webView_, requested_.c_str());
   }
 }
@@ -105,6 +106,7 @@ void HtmlViewer::retryIfUnreachable() {
 bool HtmlViewer::loadFailed(const GError* error) {
   const std::string_view domain = error ? g_quark_to_string(error->domain) : "";
   constexpr int kCancelled = 302;  // WEBKIT_NETWORK_ERROR_CANCELLED
+  ownLoadUncommitted_ = false;
   if (domain == "WebKitPolicyError" &&
       WebEngine::get()->ownPageRefusal(webView_) == PageRefusal::Download) {
     unreachable_ = true;
@@ -133,9 +135,19 @@ void HtmlViewer::certificateRefused(const char* uri) {
 }
 
 // Ended for using too much memory, for not answering (WebProcessLeash), or
-// crashed: the view would stay blank.
-void HtmlViewer::webProcessEnded() {
+// crashed: the view would stay blank. The engine ends the web process
+// itself, as a crash, when the service's answer sends it on to an address
+// it refuses to load (a file of this machine), before the page commits and
+// before the program hears where to.
+void HtmlViewer::webProcessEnded(int reason) {
   if (std::exchange(endingOnPurpose_, false)) return;  // hidden: nothing to say
+  constexpr int kCrashed = 0;  // WEBKIT_WEB_PROCESS_CRASHED
+  if (reason == kCrashed && std::exchange(ownLoadUncommitted_, false)) {
+    unreachable_ = true;
+    showNotice(Language::langPreviewNotSecureTitle(), Language::langPreviewRedirectRefused(),
+               Language::langPreviewTryAgain());
+    return;
+  }
   showNotice(Language::langPreviewStoppedTitle(), Language::langPreviewStoppedText(),
              Language::langPreviewReload());
 }
@@ -272,9 +284,16 @@ void HtmlViewer::createView() {
                      return TRUE;
                    }),
                    this);
+  g_signal_connect(webView_, "load-changed",
+                   G_CALLBACK(+[](GtkWidget*, int event, gpointer viewer) {
+                     // WEBKIT_LOAD_COMMITTED, WEBKIT_LOAD_FINISHED
+                     if (event == 2 || event == 3)
+                       static_cast<HtmlViewer*>(viewer)->ownLoadUncommitted_ = false;
+                   }),
+                   this);
   g_signal_connect(webView_, "web-process-terminated",
-                   G_CALLBACK(+[](GtkWidget*, int, gpointer viewer) {
-                     static_cast<HtmlViewer*>(viewer)->webProcessEnded();
+                   G_CALLBACK(+[](GtkWidget*, int reason, gpointer viewer) {
+                     static_cast<HtmlViewer*>(viewer)->webProcessEnded(reason);
                    }),
                    this);
 }

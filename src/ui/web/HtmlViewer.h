@@ -82,7 +82,7 @@ class HtmlViewer : public Gtk::Box {
   bool leaveOnTab(const GdkEventKey* key);
   bool loadFailed(const GError* error);
   void certificateRefused(const char* uri);
-  void webProcessEnded();
+  void webProcessEnded(int reason);
   void showNotice(const std::string& title, const std::string& text, const std::string& button);
 
   GtkWidget* webView_ = nullptr;  // WebKit's view, once started
@@ -90,6 +90,7 @@ class HtmlViewer : public Gtk::Box {
   bool unreachable_ = false;
   bool unloaded_ = false;  // hidden after it was shown: loads again when shown
   bool endingOnPurpose_ = false;  // the hidden page's web process is being ended
+  bool ownLoadUncommitted_ = false;  // the requested page is loading, not yet committed
   PreviewNotice notice_;
   Gtk::Widget* tabPrevious_ = nullptr;
   Gtk::Widget* tabNext_ = nullptr;
