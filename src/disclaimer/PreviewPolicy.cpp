@@ -1,8 +1,12 @@
 #include "disclaimer/PreviewPolicy.h"
 
+#include "BuildConfig.h"
+#include "disclaimer/PrivateAddresses.h"
 #include "update/WebAddress.h"
 
 namespace disclaimer {
+
+PreviewPolicy::PreviewPolicy() : PreviewPolicy(build::disclaimerServiceBase) {}
 
 void PreviewPolicy::setLinkAddress(const std::string& address, const std::string& asLoaded) {
   ownPages_ = {address, asLoaded};
@@ -19,6 +23,7 @@ void PreviewPolicy::mainLoadRedirected(const std::string& address) {
 
 PreviewPolicy::Navigation PreviewPolicy::navigation(const std::string& address, bool byUserClick,
                                                     bool newWindow, Clock::time_point now) {
+  if (!pageMayRequest(address, serviceBase_)) return Navigation::Drop;
   if (!newWindow && isOwnPage(address)) return Navigation::Follow;
   const bool web = update::isWebAddress(address);
   if (byUserClick) {
@@ -32,7 +37,8 @@ PreviewPolicy::Navigation PreviewPolicy::navigation(const std::string& address, 
 PreviewPolicy::Response PreviewPolicy::response(const std::string& address, bool mainFrame,
                                                 bool showable, bool attachment) const {
   // Whatever cannot be shown would otherwise become a download.
-  if (!showable || attachment) return Response::Drop;
+  if (!showable || attachment)
+    return mainFrame && isOwnPage(address) ? Response::DropOwnPage : Response::Drop;
   if (mainFrame && !isOwnPage(address)) return Response::Drop;
   return Response::Show;
 }

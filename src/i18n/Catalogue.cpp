@@ -333,6 +333,17 @@ std::string join(const Parts&... parts) {
   X(Language, langConnectionNotSecure, \
     "The connection to {} is not secure (the certificate is not valid)", \
     "Die Verbindung zu {} ist nicht sicher (das Zertifikat ist nicht gültig)") \
+  X(Language, langPreviewDownloadText, \
+    "The disclaimer service answered with a file to download instead of a page. The preview " \
+    "saves no files; the HTML code and its copy work without it.", \
+    "Der Haftungsausschluss-Dienst hat statt einer Seite eine Datei zum Herunterladen " \
+    "geschickt. Die Vorschau speichert keine Dateien; der HTML-Code und das Kopieren " \
+    "funktionieren auch ohne sie.") \
+  X(Language, langPreviewRedirectRefused, \
+    "The disclaimer service sent the preview on to an address that the preview does not " \
+    "open, such as a file on this computer.", \
+    "Der Haftungsausschluss-Dienst hat die Vorschau an eine Adresse weitergeleitet, die sie " \
+    "nicht öffnet, etwa eine Datei auf diesem Computer.") \
   X(Language, langLicense, "Free software under the GNU GPL, version 3 or later", \
     "Freie Software unter der GNU GPL, Version 3 oder später")
 // clang-format on

@@ -173,6 +173,10 @@ std::string connectionNotSecure(std::string_view host, std::string_view code = {
 // address in for "{}".
 std::string langAddressNotOpened(std::string_view code = {});
 std::string addressNotOpened(std::string_view address, std::string_view code = {});
+// ... when the service answered with a download in place of its page, or
+// sent the preview on to an address it does not open.
+std::string langPreviewDownloadText(std::string_view code = {});
+std::string langPreviewRedirectRefused(std::string_view code = {});
 // The about window's line naming the licence.
 std::string langLicense(std::string_view code = {});
 

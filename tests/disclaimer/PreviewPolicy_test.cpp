@@ -107,10 +107,13 @@ TEST(PreviewPolicy, ResponseTable) {
       {"another page in the main frame", "https://elsewhere.example/", true, true, false,
        Response::Drop},
       {"another page in a frame", "https://ads.example/frame", false, true, false, Response::Show},
-      {"the link answered with an attachment", kLinkAsLoaded, true, true, true, Response::Drop},
+      {"the link answered with an attachment", kLinkAsLoaded, true, true, true,
+       Response::DropOwnPage},
       {"an attachment in a frame", "https://ads.example/payload.sh", false, true, true,
        Response::Drop},
-      {"a type the engine cannot show", kLinkAsLoaded, true, false, false, Response::Drop},
+      {"a type the engine cannot show", kLinkAsLoaded, true, false, false, Response::DropOwnPage},
+      {"another page's attachment in the main frame", "https://elsewhere.example/x.sh", true, true,
+       true, Response::Drop},
   };
   const PreviewPolicy policy = previewOfTheLink();
   for (const auto& c : cases)

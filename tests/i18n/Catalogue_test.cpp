@@ -32,7 +32,7 @@ TEST(Catalogue, HoldsEachConstantOnce) {
   // Every constant in the one table: the 98 of the program's first release
   // (langImprint included), the thirty-seven of the company details, the two
   // of the copy message that says what the law still asks or that nothing is
-  // missing, seven texts the windows gained later, twelve for what the page
+  // missing, seven texts the windows gained later, fourteen for what the page
   // preview shows in place of a page, its context menu and the question before
   // quitting after a failed save, the info line's word on a settings file too
   // large to read, the about window's line naming the licence,
@@ -45,7 +45,7 @@ TEST(Catalogue, HoldsEachConstantOnce) {
   // form and an address no program opens, the Edit menu's Redo, and what screen readers say for
   // controls without a text of their own (AccessibleText).
   const std::map<std::string, int> expected = {
-      {"Language", 179}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
+      {"Language", 181}, {"UpdateLanguage", 18}, {"ModuleError", 6}, {"AccessibleText", 13}};
   EXPECT_EQ(perModule, expected);
   ASSERT_NE(i18n::findCatalogueEntry("Language.langImprint"), nullptr);
 }

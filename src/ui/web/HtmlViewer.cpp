@@ -87,6 +87,7 @@ void HtmlViewer::loadRequested() {
       notice_.hide();
       gtk_widget_show(webView_);
     }
+    ownLoadUncommitted_ = true;
     WebEngine::get()->loadUri(webView_, requested_.c_str());
   }
 }
@@ -111,12 +112,21 @@ void HtmlViewer::retryIfUnreachable() {
 }
 
 // A load that was replaced by the next one, or that the preview's policy
-// stopped, is no failure to show; every other (no connection, no name, no
+// stopped, is no failure to show, but for the service's own page answered
+// with a download; every other (no connection, no name, no
 // answer) shows the notice in the program's language in place of WebKit's
 // English error page.
 bool HtmlViewer::loadFailed(const GError* error) {
   const std::string_view domain = error ? g_quark_to_string(error->domain) : "";
   constexpr int kCancelled = 302;  // WEBKIT_NETWORK_ERROR_CANCELLED
+  ownLoadUncommitted_ = false;
+  if (domain == "WebKitPolicyError" &&
+      WebEngine::get()->ownPageRefusal(webView_) == PageRefusal::Download) {
+    unreachable_ = true;
+    showNotice(Language::langPreviewNotSecureTitle(), Language::langPreviewDownloadText(),
+               Language::langPreviewTryAgain());
+    return true;
+  }
   if (domain == "WebKitPolicyError" ||
       (domain == "WebKitNetworkError" && error->code == kCancelled))
     return false;
@@ -138,8 +148,19 @@ void HtmlViewer::certificateRefused(const char* uri) {
 }
 
 // Ended for using too much memory, for not answering (WebProcessLeash), or
-// crashed: the view would stay blank.
-void HtmlViewer::webProcessEnded() {
+// crashed: the view would stay blank. The engine ends the web process
+// itself, as a crash, when the service's answer sends it on to an address
+// it refuses to load (a file of this machine), before the page commits and
+// before the program hears where to.
+void HtmlViewer::webProcessEnded(int reason) {
+  if (std::exchange(endingOnPurpose_, false)) return;  // hidden: nothing to say
+  constexpr int kCrashed = 0;  // WEBKIT_WEB_PROCESS_CRASHED
+  if (reason == kCrashed && std::exchange(ownLoadUncommitted_, false)) {
+    unreachable_ = true;
+    showNotice(Language::langPreviewNotSecureTitle(), Language::langPreviewRedirectRefused(),
+               Language::langPreviewTryAgain());
+    return;
+  }
   showNotice(Language::langPreviewStoppedTitle(), Language::langPreviewStoppedText(),
              Language::langPreviewReload());
 }
@@ -240,7 +261,8 @@ void HtmlViewer::on_unmap() {
   Gtk::Box::on_unmap();
   if (!webView_ || !gtk_widget_get_parent(webView_) || unreachable_ || notice_.get_visible()) return;
   unloaded_ = true;
-  WebEngine::get()->loadUri(webView_, kBlankPage);
+  endingOnPurpose_ = true;
+  WebEngine::get()->endWebProcess(webView_);
 }
 
 void HtmlViewer::startEngine() {
@@ -281,9 +303,16 @@ void HtmlViewer::createView() {
                      return TRUE;
                    }),
                    this);
+  g_signal_connect(webView_, "load-changed",
+                   G_CALLBACK(+[](GtkWidget*, int event, gpointer viewer) {
+                     // WEBKIT_LOAD_COMMITTED, WEBKIT_LOAD_FINISHED
+                     if (event == 2 || event == 3)
+                       static_cast<HtmlViewer*>(viewer)->ownLoadUncommitted_ = false;
+                   }),
+                   this);
   g_signal_connect(webView_, "web-process-terminated",
-                   G_CALLBACK(+[](GtkWidget*, int, gpointer viewer) {
-                     static_cast<HtmlViewer*>(viewer)->webProcessEnded();
+                   G_CALLBACK(+[](GtkWidget*, int reason, gpointer viewer) {
+                     static_cast<HtmlViewer*>(viewer)->webProcessEnded(reason);
                    }),
                    this);
 }

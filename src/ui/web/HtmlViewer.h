@@ -65,8 +65,10 @@ class HtmlViewer : public Gtk::Box {
 
  protected:
   void on_map() override;
-  // A hidden page is unloaded: it can run no script, timer or animation
-  // while the user does not see it. The next showing loads it again.
+  // A hidden page is unloaded, its web process ended: it can run no script,
+  // timer or animation while the user does not see it, and what it holds
+  // (blobs in the network process among others) is let go. The next
+  // showing loads it again in a new web process.
   void on_unmap() override;
 
  private:
@@ -80,7 +82,7 @@ class HtmlViewer : public Gtk::Box {
   bool leaveOnTab(const GdkEventKey* key);
   bool loadFailed(const GError* error);
   void certificateRefused(const char* uri);
-  void webProcessEnded();
+  void webProcessEnded(int reason);
   void showNotice(const std::string& title, const std::string& text, const std::string& button);
   // The page asked for from the notice's button has come: it replaces the
   // notice, and takes the focus the button held.
@@ -91,6 +93,8 @@ class HtmlViewer : public Gtk::Box {
   bool unreachable_ = false;
   bool unloaded_ = false;  // hidden after it was shown: loads again when shown
   bool noticeUntilPageComes_ = false;  // the notice's button pressed, holding the focus
+  bool endingOnPurpose_ = false;  // the hidden page's web process is being ended
+  bool ownLoadUncommitted_ = false;  // the requested page is loading, not yet committed
   PreviewNotice notice_;
   Gtk::Widget* tabPrevious_ = nullptr;
   Gtk::Widget* tabNext_ = nullptr;

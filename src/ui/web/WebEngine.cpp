@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "ui/web/PrimarySelectionGuard.h"
 #include "ui/web/WebKitFunctions.h"
 
 namespace ui {
@@ -77,6 +78,11 @@ const WebKitFunctions* load() {
       {"webkit_user_script_new", &f.newUserScript},
       {"webkit_user_content_manager_add_script", &f.addUserScript},
       {"webkit_user_script_unref", &f.unrefUserScript},
+      {"webkit_website_data_manager_set_memory_pressure_settings", &f.setNetworkMemorySettings},
+      {"webkit_user_content_filter_store_new", &f.newFilterStore},
+      {"webkit_user_content_filter_store_save", &f.saveFilter},
+      {"webkit_user_content_filter_store_save_finish", &f.saveFilterFinish},
+      {"webkit_user_content_manager_add_filter", &f.addFilter},
   };
   for (const Symbol& symbol : symbols) {
     // A function pointer is stored through its address, as dlsym's users do.
@@ -128,6 +134,9 @@ WebKitWebContext* sharedContext() {
   static WebKitWebContext* const context = [] {
     WebKitWebContext* leashed = newLeashedContext();
     guardWebContext(leashed);
+    // What every view needs before its first load, set up once.
+    prepareAddressFilter();
+    guardPrimarySelection();
     return leashed;
   }();
   return context;
@@ -141,6 +150,7 @@ GtkWidget* WebEngine::newWebView() const {
   GtkWidget* view = webKitFunctions()->newViewWithContext(sharedContext());
   leashWebView(reinterpret_cast<WebKitWebView*>(view));
   guardWebView(reinterpret_cast<WebKitWebView*>(view));
+  watchPointerSelection(view);
   return view;
 }
 
@@ -153,6 +163,10 @@ std::string WebEngine::shownUri(GtkWidget* webView) const {
   return uri ? uri : "";
 }
 
+PageRefusal WebEngine::ownPageRefusal(GtkWidget* webView) const {
+  return ui::ownPageRefusal(reinterpret_cast<WebKitWebView*>(webView));
+}
+
 std::string WebEngine::shownTitle(GtkWidget* webView) const {
   const char* title = webKitFunctions()->viewTitle(reinterpret_cast<WebKitWebView*>(webView));
   return title ? title : "";
@@ -160,6 +174,10 @@ std::string WebEngine::shownTitle(GtkWidget* webView) const {
 
 void WebEngine::executeEditingCommand(GtkWidget* webView, const char* command) const {
   webKitFunctions()->executeEditingCommand(reinterpret_cast<WebKitWebView*>(webView), command);
+}
+
+void WebEngine::endWebProcess(GtkWidget* webView) const {
+  webKitFunctions()->terminateWebProcess(reinterpret_cast<WebKitWebView*>(webView));
 }
 
 }  // namespace ui

@@ -10,6 +10,12 @@
 
 namespace ui {
 
+// Why the preview's own page was not shown though its server answered.
+enum class PageRefusal {
+  None,
+  Download,  // an attachment or a type the engine cannot show
+};
+
 class WebEngine {
  public:
   // The engine, loaded on first use; nullptr when the library is missing.
@@ -38,9 +44,16 @@ class WebEngine {
   void loadUri(GtkWidget* webView, const char* uri) const;
   // The address of the page shown; empty when there is none.
   std::string shownUri(GtkWidget* webView) const;
+  // Why the last load of the view's own page (the address given to
+  // loadUri, or the server's redirect of it) was stopped, if it was.
+  PageRefusal ownPageRefusal(GtkWidget* webView) const;
   // The title of the page shown; empty when it has none.
   std::string shownTitle(GtkWidget* webView) const;
   void executeEditingCommand(GtkWidget* webView, const char* command) const;
+  // Ends the view's web process, and with it all the page holds, in the
+  // network process too (its blobs); the next load starts a new one. The
+  // view reports it as ended by the program.
+  void endWebProcess(GtkWidget* webView) const;
 };
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 
 #include <webkit2/webkit2.h>
 
+#include "ui/web/WebEngine.h"
+
 namespace ui {
 
 struct WebKitFunctions {
@@ -60,6 +62,11 @@ struct WebKitFunctions {
   decltype(&webkit_user_script_new) newUserScript;
   decltype(&webkit_user_content_manager_add_script) addUserScript;
   decltype(&webkit_user_script_unref) unrefUserScript;
+  decltype(&webkit_website_data_manager_set_memory_pressure_settings) setNetworkMemorySettings;
+  decltype(&webkit_user_content_filter_store_new) newFilterStore;
+  decltype(&webkit_user_content_filter_store_save) saveFilter;
+  decltype(&webkit_user_content_filter_store_save_finish) saveFilterFinish;
+  decltype(&webkit_user_content_manager_add_filter) addFilter;
 };
 
 // The functions, found on first use; nullptr when the library or any of them
@@ -83,5 +90,17 @@ void guardWebContext(WebKitWebContext* context);
 // then loads it.
 void guardWebView(WebKitWebView* view);
 void loadGuardedUri(WebKitWebView* view, const char* uri);
+// Why the view's last main load of its own page was stopped, if it was.
+PageRefusal ownPageRefusal(WebKitWebView* view);
+
+// Starts compiling, once per run, the rules that keep pages off this
+// machine and the local network (disclaimer::privateAddressRules) for
+// every request: documents, subresources, WebSockets.
+void prepareAddressFilter();
+// Runs `load` once the rules apply to the view: at once when they do, or
+// when they are compiled. Only the last load asked for while they are
+// compiled runs; none runs in a view that has gone, nor when the rules
+// could not be compiled (no page is shown without them).
+void whenAddressFilterApplies(WebKitWebView* view, void (*load)(WebKitWebView*));
 
 }  // namespace ui

@@ -146,6 +146,13 @@ WebProcessLimits& webProcessLimits() {
 }
 
 WebKitWebContext* newLeashedContext() {
+  // Read when the network process starts, which the context does not do yet.
+  WebKitMemoryPressureSettings* network = webkit().newMemorySettings();
+  webkit().setMemoryLimit(network, webProcessLimits().networkMemoryMiB);
+  webkit().setMemoryPollInterval(network, webProcessLimits().memoryPollSeconds);
+  webkit().setMemoryKillThreshold(network, 1.0);
+  webkit().setNetworkMemorySettings(network);
+  webkit().freeMemorySettings(network);
   WebKitMemoryPressureSettings* memory = webkit().newMemorySettings();
   webkit().setMemoryLimit(memory, webProcessLimits().memoryMiB);
   webkit().setMemoryPollInterval(memory, webProcessLimits().memoryPollSeconds);

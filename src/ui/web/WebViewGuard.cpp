@@ -21,6 +21,8 @@ using disclaimer::PreviewPolicy;
 
 constexpr const char* kPolicyKey = "kalvento-preview-policy";
 constexpr const char* kLastPressKey = "kalvento-last-button-press";
+constexpr const char* kAddressKey = "kalvento-address-to-load";
+constexpr const char* kRefusalKey = "kalvento-own-page-refusal";
 
 const WebKitFunctions& webkit() { return *webKitFunctions(); }
 
@@ -91,6 +93,9 @@ void decideResponse(WebKitWebView* view, WebKitPolicyDecision* decision) {
     webkit().use(decision);
   else
     webkit().ignore(decision);
+  // The load then fails as stopped by the policy; the viewer asks why.
+  if (verdict == PreviewPolicy::Response::DropOwnPage)
+    g_object_set_data(G_OBJECT(view), kRefusalKey, GINT_TO_POINTER(int(PageRefusal::Download)));
 }
 
 gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
@@ -112,7 +117,10 @@ gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
 }
 
 void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
-  if (event == WEBKIT_LOAD_STARTED) policyOf(view).mainLoadStarted(text(webkit().viewUri(view)));
+  if (event == WEBKIT_LOAD_STARTED) {
+    policyOf(view).mainLoadStarted(text(webkit().viewUri(view)));
+    g_object_set_data(G_OBJECT(view), kRefusalKey, nullptr);
+  }
   if (event == WEBKIT_LOAD_REDIRECTED)
     policyOf(view).mainLoadRedirected(text(webkit().viewUri(view)));
 }
@@ -231,12 +239,21 @@ void guardWebView(WebKitWebView* view) {
   g_signal_connect(view, "button-press-event", G_CALLBACK(notePress), nullptr);
 }
 
+PageRefusal ownPageRefusal(WebKitWebView* view) {
+  return PageRefusal(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(view), kRefusalKey)));
+}
+
 void loadGuardedUri(WebKitWebView* view, const char* uri) {
-  PreviewPolicy& policy = policyOf(view);
-  policy.setLinkAddress(uri, uri);
-  webkit().loadUri(view, uri);
-  // The engine's own spelling of the address, known once the load is asked for.
-  policy.setLinkAddress(uri, text(webkit().viewUri(view)));
+  // The last address asked for is loaded once the address filter applies.
+  g_object_set_data_full(G_OBJECT(view), kAddressKey, g_strdup(uri), g_free);
+  whenAddressFilterApplies(view, [](WebKitWebView* view) {
+    const std::string address = text(static_cast<const char*>(g_object_get_data(G_OBJECT(view), kAddressKey)));
+    PreviewPolicy& policy = policyOf(view);
+    policy.setLinkAddress(address, address);
+    webkit().loadUri(view, address.c_str());
+    // The engine's own spelling of the address, known once the load is asked for.
+    policy.setLinkAddress(address, text(webkit().viewUri(view)));
+  });
 }
 
 }  // namespace ui
