@@ -96,11 +96,9 @@ int defaultPort(std::string_view scheme) {
   return -1;
 }
 
-// http and its WebSocket counterpart ws are one, as https and wss are.
-std::string schemeFamily(std::string_view scheme) {
-  if (scheme == "ws") return "http";
-  if (scheme == "wss") return "https";
-  return std::string(scheme);
+// The schemes by which a page speaks to a web server, WebSockets included.
+bool isWebScheme(std::string_view scheme) {
+  return scheme == "http" || scheme == "https" || scheme == "ws" || scheme == "wss";
 }
 
 struct Origin {
@@ -174,8 +172,10 @@ bool pageMayRequest(std::string_view address, std::string_view serviceBase) {
   if (!target || !isPrivateHost(target->host)) return true;
   bool serviceParsed = false;
   const auto service = originOf(serviceBase, serviceParsed);
-  return service && schemeFamily(service->scheme) == schemeFamily(target->scheme) &&
-         service->host == target->host && service->port == target->port;
+  // The service's own host and port, by any of the web's schemes: the same
+  // server, whether spoken to plainly or through TLS.
+  return service && isWebScheme(target->scheme) && service->host == target->host &&
+         service->port == target->port;
 }
 
 std::string privateAddressRules(std::string_view serviceBase) {
@@ -212,13 +212,10 @@ std::string privateAddressRules(std::string_view serviceBase) {
     // no port when it is the scheme's own.
     std::string host = service->host;
     if (host.find(':') != std::string::npos && host.front() != '[') host = "[" + host + "]";
-    const std::string family = schemeFamily(service->scheme);
-    const std::string port =
-        service->port == defaultPort(family) ? "" : ":" + std::to_string(service->port);
-    const std::string webSocket = family == "https" ? "wss" : family == "http" ? "ws" : "";
-    for (const std::string& scheme : {family, webSocket}) {
-      if (scheme.empty()) continue;
-      rules += "," + rule("^" + scheme + "://" + regexEscaped(host + port) + "/",
+    for (const char* scheme : {"http", "https", "ws", "wss"}) {
+      const std::string port =
+          service->port == defaultPort(scheme) ? "" : ":" + std::to_string(service->port);
+      rules += "," + rule(std::string("^") + scheme + "://" + regexEscaped(host + port) + "/",
                           "ignore-previous-rules");
     }
   }

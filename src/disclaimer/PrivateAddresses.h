@@ -3,7 +3,7 @@
 // addresses, "localhost"), where a page could reach a router's admin page
 // or a local service that trusts its callers. The disclaimer service itself
 // may live there (the tests' build aims it at 127.0.0.1); then its own
-// scheme, host and port stay allowed, and nothing else there.
+// host and port stay allowed, and nothing else there.
 #pragma once
 
 #include <string>
@@ -20,15 +20,15 @@ namespace disclaimer {
 bool isPrivateHost(std::string_view host);
 
 // Whether the page may ask for the address: false for an address whose host
-// is private (isPrivateHost) unless scheme, host and port are the service's
-// own (http's counterpart ws, https's wss, count as the same scheme). An
+// is private (isPrivateHost) unless host and port are the service's own,
+// asked by http, https, ws or wss (one server, plain or through TLS). An
 // address without a host (about:, data:, blob:) is not a network request
 // and may be asked for.
 bool pageMayRequest(std::string_view address, std::string_view serviceBase);
 
 // WebKit content-blocker rules (JSON) that block every request of the page,
 // documents, subresources and WebSockets alike, to a private host as the web
-// engine writes it, but for the service's own scheme, host and port when the
+// engine writes it, but for the service's own host and port when the
 // service lives on such a host.
 std::string privateAddressRules(std::string_view serviceBase);
 

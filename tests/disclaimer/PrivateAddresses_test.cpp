@@ -53,7 +53,8 @@ TEST(PrivateAddresses, RequestTable) {
   const Case cases[] = {
       {"http://127.0.0.1:48080/disclaimer.htm?farbe=1", true, false},
       {"ws://127.0.0.1:48080/socket", true, false},
-      {"https://127.0.0.1:48080/", false, false},
+      {"https://127.0.0.1:48080/", true, false},  // the same server through TLS
+      {"https://127.0.0.1:48081/", false, false},
       {"http://127.0.0.1:48081/", false, false},
       {"ws://127.0.0.1:48081/", false, false},
       {"http://127.0.0.1/", false, false},

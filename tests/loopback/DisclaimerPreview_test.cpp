@@ -181,7 +181,17 @@ TEST_P(DisclaimerFirstShowTest, NothingIsRequestedUntilTheTabIsShown) {
   // while the tab is drawn.
   window->TabPanel1.set_current_page(1);
   EXPECT_TRUE(window->HTMLViewer1.hasEngine());
-  EXPECT_EQ(window->HTMLViewer1.shownAddress(), window->HTMLViewer1.requestedAddress());
+  // Cold, the engine's filter of local addresses is compiled as the context
+  // is made on this click, and the page waits for it: no request of the page
+  // may go out unfiltered.
+  if (lead.warms)
+    EXPECT_EQ(window->HTMLViewer1.shownAddress(), window->HTMLViewer1.requestedAddress());
+  else
+    EXPECT_TRUE(testing_env::waitUntil(
+        [&] {
+          return window->HTMLViewer1.shownAddress() == window->HTMLViewer1.requestedAddress();
+        },
+        kLoadTimeoutMs));
   ASSERT_TRUE(received("/disclaimer.htm?farbe=FFFFFF/000000/0000A0/123456"))
       << ::testing::PrintToString(service.requests);
   EXPECT_EQ(service.count(kInitialRequest), 0);
@@ -233,7 +243,8 @@ void expectShownWhole(ui::HtmlViewer& viewer) {
 // engine's English error page, at Large Text too, and offers "Try again",
 // which Tab reaches from the tab strip and which loads the page once the
 // service answers; showing the tab again tries anew as well. The page is
-// asked of a port that the system had free a moment ago.
+// asked of the service's own port, where nothing listens until the test
+// starts a service there (the page may reach no other port of this machine).
 TEST(DisclaimerUnreachableTest, SaysSoWithATryAgainButtonAndTriesAgainWhenTheTabReturns) {
   struct Case {
     const char* language;
@@ -245,8 +256,7 @@ TEST(DisclaimerUnreachableTest, SaysSoWithATryAgainButtonAndTriesAgainWhenTheTab
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     ScopedDesktopLanguage language(c.language, "");
-    const guint port = RecordingService(0).port();
-    ASSERT_NE(port, 0u);
+    const guint port = KALVENTO_LOOPBACK_DISCLAIMER_PORT;
     const std::string page = "/disclaimer.htm?farbe=FFFFFF/000000/0000A0/008040";
     Window1& window = Window1::instance();
     window.show();
@@ -315,9 +325,10 @@ TEST(DisclaimerUnreachableTest, ARefusedCertificateIsSaidInTheProgramsWords) {
                                          "<title>Insecure</title>", 23);
       },
       nullptr, nullptr);
+  // On the service's own port: the page may reach no other port of this machine.
   ASSERT_TRUE(soup_server_listen_local(
-      secure, 0, SoupServerListenOptions(SOUP_SERVER_LISTEN_IPV4_ONLY | SOUP_SERVER_LISTEN_HTTPS),
-      nullptr));
+      secure, KALVENTO_LOOPBACK_DISCLAIMER_PORT,
+      SoupServerListenOptions(SOUP_SERVER_LISTEN_IPV4_ONLY | SOUP_SERVER_LISTEN_HTTPS), nullptr));
   GSList* uris = soup_server_get_uris(secure);
   const std::string address = "https://127.0.0.1:" +
                               std::to_string(g_uri_get_port(static_cast<GUri*>(uris->data))) +
