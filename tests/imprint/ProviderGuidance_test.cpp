@@ -15,18 +15,10 @@
 
 using imprint::CompanyDetailTexts;
 using imprint::FieldTexts;
+using testing_imprint::person;
 using testing_imprint::with;
 
 namespace {
-
-FieldTexts person() {
-  return with({{imprint::FirstName, "Erika"},
-               {imprint::LastName, "Mustermann"},
-               {imprint::Street, "Musterweg 1"},
-               {imprint::ZIP, "12345"},
-               {imprint::City, "Musterstadt"},
-               {imprint::Email, "erika@example.com"}});
-}
 
 FieldTexts plusFields(FieldTexts fields,
                       std::initializer_list<std::pair<imprint::Field, std::string>> more) {

@@ -14,19 +14,10 @@
 
 using imprint::CompanyDetailTexts;
 using imprint::FieldTexts;
+using testing_imprint::person;
 using testing_imprint::with;
 
 namespace {
-
-// A natural person's name with the address and e-mail every provider gives.
-FieldTexts person() {
-  return with({{imprint::FirstName, "Erika"},
-               {imprint::LastName, "Mustermann"},
-               {imprint::Street, "Musterweg 1"},
-               {imprint::ZIP, "12345"},
-               {imprint::City, "Musterstadt"},
-               {imprint::Email, "erika@example.com"}});
-}
 
 FieldTexts company(const char* name) {
   return with({{imprint::Company, name},

@@ -73,4 +73,14 @@ inline imprint::CompanyDetailTexts with(
   return details;
 }
 
+// A natural person's name with the address and e-mail every provider gives.
+inline imprint::FieldTexts person() {
+  return with({{imprint::FirstName, "Erika"},
+               {imprint::LastName, "Mustermann"},
+               {imprint::Street, "Musterweg 1"},
+               {imprint::ZIP, "12345"},
+               {imprint::City, "Musterstadt"},
+               {imprint::Email, "erika@example.com"}});
+}
+
 }  // namespace testing_imprint

@@ -14,4 +14,17 @@ inline void announceAnew(Gtk::Widget& notification) {
   notification.show();
 }
 
+// A list that may be cut after its lines (ellipsized) given a new text: whole
+// in the tooltip when cut, and spoken anew. An unchanged text is left alone,
+// so that nothing is spoken twice.
+inline void showListAnew(Gtk::Label& list, const Glib::ustring& text) {
+  if (list.get_text() == text) return;
+  list.set_text(text);
+  if (pango_layout_is_ellipsized(list.get_layout()->gobj()))
+    list.set_tooltip_text(text);
+  else
+    list.set_has_tooltip(false);
+  announceAnew(list);
+}
+
 }  // namespace ui

@@ -46,7 +46,9 @@ void markRequired(Gtk::Label& label, Gtk::Entry& field, bool required) {
   // Named by the text without the mark, by the label and by the field.
   std::string plain = label.get_text();
   if (required) plain.resize(plain.size() - kMark.size());
-  label.get_accessible()->set_name(plain);
+  // Set only when it changes: this runs with every key typed, and a screen
+  // reader hears of every name set.
+  if (label.get_accessible()->get_name() != plain) label.get_accessible()->set_name(plain);
   if (isMarkedRequired(field) == required) return;
   g_object_set_data(G_OBJECT(field.gobj()), kRequiredKey, required ? GINT_TO_POINTER(1) : nullptr);
   atk_object_notify_state_change(field.get_accessible()->gobj(), ATK_STATE_REQUIRED, required);

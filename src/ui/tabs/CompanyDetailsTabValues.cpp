@@ -151,15 +151,9 @@ void CompanyDetailsTab::showMissingDetails(const imprint::FieldTexts& contact) {
   if (imprint::missingItems(contact, texts).empty())
     if (const std::string recommended = imprint::recommendation(texts); !recommended.empty())
       sentence += " " + recommended;
-  if (lbMissingDetails.get_text() == sentence) return;
-  lbMissingDetails.set_text(sentence);
-  // Whole in the tooltip, should a long list be cut after three lines; a
-  // screen reader has it whole anyway.
-  if (pango_layout_is_ellipsized(lbMissingDetails.get_layout()->gobj()))
-    lbMissingDetails.set_tooltip_text(sentence);
-  else
-    lbMissingDetails.set_has_tooltip(false);
-  ui::announceAnew(lbMissingDetails);
+  // Cut after three lines, it is whole in the tooltip; a screen reader has
+  // it whole anyway.
+  ui::showListAnew(lbMissingDetails, sentence);
 }
 
 void CompanyDetailsTab::showIdHintOnLeaving(Gtk::Entry& field,

@@ -416,15 +416,7 @@ void Window1::ReplaceHTML(bool copy) {
 void Window1::showImprintMissing() {
   // One list, made in one place: the Imprint tab shows the Company details
   // tab's.
-  const Glib::ustring sentence = companyTab.lbMissingDetails.get_text();
-  if (lbImprintMissing.get_text() == sentence) return;
-  lbImprintMissing.set_text(sentence);
-  // Whole in the tooltip, should a long list be cut after three lines.
-  if (pango_layout_is_ellipsized(lbImprintMissing.get_layout()->gobj()))
-    lbImprintMissing.set_tooltip_text(sentence);
-  else
-    lbImprintMissing.set_has_tooltip(false);
-  ui::announceAnew(lbImprintMissing);
+  ui::showListAnew(lbImprintMissing, companyTab.lbMissingDetails.get_text());
 }
 
 void Window1::markRequiredFields(const imprint::FieldTexts& fields) {
