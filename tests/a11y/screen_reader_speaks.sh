@@ -3,7 +3,8 @@
 # desktop language LANGUAGE gives) and fails unless Orca speaks the info
 # line's message after Copy HTML (Ctrl+Shift+C), says the Imprint tab's
 # missing list as typing in the company field changes it, names the control that
-# Tab reaches on the Disclaimer tab, and on the Company details tab says
+# Tab reaches on the Disclaimer tab and its link address and iFrame name
+# fields by their names, and on the Company details tab says
 # what is still missing once the legal form "GmbH" is typed, and that the
 # details are complete once the register number is.
 #   screen_reader_speaks.sh PROGRAM
@@ -166,10 +167,49 @@ if ! wait_until 10 spoken_since "$mark" "$target"; then
 fi
 echo "Orca said:"; said "$mark"
 
+# The tab's two fields without a label beside them, the link address and the
+# iFrame name (shown once "Use iFrame" is checked), are spoken by their names
+# as Tab reaches them, not by their contents alone.
+focus_is() { [ "$(/usr/bin/python3 "$here/spoken_objects.py" focus)" = "$1" ]; }
+# tab_to NAME [KEY]: Tab (or KEY) until the control of that name has the
+# focus; Orca's log from the last step on is kept in $mark.
+tab_to() {
+  for _ in $(seq 1 16); do
+    focus_is "$1" && return 0
+    mark=$(log_lines)
+    xdotool key --clearmodifiers "${2:-Tab}"
+    sleep 0.5
+  done
+  focus_is "$1"
+}
+# heard_by_name NAME: Orca said the field's name as it took the focus.
+heard_by_name() {
+  if ! wait_until 10 spoken_since "$mark" "$1"; then
+    echo "Orca said:"; said "$mark"
+    fail "Orca did not name the field \"$1\" that Tab reached"
+  fi
+  echo "Orca said:"; said "$mark"
+}
+if [ "${LANGUAGE:-}" = de ]; then
+  address_name="Adresse des Haftungsausschluss-Links" use_iframe="iFrame verwenden"
+  iframe_name="iFrame-Name"
+else
+  address_name="Disclaimer link address" use_iframe="Use iFrame" iframe_name="iFrame name"
+fi
+tab_to "$address_name" || fail "Tab did not reach the field \"$address_name\""
+heard_by_name "$address_name"
+tab_to "$use_iframe" shift+Tab || fail "Tab did not reach the check box \"$use_iframe\""
+xdotool key space
+sleep 1
+mark=$(log_lines)
+xdotool key Tab
+sleep 0.5
+focus_is "$iframe_name" || fail "Tab after \"$use_iframe\" did not reach \"$iframe_name\""
+heard_by_name "$iframe_name"
+
 # On to the Company details tab, whose first field is the legal form.
 xdotool key --clearmodifiers ctrl+Next
 sleep 2
-focus_is() { [ "$(/usr/bin/python3 "$here/spoken_objects.py" focus)" = "$1" ]; }
 wait_until 10 missing_now || fail "the Company details tab shows no missing list"
 complete=$missing
 echo "missing list before: $complete"

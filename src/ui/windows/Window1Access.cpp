@@ -9,6 +9,7 @@
 #include "ui/controls/AccessKeyLabels.h"
 #include "ui/controls/Announce.h"
 #include "ui/controls/FocusFrame.h"
+#include "ui/controls/FocusWithoutSelecting.h"
 #include "ui/windows/Window1.h"
 
 namespace {
@@ -34,6 +35,9 @@ void Window1::makeAccessible() {
   nameFor(taPreview, AccessibleText::langImprintPreview());
   nameFor(tfURL, AccessibleText::langLinkAddress());
   nameFor(iFramename, AccessibleText::langIFrameName());
+  // No label beside them says what they are: their names must be heard.
+  ui::focusWithoutSelecting(tfURL);
+  ui::focusWithoutSelecting(iFramename);
   // The help lines under the contact fields describe them; the names' line
   // both name fields.
   const std::pair<Gtk::Label*, Gtk::Entry*> described[] = {
