@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "i18n/ScopedDesktopLanguage.h"
+#include "i18n/Language.h"
 #include "imprint/Labels.h"
 #include "testing/MainLoop.h"
 #include "testing/ProgramState.h"
@@ -350,6 +351,61 @@ void expectPreviewsKeepTheirSmallestHeight(std::initializer_list<Gtk::Widget*> p
         << G_OBJECT_TYPE_NAME(preview->gobj());
 }
 
+// What the preview shows in place of a page it cannot show fits in the
+// preview's box however low the screen makes it: its heading and text whole,
+// its button's caption in full, and nothing of it under the line below the
+// box. Each message the preview has, shown as the viewer shows it: in place
+// of the page's view.
+void expectPreviewNoticeFits(Window1& w, const std::string& where) {
+  struct Message {
+    std::string title, text, button;
+  };
+  const Message messages[] = {
+      {Language::langPreviewOfflineTitle(), Language::langPreviewOfflineText(),
+       Language::langPreviewTryAgain()},
+      {Language::langPreviewNotSecureTitle(), Language::langPreviewDownloadText(),
+       Language::langPreviewTryAgain()},
+      {Language::langPreviewNotSecureTitle(), Language::langPreviewRedirectRefused(),
+       Language::langPreviewTryAgain()},
+      {Language::langPreviewNotSecureTitle(),
+       Language::connectionNotSecure("haftungsausschluss-dienst.example"),
+       Language::langPreviewTryAgain()},
+      {Language::langPreviewStoppedTitle(), Language::langPreviewStoppedText(),
+       Language::langPreviewReload()},
+  };
+  ui::PreviewNotice& notice = w.HTMLViewer1.notice();
+  std::vector<Gtk::Widget*> pageView;
+  for (Gtk::Widget* child : w.HTMLViewer1.get_children())
+    if (child != &notice && child->get_visible()) pageView.push_back(child);
+  for (Gtk::Widget* view : pageView) view->hide();
+  auto& title = const_cast<Gtk::Label&>(notice.title());
+  auto& text = const_cast<Gtk::Label&>(notice.text());
+  for (const Message& message : messages) {
+    SCOPED_TRACE(where + ": " + message.text);
+    notice.showMessage(message.title, message.text, message.button);
+    ASSERT_TRUE(waitUntil([&] { return notice.get_mapped() && notice.get_allocated_height() > 1; }));
+    pumpFor(100);
+    auto* caption = dynamic_cast<Gtk::Label*>(notice.button().get_child());
+    ASSERT_NE(caption, nullptr);
+    const ui::Rect box = rectIn(w.HTMLViewer1, w);
+    const ui::Rect below = rectIn(w.Label1, w);
+    for (Gtk::Widget* part : std::initializer_list<Gtk::Widget*>{&title, &text, &notice.button()}) {
+      const ui::Rect r = rectIn(*part, w);
+      EXPECT_TRUE(inside(r, box)) << describe(*part, r) << " leaves the preview's "
+                                  << describe(w.HTMLViewer1, box);
+      EXPECT_FALSE(intersect(r, below))
+          << describe(*part, r) << " lies under " << describe(w.Label1, below);
+    }
+    for (Gtk::Label* label : {&title, &text, caption}) {
+      EXPECT_FALSE(pango_layout_is_ellipsized(label->get_layout()->gobj()))
+          << describe(*label, rectIn(*label, w)) << " is shortened";
+      EXPECT_TRUE(textIsWhole(*label)) << describe(*label, rectIn(*label, w)) << " is cut";
+    }
+  }
+  notice.hide();
+  for (Gtk::Widget* view : pageView) view->show();
+}
+
 // Types on the real keyboard (XTEST), into whatever has the focus.
 void typeOnKeyboard(const std::string& text) {
   const std::string command = "xdotool type --delay 20 '" + text + "'";
@@ -388,6 +444,7 @@ TEST_P(ScreenFitTest, EveryWindowAndEveryControlIsOnTheScreen) {
     pumpFor(300);
     expectOnScreen(w, where + ", main window, tab " + std::to_string(page));
     expectLaidOut(w, *w.TabPanel1.get_nth_page(page), where + ", tab " + std::to_string(page));
+    if (page == 1) expectPreviewNoticeFits(w, where + ", the preview's notice");
     if (page == 2) expectTabWalksTheCompanyDetailsInOrder(w);
   }
   expectLaidOut(w, w, where + ", main window");

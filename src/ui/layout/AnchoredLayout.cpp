@@ -163,8 +163,10 @@ int AnchoredLayout::smallestWindowHeight() const {
     const Rect r = scaleRect(c.design, scale_);
     const bool top = c.anchors & T, bottom = c.anchors & B;
     if (top && bottom) {
+      // At the width it has in the smallest window: a wrapping text (the
+      // preview's notice) needs more lines there than at a guessed width.
       int minimum = 0, natural = 0;
-      c.widget->get_preferred_height(minimum, natural);
+      c.widget->get_preferred_height_for_width(std::max(r.width, 1), minimum, natural);
       const int lowest = std::max(minimum, scaleLength(c.smallestStretched, scale_));
       smallest = std::max(smallest, designHeight - r.height + lowest);
     } else {

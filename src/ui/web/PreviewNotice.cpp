@@ -14,8 +14,10 @@ void wrapping(Gtk::Label& label) {
 
 }  // namespace
 
-PreviewNotice::PreviewNotice() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 12) {
-  set_border_width(24);
+// Close-set: on a low screen with Large Text the preview's box keeps little
+// more than the heading, three lines of text and the button.
+PreviewNotice::PreviewNotice() : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 6) {
+  set_border_width(12);
   wrapping(title_);
   wrapping(text_);
   Pango::AttrList bold;
