@@ -1,10 +1,11 @@
 # make run   installs what is missing, builds and starts Kalvento
 # make test  installs what is missing, builds and runs every test
 # make package  builds the Debian package into the build folder
+# make bench    builds and runs the benchmarks (make benchmarks only builds them)
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench fuzz package clean
+.PHONY: all deps configure build run test benchmarks bench fuzz package clean
 
 all: build
 
@@ -28,7 +29,11 @@ run: build
 test: build
 	@bash scripts/run-tests $(BUILD_DIR)
 
-bench: build
+# The benchmarks are not part of the build that make test waits for.
+benchmarks: build
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks/all
+
+bench: benchmarks
 	@bash scripts/with-display bash benchmarks/run-startup $(BUILD_DIR)
 
 fuzz: deps
