@@ -32,9 +32,10 @@ class MenusTest : public MainWindowTest {
     item->activate();
   }
   // Keys typed into the main window through the X server, as a keyboard would.
-  void type(const char* keys) {
+  void type(const char* keys) { typeIn(*window, keys); }
+  void typeIn(Gtk::Window& target, const char* keys) {
     const std::string window_id =
-        std::to_string(gdk_x11_window_get_xid(window->get_window()->gobj()));
+        std::to_string(gdk_x11_window_get_xid(target.get_window()->gobj()));
     const std::string command = "xdotool windowfocus --sync " + window_id + " key " + keys;
     int status = -1;
     ASSERT_TRUE(g_spawn_command_line_sync(command.c_str(), nullptr, nullptr, &status, nullptr));
@@ -216,6 +217,24 @@ TEST_F(MenusTest, ShortcutsOpenTheAboutAndThePreferencesWindows) {
   window->present();
   type("ctrl+comma");
   EXPECT_TRUE(waitUntil([] { return WindowSettings::existing() != nullptr; }));
+}
+
+// The menu's shortcuts work in the program's other windows too, and Ctrl+W
+// closes the window it is typed in, not the one holding the menu.
+TEST_F(MenusTest, ShortcutsWorkInTheOtherWindowsAndCtrlWClosesTheOneTypedIn) {
+  WindowSettings& preferences = WindowSettings::instance();
+  ASSERT_TRUE(waitUntil([&] { return preferences.get_mapped(); }));
+  typeIn(preferences, "ctrl+i");
+  ASSERT_TRUE(waitUntil([] { return wAbout::existing() != nullptr; }));
+  wAbout& about = *wAbout::existing();
+  ASSERT_TRUE(waitUntil([&] { return about.get_mapped(); }));
+  typeIn(about, "ctrl+w");
+  EXPECT_TRUE(waitUntil([] { return wAbout::existing() == nullptr; }));
+  EXPECT_NE(WindowSettings::existing(), nullptr);
+  EXPECT_EQ(Window1::existing(), window);
+  typeIn(preferences, "ctrl+w");
+  EXPECT_TRUE(waitUntil([] { return WindowSettings::existing() == nullptr; }));
+  EXPECT_EQ(Window1::existing(), window);
 }
 
 TEST_F(MenusTest, EditItemsActOnTheFocusedFieldAndFollowItsSelection) {
