@@ -34,8 +34,8 @@ TEST_F(AppTest, StartUpShowsTheSharedBarInTheMainWindowWithEveryMenuCommandAnAct
       EXPECT_TRUE(app().has_action(name));
     else
       EXPECT_TRUE(window->has_action(name)) << "scope " << scope;
-    const char* itemAction =
-        gtk_actionable_get_action_name(GTK_ACTIONABLE(MainMenuBar::instance().item(entry.name)->gobj()));
+    const char* itemAction = gtk_actionable_get_action_name(
+        GTK_ACTIONABLE(MainMenuBar::instance().item(entry.name)->gobj()));
     EXPECT_STREQ(itemAction, entry.action.c_str());
   }
   EXPECT_TRUE(window->has_action("close"));

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: display_lease COMMAND [ARG...]\n");
     return 2;
   }
-  if (const auto display = testing_env::leaseDisplayFromPool(testing_env::LockHeldBy::AlsoWhatItStarts))
+  if (const auto display =
+          testing_env::leaseDisplayFromPool(testing_env::LockHeldBy::AlsoWhatItStarts))
     setenv("DISPLAY", display->c_str(), 1);
   setenv("KALVENTO_DISPLAY_LEASED", "1", 1);
   execvp(argv[1], argv + 1);

@@ -27,8 +27,8 @@ class ImprintGuidanceTest : public testing_env::ActiveMainWindowTest {
   // The window's contact field for an imprint field, named as a reader finds it.
   Gtk::Entry& contactField(std::size_t field) {
     Gtk::Entry* const fields[imprint::kFieldCount] = {
-        &window->tfCompany, &window->tfFirstName, &window->tfLastName,   &window->tfStreet,
-        &window->tfZIP,     &window->tfCity,      &window->tfCountry,    &window->tfPhone,
+        &window->tfCompany, &window->tfFirstName,  &window->tfLastName, &window->tfStreet,
+        &window->tfZIP,     &window->tfCity,       &window->tfCountry,  &window->tfPhone,
         &window->tfEmail,   &window->tfConsulting, &window->tfHosting};
     return *fields[field];
   }

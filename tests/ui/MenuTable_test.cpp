@@ -1,8 +1,8 @@
 #include "ui/menus/MenuTable.h"
 
 #include <gmock/gmock.h>
-#include <gtk/gtk.h>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <set>
 
@@ -36,8 +36,8 @@ TEST(MenuTable, BuildsBothMenusWithTheirItemsInOrder) {
   EXPECT_THAT(
       namesUnder("Tarnel"),
       ElementsAre("MnuOpenHomepage", "MnuPrivacyPolicy", "MnuProductPage", "MnuCheckForUpdate",
-                  "MnuShareThis", "UntitledSeparator0",
-                  "MnuRequestFeature", "MnuReportProblem", "MnuAbout", "MnuSettings", "FileQuit"));
+                  "MnuShareThis", "UntitledSeparator0", "MnuRequestFeature", "MnuReportProblem",
+                  "MnuAbout", "MnuSettings", "FileQuit"));
   EXPECT_THAT(namesUnder("MnuShareThis"),
               ElementsAre("MnuShareTwitter", "MnuShareFacebook", "UntitledSeparator1",
                           "MnuFollowOnTwitter", "MnuLikeOnFacebook"));
@@ -60,8 +60,7 @@ TEST(MenuTable, CaptionsActionsShortcutsIconsAndKinds) {
       {"EditSeparator2", "-", "", "", "", ItemKind::Separator},
       {"MnuCopyHTML", "Copy HTML", "win.copy-html", "<Primary><Shift>c", "", ItemKind::Command},
       {"Tarnel", "&Help", "", "", "", ItemKind::Menu},  // Alt+H opens it
-      {"MnuCheckForUpdate", "Check for update", "win.check-for-update", "", "",
-       ItemKind::Command},
+      {"MnuCheckForUpdate", "Check for update", "win.check-for-update", "", "", ItemKind::Command},
       {"MnuShareThis", "Share a link to this app on...", "", "", "", ItemKind::Submenu},
       {"MnuShareTwitter", "Share «Kalvento» on Twitter", "app.share-on-twitter", "",
        "Twitter_weiss16", ItemKind::Command},

@@ -170,8 +170,8 @@ void MainMenuBar::setEditSensitivity() {
   for (const Item& record : items_) {
     if (!menus::isEditCommand(record.name)) continue;
     // A disabled action lets its shortcut through to the focused control.
-    if (auto action = Glib::RefPtr<Gio::SimpleAction>::cast_dynamic(
-            window_->lookup_action(record.action)))
+    if (auto action =
+            Glib::RefPtr<Gio::SimpleAction>::cast_dynamic(window_->lookup_action(record.action)))
       action->set_enabled(menus::editItemEnabled(record.name, context));
   }
 }
