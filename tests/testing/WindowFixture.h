@@ -18,14 +18,18 @@ namespace testing_env {
 // The application the windows join, with the program's commands and their
 // shortcuts as the program installs them at start: registered once per
 // process, without its event loop, as a non-unique application (tests side
-// by side never hand their start-up to each other). A test process that
-// already registered the program's own application uses that one.
+// by side never hand their start-up to each other). Its ID is its own, so
+// that it never stands for the program. A process that registered the
+// program's application (tests/app/AppFixture.h) first uses that one; the
+// program's cannot be registered after this one in the same process, which
+// ctest never asks, as it runs each test in a process of its own.
 inline Gtk::Application& programApplication() {
   static const Glib::RefPtr<Gtk::Application> application = [] {
     if (auto running =
             Glib::RefPtr<Gtk::Application>::cast_dynamic(Gio::Application::get_default()))
       return running;
-    auto created = Gtk::Application::create(build::appId, Gio::APPLICATION_NON_UNIQUE);
+    auto created = Gtk::Application::create(std::string(build::appId) + "WindowTests",
+                                            Gio::APPLICATION_NON_UNIQUE);
     created->register_application();  // raises the start-up
     g_application_set_default(G_APPLICATION(created->gobj()));
     AppCommands::installCommands(*created.operator->());
