@@ -1,4 +1,4 @@
-// The application object: one per process, owning the menu bar and raising
+// The application object: one per process, owning the menu commands and raising
 // the start-up steps.
 #pragma once
 
@@ -28,7 +28,7 @@ class App : public Gtk::Application {
   int Event_LocalOptions(const Glib::RefPtr<Glib::VariantDict>& options);
   // SIGTERM, SIGINT and SIGHUP save and quit (AppSignals.cpp).
   void endOnSignals();
-  // The menu bar with the application's commands (ui/commands/ApplicationCommands),
+  // The application's menu commands and shortcuts (ui/commands/ApplicationCommands),
   // the screens for the support mails, and the appearance watch (AppMenus.cpp).
   void setUpShell();
 };

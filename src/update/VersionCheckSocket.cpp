@@ -294,8 +294,6 @@ void VersionCheckSocket::verdictArrived(update::ManifestVerdict verdict) {
     if (alive.expired() || checkNumber_ != check) return;
   }
   if (verdict.record) uClass_ = std::move(verdict.record);
-  if (verdict.outcome == update::kNewVersion) newVersionAvailable_ = true;
-  if (verdict.outcome == update::kNoNewVersion) newVersionAvailable_ = false;
   returnError(verdict.outcome, verdict.message);
 }
 

@@ -61,13 +61,9 @@ class VersionCheckSocket {
 
   // The record of the last manifest parsed; kept by outcomes 1 to 4.
   const std::optional<UpdateClass>& UClass() const { return uClass_; }
-  // True after outcome 5, false after outcome 0, unchanged by the others.
-  bool NewVersionAvailable() const { return newVersionAvailable_; }
   // The server whose certificate the last check refused (outcome 2); empty
   // when it ended otherwise.
   const std::string& refusedCertificateHost() const { return refusedCertificateHost_; }
-  // The running version given to the last check, lower-cased.
-  const std::string& pCurrentVersion() const { return pCurrentVersion_; }
 
   // Shows the parser's complaint about a malformed manifest ("XML error: "
   // and the message). The windows install a modal message box; by default
@@ -119,9 +115,8 @@ class VersionCheckSocket {
   // whether the client survived the call.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
-  std::string pCurrentVersion_;
+  std::string pCurrentVersion_;  // lower-cased
   std::string pErrorMessage_;
   std::string refusedCertificateHost_;
-  bool newVersionAvailable_ = false;
   std::optional<UpdateClass> uClass_;
 };

@@ -10,45 +10,55 @@
 #include "testing/RecordingOpener.h"
 #include "ui/commands/ApplicationCommands.h"
 #include "ui/menus/MainMenuBar.h"
+#include "ui/menus/MenuTable.h"
 #include "ui/windows/WindowSettings.h"
 
-using ::testing::ElementsAre;
 using testing_env::AppTest;
 
 namespace {
 
-TEST_F(AppTest, StartUpShowsTheSharedBarInTheMainWindowAndBindsTheApplicationHandlers) {
+TEST_F(AppTest, StartUpShowsTheSharedBarInTheMainWindowWithEveryMenuCommandAnAction) {
   const auto windows = app().get_windows();
   EXPECT_NE(std::find(windows.begin(), windows.end(), window), windows.end());
   EXPECT_EQ(MainMenuBar::instance().get_toplevel(), window);
-  // One owner for each command: the application owns what acts on no window.
-  EXPECT_THAT(MainMenuBar::instance().applicationHandlers().names(),
-              ElementsAre("MnuAbout", "MnuSettings", "MnuOpenHomepage", "MnuPrivacyPolicy",
-                          "MnuProductPage", "MnuRateOnAppStore", "MnuMoreApps", "MnuShareTwitter",
-                          "MnuShareFacebook", "MnuFollowOnTwitter", "MnuLikeOnFacebook",
-                          "MnuRequestFeature", "MnuReportProblem", "FileQuit"));
-  EXPECT_THAT(MainMenuBar::instance().windowHandlerNames(),
-              ElementsAre("MnuCheckForUpdate", "MnuCopyHTML"));
+  // One owner for each command: the application owns what acts on no
+  // window, the main window what acts on it; every item of the menu finds
+  // its action there and is enabled by it.
+  for (const menus::MenuEntry& entry : menus::menuBarEntries()) {
+    if (entry.kind != menus::ItemKind::Command) continue;
+    SCOPED_TRACE(entry.name);
+    ASSERT_NE(entry.action.find('.'), std::string::npos) << entry.action;
+    const std::string scope = entry.action.substr(0, entry.action.find('.'));
+    const std::string name = entry.action.substr(entry.action.find('.') + 1);
+    if (scope == "app")
+      EXPECT_TRUE(app().has_action(name));
+    else
+      EXPECT_TRUE(window->has_action(name)) << "scope " << scope;
+    const char* itemAction = gtk_actionable_get_action_name(
+        GTK_ACTIONABLE(MainMenuBar::instance().item(entry.name)->gobj()));
+    EXPECT_STREQ(itemAction, entry.action.c_str());
+  }
+  EXPECT_TRUE(window->has_action("close"));
   EXPECT_EQ(ModuleError::BuildString, "Version: 1.3.2  64 Bit");
 }
 
-TEST_F(AppTest, ApplicationHandlersOpenTheirOwnAddresses) {
+TEST_F(AppTest, ApplicationActionsOpenTheirOwnAddresses) {
   testing_env::RecordingOpener opener;
-  const menus::MenuHandlers& handlers = MainMenuBar::instance().applicationHandlers();
   struct Case {
-    const char* item;
+    const char* action;
     std::string address;
   } cases[] = {
-      {"MnuOpenHomepage", "http://" + Language::langOrvikURL()},
-      {"MnuProductPage", Language::langProductPage()},
-      {"MnuRateOnAppStore", Language::langAppStoreURL()},
+      {"homepage", "http://" + Language::langOrvikURL()},
+      {"product-page", Language::langProductPage()},
+      {"privacy-policy", Language::langPrivacyPolicyURL()},
   };
   for (const Case& c : cases) {
-    EXPECT_TRUE(handlers.run(c.item)) << c.item;
-    ASSERT_FALSE(opener.opened.empty());
-    EXPECT_EQ(opener.opened.back(), c.address) << c.item;
+    app().activate_action(c.action);
+    ASSERT_FALSE(opener.opened.empty()) << c.action;
+    EXPECT_EQ(opener.opened.back(), c.address) << c.action;
   }
-  EXPECT_TRUE(handlers.run("MnuAbout"));
+  EXPECT_EQ(opener.opened.size(), std::size(cases));
+  app().activate_action("about");
   EXPECT_NE(wAbout::existing(), nullptr);
 }
 

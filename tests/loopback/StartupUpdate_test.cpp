@@ -83,7 +83,7 @@ TEST_F(StartupUpdateTest, ABrokenManifestCostsOneRequestAndOneBoxPerStartAndPerC
 
   VersionsCheckWindow::existing()->close();
   ASSERT_TRUE(waitUntil([] { return VersionsCheckWindow::existing() == nullptr; }));
-  EXPECT_TRUE(Window1::existing()->MnuCheckForUpdate());
+  Window1::existing()->activate_action("check-for-update");
   VersionsCheckWindow* update = VersionsCheckWindow::existing();
   ASSERT_NE(update, nullptr);
   ASSERT_TRUE(waitUntil([&] { return !update->Progress.get_visible(); }, 10000));
@@ -100,7 +100,7 @@ TEST_F(StartupUpdateTest, TheMenuCommandTakesOverAStartUpCheckUnderWay) {
   server.delayAnswers(true);
   openMainWindow();
   ASSERT_TRUE(waitUntil([&] { return server.requests() == 1; }, 10000));
-  EXPECT_TRUE(Window1::existing()->MnuCheckForUpdate());
+  Window1::existing()->activate_action("check-for-update");
   VersionsCheckWindow* update = VersionsCheckWindow::existing();
   ASSERT_NE(update, nullptr);
   ASSERT_TRUE(waitUntil([&] { return server.requests() == 2; }, 10000));

@@ -18,48 +18,19 @@
 #include <string>
 
 #include "testing/Descendants.h"
+#include "testing/DisplayLease.h"
 #include "testing/FreshDisplay.h"
 #include "testing/TestEnvironment.h"
 
 namespace {
-
-// Holds an flock on the file until the process ends. The descriptor closes
-// on exec: nothing the test starts keeps it.
-bool holdLock(const std::filesystem::path& file, int operation) {
-  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  if (flock(fd, operation) == 0) return true;
-  close(fd);
-  return false;
-}
 
 // A test that serves on the loopback build's ports holds them alone, so
 // that no program of that build another test runs meets its server
 // (tests/CMakeLists.txt).
 void holdLoopbackPorts() {
 #ifdef KALVENTO_SERVES_ON_PORTS_OF
-  holdLock(KALVENTO_SERVES_ON_PORTS_OF, LOCK_EX);
+  testing_env::holdLock(KALVENTO_SERVES_ON_PORTS_OF, LOCK_EX);
 #endif
-}
-
-// A display of the pool scripts/run-tests started that no other test holds
-// ("displayN" files holding the server's number); it wins over DISPLAY.
-std::optional<std::string> displayFromPool() {
-  const char* pool = std::getenv("KALVENTO_DISPLAY_POOL");
-  if (!pool) return std::nullopt;
-  for (;;) {
-    std::error_code error;
-    for (const auto& server : std::filesystem::directory_iterator(pool, error)) {
-      if (server.path().filename().string().rfind("display", 0) != 0) continue;
-      if (!holdLock(server.path(), LOCK_EX | LOCK_NB)) continue;
-      std::ifstream file(server.path());
-      std::string number;
-      file >> number;
-      return ":" + number;
-    }
-    if (error) return std::nullopt;  // the run that started the pool has ended
-    usleep(100000);
-  }
 }
 
 // An Xvfb of the process's own when it has no display; the server picks a
@@ -108,7 +79,8 @@ int main(int argc, char** argv) {
   testing_env::becomeSubreaper();
   testing_env::isolateHome();
   holdLoopbackPorts();
-  if (const auto display = displayFromPool())
+  // Held by this process alone: nothing the test starts keeps it.
+  if (const auto display = testing_env::leaseDisplayFromPool(testing_env::LockHeldBy::ThisProcess))
     setenv("DISPLAY", display->c_str(), 1);
   else if (!std::getenv("DISPLAY"))
     startOwnDisplay();

@@ -6,20 +6,42 @@
 #include <string>
 #include <vector>
 
+#include "BuildConfig.h"
 #include "testing/MainLoop.h"
 #include "testing/ProgramState.h"
 #include "ui/commands/ApplicationCommands.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/menus/MainMenuBar.h"
 #include "ui/windows/Window1.h"
 
 namespace testing_env {
 
+// The application the windows join, with the program's commands and their
+// shortcuts as the program installs them at start: registered once per
+// process, without its event loop, as a non-unique application (tests side
+// by side never hand their start-up to each other). Its ID is its own, so
+// that it never stands for the program. A process that registered the
+// program's application (tests/app/AppFixture.h) first uses that one; the
+// program's cannot be registered after this one in the same process, which
+// ctest never asks, as it runs each test in a process of its own.
+inline Gtk::Application& programApplication() {
+  static const Glib::RefPtr<Gtk::Application> application = [] {
+    if (auto running =
+            Glib::RefPtr<Gtk::Application>::cast_dynamic(Gio::Application::get_default()))
+      return running;
+    auto created = Gtk::Application::create(std::string(build::appId) + "WindowTests",
+                                            Gio::APPLICATION_NON_UNIQUE);
+    created->register_application();  // raises the start-up
+    g_application_set_default(G_APPLICATION(created->gobj()));
+    AppCommands::installCommands(*created.operator->());
+    return created;
+  }();
+  return *application.operator->();
+}
+
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The application's commands, as the application binds them at start.
-    AppCommands::bindApplicationCommands(MainMenuBar::instance().applicationHandlers());
+    programApplication();
     window = &Window1::instance();
     window->show();
     waitUntil([this] { return window->get_mapped(); });

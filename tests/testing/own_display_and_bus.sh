@@ -10,26 +10,17 @@
 # ctest) ends whatever the bus activated or the script left running.
 
 # Both are flocks on descriptors that everything the script starts inherits:
-# they are let go once the script and all it left behind have ended.
-if [ -z "${KALVENTO_OWN_BUS:-}" ]; then
-  if [ -n "${KALVENTO_SHARED_PORTS_FILE:-}" ]; then
-    exec {_ports}<"$KALVENTO_SHARED_PORTS_FILE"
-    flock -s "$_ports"
-  fi
-  while [ -n "${KALVENTO_DISPLAY_POOL:-}" ]; do
-    for _server in "$KALVENTO_DISPLAY_POOL"/display*; do
-      [ -f "$_server" ] || break 2  # the run that started the pool has ended
-      exec {_held}<"$_server"
-      if flock -n "$_held"; then
-        DISPLAY=":$(head -n 1 "$_server")"
-        export DISPLAY
-        break 2
-      fi
-      exec {_held}<&-
-    done
-    sleep 0.1
-  done
-  unset _server
+# they are let go once the script and all it left behind have ended. The
+# display is taken by the helper the window tests use as well
+# (tests/testing/DisplayLease.cpp), which runs the script again holding it.
+if [ -z "${KALVENTO_OWN_BUS:-}${KALVENTO_DISPLAY_LEASED:-}" ] && [ -n "${KALVENTO_DISPLAY_POOL:-}" ]; then
+  [ -x "${KALVENTO_DISPLAY_LEASE:-}" ] ||
+    { echo "no display_lease (KALVENTO_DISPLAY_LEASE): run through ctest" >&2; exit 1; }
+  exec "$KALVENTO_DISPLAY_LEASE" bash "$0" "$@"
+fi
+if [ -z "${KALVENTO_OWN_BUS:-}" ] && [ -n "${KALVENTO_SHARED_PORTS_FILE:-}" ]; then
+  exec {_ports}<"$KALVENTO_SHARED_PORTS_FILE"
+  flock -s "$_ports"
 fi
 [ -n "${DISPLAY:-}" ] || { echo "no display: run under scripts/with-display" >&2; exit 1; }
 

@@ -50,8 +50,7 @@ class AppearanceTest : public testing_env::PortalAppearanceTest {
     const std::uint32_t border = dark ? 0xFFFFFF : 0x000000;
     for (ui::ColourSwatch* swatch :
          {&window->raColor1, &window->raColor2, &window->raColor3, &window->raColor4}) {
-      EXPECT_EQ(swatch->topLeftBorder(), border);
-      EXPECT_EQ(swatch->bottomRightBorder(), border);
+      EXPECT_EQ(swatch->borderColour(), border);
     }
   }
 };

@@ -24,11 +24,19 @@ namespace {
 
 class ImprintGuidanceTest : public testing_env::ActiveMainWindowTest {
  protected:
+  // The window's contact field for an imprint field, named as a reader finds it.
+  Gtk::Entry& contactField(std::size_t field) {
+    Gtk::Entry* const fields[imprint::kFieldCount] = {
+        &window->tfCompany, &window->tfFirstName,  &window->tfLastName, &window->tfStreet,
+        &window->tfZIP,     &window->tfCity,       &window->tfCountry,  &window->tfPhone,
+        &window->tfEmail,   &window->tfConsulting, &window->tfHosting};
+    return *fields[field];
+  }
   std::set<imprint::Field> markedFields() {
     std::set<imprint::Field> marked;
     for (std::size_t i = 0; i < imprint::kFieldCount; ++i) {
       const auto field = imprint::Field(i);
-      Gtk::Entry& entry = window->contactField(i);
+      Gtk::Entry& entry = contactField(i);
       const bool required = stateRequired(entry);
       EXPECT_EQ(required, ui::isMarkedRequired(entry)) << i;
       if (required) marked.insert(field);
@@ -128,7 +136,7 @@ TEST_F(ImprintGuidanceTest, TheFieldsTheLawDemandsAreMarkedForTheKindOfProvider)
     pumpFor(10);
     EXPECT_EQ(markedFields(), c.marked);
     for (std::size_t i = 0; i < imprint::kFieldCount; ++i) {
-      Gtk::Entry& entry = window->contactField(i);
+      Gtk::Entry& entry = contactField(i);
       auto* label = dynamic_cast<Gtk::Label*>(entry.list_mnemonic_labels().front());
       ASSERT_NE(label, nullptr);
       const std::string shown = label->get_text();

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <set>
 
 #include "i18n/ScopedDesktopLanguage.h"
 #include "ui/menus/EditCommands.h"
-#include "ui/menus/MenuHandlers.h"
 
 using ::testing::ElementsAre;
 
@@ -34,40 +36,44 @@ TEST(MenuTable, BuildsBothMenusWithTheirItemsInOrder) {
   EXPECT_THAT(
       namesUnder("Tarnel"),
       ElementsAre("MnuOpenHomepage", "MnuPrivacyPolicy", "MnuProductPage", "MnuCheckForUpdate",
-                  "MnuRateOnAppStore", "MnuMoreApps", "MnuShareThis", "UntitledSeparator0",
-                  "MnuRequestFeature", "MnuReportProblem", "MnuAbout", "MnuSettings", "FileQuit"));
+                  "MnuShareThis", "UntitledSeparator0", "MnuRequestFeature", "MnuReportProblem",
+                  "MnuAbout", "MnuSettings", "FileQuit"));
   EXPECT_THAT(namesUnder("MnuShareThis"),
               ElementsAre("MnuShareTwitter", "MnuShareFacebook", "UntitledSeparator1",
                           "MnuFollowOnTwitter", "MnuLikeOnFacebook"));
 }
 
-TEST(MenuTable, CaptionsShortcutsIconsAndKinds) {
+TEST(MenuTable, CaptionsActionsShortcutsIconsAndKinds) {
   using menus::ItemKind;
   struct Case {
     const char* name;
     const char* caption;
+    const char* action;
     const char* shortcut;
     const char* icon;
     ItemKind kind;
   } cases[] = {
-      {"EditMenu", "&Edit", "", "", ItemKind::Menu},
-      {"EditUndo", "&Undo", "Ctrl+Z", "", ItemKind::Command},
-      {"EditRedo", "&Redo", "Ctrl+Shift+Z", "", ItemKind::Command},
-      {"EditClear", "&Delete", "", "", ItemKind::Command},
-      {"EditSeparator2", "-", "", "", ItemKind::Separator},
-      {"MnuCopyHTML", "Copy HTML", "Ctrl+Shift+C", "", ItemKind::Command},
-      {"Tarnel", "&Help", "", "", ItemKind::Menu},  // Alt+H opens it
-      {"MnuCheckForUpdate", "Check for update", "", "", ItemKind::Command},
-      {"MnuShareThis", "Share a link to this app on...", "", "", ItemKind::Submenu},
-      {"MnuShareTwitter", "Share «Kalvento» on Twitter", "", "Twitter_weiss16", ItemKind::Command},
-      {"MnuLikeOnFacebook", "Like @Orvik on Facebook", "", "Facebook_weiss16", ItemKind::Command},
-      {"MnuAbout", "About", "Ctrl+i", "", ItemKind::Command},
-      {"MnuSettings", "Preferences", "Ctrl+,", "", ItemKind::Command},
-      {"FileQuit", "&Quit", "Ctrl+Q", "", ItemKind::Command},
+      {"EditMenu", "&Edit", "", "", "", ItemKind::Menu},
+      {"EditUndo", "&Undo", "win.undo", "<Primary>z", "", ItemKind::Command},
+      {"EditRedo", "&Redo", "win.redo", "<Primary><Shift>z", "", ItemKind::Command},
+      {"EditClear", "&Delete", "win.delete", "", "", ItemKind::Command},
+      {"EditSeparator2", "-", "", "", "", ItemKind::Separator},
+      {"MnuCopyHTML", "Copy HTML", "win.copy-html", "<Primary><Shift>c", "", ItemKind::Command},
+      {"Tarnel", "&Help", "", "", "", ItemKind::Menu},  // Alt+H opens it
+      {"MnuCheckForUpdate", "Check for update", "win.check-for-update", "", "", ItemKind::Command},
+      {"MnuShareThis", "Share a link to this app on...", "", "", "", ItemKind::Submenu},
+      {"MnuShareTwitter", "Share «Kalvento» on Twitter", "app.share-on-twitter", "",
+       "Twitter_weiss16", ItemKind::Command},
+      {"MnuLikeOnFacebook", "Like @Orvik on Facebook", "app.like-on-facebook", "",
+       "Facebook_weiss16", ItemKind::Command},
+      {"MnuAbout", "About", "app.about", "<Primary>i", "", ItemKind::Command},
+      {"MnuSettings", "Preferences", "app.preferences", "<Primary>comma", "", ItemKind::Command},
+      {"FileQuit", "&Quit", "app.quit", "<Primary>q", "", ItemKind::Command},
   };
   for (const Case& c : cases) {
     const auto& entry = entryNamed(c.name);
     EXPECT_EQ(entry.caption, c.caption) << c.name;
+    EXPECT_EQ(entry.action, c.action) << c.name;
     EXPECT_EQ(entry.shortcut, c.shortcut) << c.name;
     EXPECT_EQ(entry.icon, c.icon) << c.name;
     EXPECT_EQ(entry.kind, c.kind) << c.name;
@@ -85,63 +91,27 @@ TEST(MenuTable, AGermanDesktopGetsGermanCaptions) {
   for (const Case& c : cases) EXPECT_EQ(entryNamed(c.name).caption, c.caption) << c.name;
 }
 
-TEST(MenuTable, TranslatesShortcutsIntoGtkNotation) {
-  struct Case {
-    const char* shortcut;
-    const char* accelerator;
-  } cases[] = {{"Ctrl+Z", "<Primary>z"},
-               {"Ctrl+A", "<Primary>a"},
-               {"Ctrl+i", "<Primary>i"},
-               {"Ctrl+,", "<Primary>comma"},
-               {"Ctrl+Q", "<Primary>q"},
-               {"Ctrl+Shift+C", "<Primary><Shift>c"},
-               {"Ctrl+Shift+", ""},
-               {"Ctrl+Shift+CC", ""},
-               {"", ""},
-               {"Alt+X", ""}};
-  for (const Case& c : cases) EXPECT_EQ(menus::acceleratorFor(c.shortcut), c.accelerator);
-}
-
-class MenuDispatch : public ::testing::Test {
- protected:
-  menus::MenuHandler record(std::string who, bool handled = true) {
-    return [this, who, handled] {
-      calls.push_back(who);
-      return handled;
-    };
+// Every command has an action of its own, in the application or in the
+// window, and every shortcut is one GTK reads, none given twice.
+TEST(MenuTable, EachCommandHasItsOwnActionAndAValidShortcutOfItsOwn) {
+  std::set<std::string> actions, shortcuts{menus::kCloseShortcut};
+  for (const auto& entry : menus::menuBarEntries()) {
+    SCOPED_TRACE(entry.name);
+    if (entry.kind != menus::ItemKind::Command) {
+      EXPECT_EQ(entry.action, "");
+      continue;
+    }
+    EXPECT_TRUE(entry.action.starts_with("app.") || entry.action.starts_with("win."))
+        << entry.action;
+    EXPECT_TRUE(actions.insert(entry.action).second) << entry.action;
+    if (entry.shortcut.empty()) continue;
+    guint key = 0;
+    GdkModifierType modifiers{};
+    gtk_accelerator_parse(entry.shortcut.c_str(), &key, &modifiers);
+    EXPECT_NE(key, 0u) << entry.shortcut;
+    EXPECT_TRUE(gtk_accelerator_valid(key, modifiers)) << entry.shortcut;
+    EXPECT_TRUE(shortcuts.insert(entry.shortcut).second) << entry.shortcut;
   }
-  std::vector<std::string> calls;
-  menus::MenuHandlers window, application;
-};
-
-TEST_F(MenuDispatch, TheActiveWindowAnswersFirstAndTheApplicationOtherwise) {
-  window.bind("MnuAbout", record("window About"));
-  window.bind("MnuCopyHTML", record("window CopyHTML"));
-  application.bind("MnuAbout", record("app About"));
-  application.bind("MnuOpenHomepage", record("app Homepage"));
-
-  EXPECT_TRUE(menus::dispatch("MnuAbout", &window, application));
-  EXPECT_TRUE(menus::dispatch("MnuOpenHomepage", &window, application));
-  EXPECT_TRUE(menus::dispatch("MnuAbout", nullptr, application));
-  EXPECT_FALSE(menus::dispatch("MnuCopyHTML", nullptr, application));
-  EXPECT_FALSE(menus::dispatch("MnuMoreApps", &window, application));
-  EXPECT_THAT(calls, ElementsAre("window About", "app Homepage", "app About"));
-}
-
-TEST_F(MenuDispatch, AWindowHandlerThatDeclinesPassesTheItemOn) {
-  window.bind("MnuSettings", record("window", false));
-  application.bind("MnuSettings", record("app"));
-  EXPECT_TRUE(menus::dispatch("MnuSettings", &window, application));
-  EXPECT_THAT(calls, ElementsAre("window", "app"));
-}
-
-TEST_F(MenuDispatch, BindingAgainReplacesAndKeepsTheFirstPlace) {
-  application.bind("MnuAbout", record("first"));
-  application.bind("MnuSettings", record("settings"));
-  application.bind("MnuAbout", record("second"));
-  EXPECT_THAT(application.names(), ElementsAre("MnuAbout", "MnuSettings"));
-  application.run("MnuAbout");
-  EXPECT_THAT(calls, ElementsAre("second"));
 }
 
 TEST(EditItems, AreEnabledAsGtkEnablesThemForTheFocusedControl) {

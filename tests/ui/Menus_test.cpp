@@ -32,9 +32,10 @@ class MenusTest : public MainWindowTest {
     item->activate();
   }
   // Keys typed into the main window through the X server, as a keyboard would.
-  void type(const char* keys) {
+  void type(const char* keys) { typeIn(*window, keys); }
+  void typeIn(Gtk::Window& target, const char* keys) {
     const std::string window_id =
-        std::to_string(gdk_x11_window_get_xid(window->get_window()->gobj()));
+        std::to_string(gdk_x11_window_get_xid(target.get_window()->gobj()));
     const std::string command = "xdotool windowfocus --sync " + window_id + " key " + keys;
     int status = -1;
     ASSERT_TRUE(g_spawn_command_line_sync(command.c_str(), nullptr, nullptr, &status, nullptr));
@@ -45,30 +46,42 @@ class MenusTest : public MainWindowTest {
   MainMenuBar& bar = MainMenuBar::instance();
 };
 
-// The shortcut of a menu item as its accelerator group holds it.
-GtkAccelKey shortcutOf(Gtk::MenuItem& item) {
-  GtkAccelKey found{0, GdkModifierType(0), 0};
-  GList* closures = gtk_widget_list_accel_closures(GTK_WIDGET(item.gobj()));
-  for (GList* link = closures; link; link = link->next) {
-    auto* closure = static_cast<GClosure*>(link->data);
-    GtkAccelGroup* group = gtk_accel_group_from_accel_closure(closure);
-    auto sameClosure = [](GtkAccelKey*, GClosure* candidate, gpointer wanted) -> gboolean {
-      return candidate == wanted;
-    };
-    if (GtkAccelKey* key = group ? gtk_accel_group_find(group, sameClosure, closure) : nullptr)
-      found = *key;
-  }
-  g_list_free(closures);
-  return found;
+struct Shortcut {
+  guint key = 0;
+  GdkModifierType modifiers = GdkModifierType(0);
+  bool operator==(const Shortcut&) const = default;
+};
+
+// The shortcut the item shows beside its caption.
+Shortcut shownShortcutOf(Gtk::MenuItem& item) {
+  Gtk::Widget* child = item.get_child();
+  auto* label = dynamic_cast<Gtk::AccelLabel*>(child);
+  if (auto* box = dynamic_cast<Gtk::Box*>(child))
+    for (Gtk::Widget* part : box->get_children())
+      if (auto* text = dynamic_cast<Gtk::AccelLabel*>(part)) label = text;
+  Shortcut shown;
+  if (label) gtk_accel_label_get_accel(label->gobj(), &shown.key, &shown.modifiers);
+  return shown;
 }
 
-const std::vector<std::string> kHelpMenuAfterOpening = {
+// The shortcut the application gives the item's action: what a key typed
+// in a window runs.
+Shortcut actionShortcutOf(Gtk::MenuItem& item) {
+  const char* action = gtk_actionable_get_action_name(GTK_ACTIONABLE(item.gobj()));
+  if (!action) return {};
+  const auto accels = testing_env::programApplication().get_accels_for_action(action);
+  Shortcut given;
+  if (!accels.empty()) gtk_accelerator_parse(accels.front().c_str(), &given.key, &given.modifiers);
+  return given;
+}
+
+const std::vector<std::string> kHelpMenu = {
     "MnuOpenHomepage", "MnuPrivacyPolicy",   "MnuProductPage",    "MnuCheckForUpdate",
     "MnuShareThis",    "UntitledSeparator0", "MnuRequestFeature", "MnuReportProblem",
     "MnuAbout",        "MnuSettings",        "FileQuit"};
 
-TEST_F(MenusTest, TheHelpMenuShowsElevenItemsAfterTheStoreItemsLeaveOnce) {
-  EXPECT_EQ(bar.itemNames("Tarnel"), kHelpMenuAfterOpening);
+TEST_F(MenusTest, TheHelpMenuShowsElevenItemsWithoutTheStoreItems) {
+  EXPECT_EQ(bar.itemNames("Tarnel"), kHelpMenu);
   EXPECT_EQ(bar.item("MnuRateOnAppStore"), nullptr);
   EXPECT_EQ(bar.item("MnuMoreApps"), nullptr);
 
@@ -78,7 +91,7 @@ TEST_F(MenusTest, TheHelpMenuShowsElevenItemsAfterTheStoreItemsLeaveOnce) {
   window = &Window1::instance();
   window->show();
   waitUntil([this] { return window->get_mapped(); });
-  EXPECT_EQ(bar.itemNames("Tarnel"), kHelpMenuAfterOpening);
+  EXPECT_EQ(bar.itemNames("Tarnel"), kHelpMenu);
   EXPECT_EQ(bar.get_toplevel(), window) << "the new window shows the same bar";
 }
 
@@ -113,10 +126,13 @@ TEST_F(MenusTest, ShortcutsAsTheMenuShowsThem) {
       {"MnuOpenHomepage", 0, Gdk::ModifierType(0)},
   };
   for (const Case& c : cases) {
-    const GtkAccelKey shortcut = shortcutOf(*bar.item(c.name));
-    EXPECT_EQ(shortcut.accel_key, c.key) << c.name;
-    EXPECT_EQ(shortcut.accel_mods, static_cast<GdkModifierType>(c.modifiers)) << c.name;
+    const Shortcut wanted{c.key, static_cast<GdkModifierType>(c.modifiers)};
+    EXPECT_EQ(shownShortcutOf(*bar.item(c.name)), wanted) << c.name;
+    EXPECT_EQ(actionShortcutOf(*bar.item(c.name)), wanted) << c.name;
   }
+  // Ctrl+W, in no menu, closes the window it is typed in.
+  EXPECT_THAT(testing_env::programApplication().get_accels_for_action("win.close"),
+              ElementsAre("<Primary>w"));
   EXPECT_EQ(bar.item("EditMenu")->get_label(), "_Edit");
   EXPECT_TRUE(bar.item("FileQuit")->get_use_underline());
 }
@@ -143,12 +159,6 @@ TEST_F(MenusTest, WebLinksOpenTheirAddresses) {
   }
   EXPECT_EQ(opener.opened.size(), std::size(cases));
   EXPECT_EQ(Language::langOrvikURL().find("://"), std::string::npos) << "the text is a bare host";
-
-  // The store commands left the menu; their handlers still know their pages.
-  AppCommands::MnuRateOnAppStore();
-  EXPECT_EQ(opener.opened.back(), Language::langAppStoreURL());
-  AppCommands::MnuMoreApps();
-  EXPECT_EQ(opener.opened.back(), Language::langMoreApps());
 }
 
 TEST_F(MenusTest, ReportAndFeatureMailsStartFromTheMenu) {
@@ -209,6 +219,24 @@ TEST_F(MenusTest, ShortcutsOpenTheAboutAndThePreferencesWindows) {
   EXPECT_TRUE(waitUntil([] { return WindowSettings::existing() != nullptr; }));
 }
 
+// The menu's shortcuts work in the program's other windows too, and Ctrl+W
+// closes the window it is typed in, not the one holding the menu.
+TEST_F(MenusTest, ShortcutsWorkInTheOtherWindowsAndCtrlWClosesTheOneTypedIn) {
+  WindowSettings& preferences = WindowSettings::instance();
+  ASSERT_TRUE(waitUntil([&] { return preferences.get_mapped(); }));
+  typeIn(preferences, "ctrl+i");
+  ASSERT_TRUE(waitUntil([] { return wAbout::existing() != nullptr; }));
+  wAbout& about = *wAbout::existing();
+  ASSERT_TRUE(waitUntil([&] { return about.get_mapped(); }));
+  typeIn(about, "ctrl+w");
+  EXPECT_TRUE(waitUntil([] { return wAbout::existing() == nullptr; }));
+  EXPECT_NE(WindowSettings::existing(), nullptr);
+  EXPECT_EQ(Window1::existing(), window);
+  typeIn(preferences, "ctrl+w");
+  EXPECT_TRUE(waitUntil([] { return WindowSettings::existing() == nullptr; }));
+  EXPECT_EQ(Window1::existing(), window);
+}
+
 TEST_F(MenusTest, EditItemsActOnTheFocusedFieldAndFollowItsSelection) {
   Gtk::Entry& field = window->tfCity;
   field.set_text("Köln");
@@ -231,10 +259,11 @@ TEST_F(MenusTest, EditItemsActOnTheFocusedFieldAndFollowItsSelection) {
   int start = 0, end = 0;
   ASSERT_TRUE(field.get_selection_bounds(start, end));
   EXPECT_EQ(end - start, 2);
+  // Paste is offered once the clipboard has answered that it holds text.
+  bar.updateEditItems();
+  ASSERT_TRUE(waitUntil([this] { return bar.item("EditPaste")->get_sensitive(); }));
   choose("EditPaste");
   EXPECT_TRUE(waitUntil([&] { return field.get_text() == "Kö"; })) << field.get_text();
-  bar.updateEditItems();
-  EXPECT_TRUE(waitUntil([this] { return bar.item("EditPaste")->get_sensitive(); }));
 
   field.select_region(0, -1);
   choose("EditCut");

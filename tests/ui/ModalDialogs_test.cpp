@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "testing/MainLoop.h"
+#include "testing/UserInput.h"
 #include "testing/WindowFixture.h"
 #include "ui/dialogs/ColourChooser.h"
 #include "ui/dialogs/MessageBox.h"
@@ -75,8 +76,8 @@ TEST_F(ModalDialogsTest, CtrlQInADialogClosesIt) {
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
     openAndThen(kind, [](Gtk::Dialog& dialog) {
-      // The quit command, found through the menu's shortcuts in the dialog.
-      EXPECT_TRUE(gtk_accel_groups_activate(G_OBJECT(dialog.gobj()), GDK_KEY_q, GDK_CONTROL_MASK));
+      // The quit command's shortcut, typed in the dialog.
+      testing_env::queueKeystroke(dialog, GDK_KEY_q, GDK_CONTROL_MASK);
     });
     EXPECT_TRUE(waitUntil([] { return modalDialogOnScreen() == nullptr; }));
   }

@@ -447,7 +447,7 @@ using UpdateMenuTest = testing_env::MainWindowTest;
 TEST_F(UpdateMenuTest, MenuCommandOpensTheWindowAndLaterOnlyRaisesIt) {
   update_test::ManifestServer server{{{"/new", {200, manifest(Release{})}}}};
   ModuleUpdater::AppUpdateURL.clear();
-  EXPECT_TRUE(window->MnuCheckForUpdate());
+  window->activate_action("check-for-update");
   EXPECT_EQ(ModuleUpdater::AppUpdateURL, build::updateUrl);
   VersionsCheckWindow* update = VersionsCheckWindow::existing();
   ASSERT_NE(update, nullptr);
@@ -460,7 +460,7 @@ TEST_F(UpdateMenuTest, MenuCommandOpensTheWindowAndLaterOnlyRaisesIt) {
 
   // Asked again while open: the same window keeps its content, and no check
   // starts, neither the window's nor the main window's.
-  EXPECT_TRUE(window->MnuCheckForUpdate());
+  window->activate_action("check-for-update");
   pumpFor(300);
   EXPECT_EQ(VersionsCheckWindow::existing(), update);
   EXPECT_EQ(update->InfoText.get_text(), langVersionsCheck5());

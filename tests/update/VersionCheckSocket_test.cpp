@@ -61,6 +61,7 @@ class VersionCheckSocketTest : public ::testing::Test {
   ManifestServer server{{
       {"/new", {200, manifest("1.4.0")}},
       {"/same", {200, manifest("1.3.2")}},
+      {"/pre", {200, manifest("1.3.2b")}},
       {"/plain", {200, "Hello, no XML here"}},
       {"/nodata", {200, "<?xml version=\"1.0\"?><plist/>"}},
       {"/broken", {500, "<?xml version=\"1.0\"?><<productData pVersion=\"9\"/>"}},
@@ -88,19 +89,16 @@ TEST_F(VersionCheckSocketTest, ReportsTheOutcomeOfEachAnswer) {
   }
 }
 
-TEST_F(VersionCheckSocketTest, KeepsRecordAndFlagAcrossErrors) {
-  EXPECT_FALSE(recorded.client.NewVersionAvailable());
+TEST_F(VersionCheckSocketTest, KeepsTheRecordAcrossErrors) {
   EXPECT_FALSE(recorded.client.UClass().has_value());
 
   ASSERT_EQ(recorded.check(server.url("/new")).outcome, 5);
-  EXPECT_TRUE(recorded.client.NewVersionAvailable());
   ASSERT_TRUE(recorded.client.UClass().has_value());
   EXPECT_EQ(recorded.client.UClass()->pVersion, "1.4.0");
   EXPECT_EQ(recorded.client.UClass()->pReleaseNotesEN, "notes 1.4.0");
 
   for (const char* failing : {"/missing", "/plain", "/nodata"}) {
     ASSERT_NE(recorded.check(server.url(failing)).outcome, 0) << failing;
-    EXPECT_TRUE(recorded.client.NewVersionAvailable()) << failing;
     ASSERT_TRUE(recorded.client.UClass().has_value()) << failing;
     EXPECT_EQ(recorded.client.UClass()->pVersion, "1.4.0") << failing;
   }
@@ -108,14 +106,14 @@ TEST_F(VersionCheckSocketTest, KeepsRecordAndFlagAcrossErrors) {
   EXPECT_EQ(recorded.client.UClass()->pVersion, "1.4.0");
 
   ASSERT_EQ(recorded.check(server.url("/same")).outcome, 0);
-  EXPECT_FALSE(recorded.client.NewVersionAvailable());
   EXPECT_EQ(recorded.client.UClass()->pVersion, "1.3.2");
 }
 
 TEST_F(VersionCheckSocketTest, RunningVersionIsLowerCased) {
   // "1.3.2B" read as "1.3.2b", a pre-release of the manifest's 1.3.2.
   EXPECT_EQ(recorded.check(server.url("/same"), "1.3.2B").outcome, 5);
-  EXPECT_EQ(recorded.client.pCurrentVersion(), "1.3.2b");
+  // and not read as newer than the manifest's pre-release 1.3.2b
+  EXPECT_EQ(recorded.check(server.url("/pre"), "1.3.2B").outcome, 0);
 }
 
 TEST_F(VersionCheckSocketTest, MissingAddressOrVersionEndsDuringTheCall) {
@@ -160,7 +158,8 @@ TEST_F(VersionCheckSocketTest, ACheckStartedWhileAnXmlErrorIsShownHasTheLastWord
   VersionCheckSocket::setXmlErrorReporter({});
   ASSERT_EQ(recorded.reports.size(), 1u);
   EXPECT_EQ(recorded.reports[0].outcome, 5);
-  EXPECT_TRUE(recorded.client.NewVersionAvailable());
+  ASSERT_TRUE(recorded.client.UClass().has_value());
+  EXPECT_EQ(recorded.client.UClass()->pVersion, "1.4.0") << "the record of the later check";
 }
 
 TEST_F(VersionCheckSocketTest, AnAllocationFailureEndsTheCheckNotTheProgram) {

@@ -5,88 +5,50 @@
 #include "support/Mails.h"
 #include "support/ShareLinks.h"
 #include "ui/dialogs/ModalDialogs.h"
+#include "ui/menus/MenuActions.h"
 #include "ui/windows/WindowSettings.h"
 #include "ui/windows/wAbout.h"
 
 namespace AppCommands {
-namespace {
 
-bool open(const std::string& address) {
-  platform::openAddress(address);
-  return true;
-}
+void MnuAbout() { wAbout::instance(); }
+void MnuSettings() { WindowSettings::instance(); }
 
-}  // namespace
+void MnuOpenHomepage() { platform::openAddress(Language::langOrvikURL()); }
+void MnuPrivacyPolicy() { platform::openAddress(Language::langPrivacyPolicyURL()); }
+void MnuProductPage() { platform::openAddress(Language::langProductPage()); }
 
-bool MnuAbout() {
-  wAbout::instance();
-  return true;
-}
+void MnuShareTwitter() { Module1::ShareOnTwitter(); }
+void MnuShareFacebook() { Module1::ShareOnFacebook(); }
+void MnuFollowOnTwitter() { Module1::FollowOnTwitter(); }
+void MnuLikeOnFacebook() { Module1::LikeOnFacebook(); }
 
-bool MnuSettings() {
-  WindowSettings::instance();
-  return true;
-}
+void MnuRequestFeature() { ModuleError::SendFeatureRequest(); }
+void MnuReportProblem() { ModuleError::SendSupportRequest(); }
 
-bool MnuOpenHomepage() { return open(Language::langOrvikURL()); }
-bool MnuPrivacyPolicy() { return open(Language::langPrivacyPolicyURL()); }
-bool MnuProductPage() { return open(Language::langProductPage()); }
-bool MnuRateOnAppStore() { return open(Language::langAppStoreURL()); }
-bool MnuMoreApps() { return open(Language::langMoreApps()); }
+void FileQuit() { ui::quitProgram(); }
 
-bool MnuShareTwitter() {
-  Module1::ShareOnTwitter();
-  return true;
-}
-
-bool MnuShareFacebook() {
-  Module1::ShareOnFacebook();
-  return true;
-}
-
-bool MnuFollowOnTwitter() {
-  Module1::FollowOnTwitter();
-  return true;
-}
-
-bool MnuLikeOnFacebook() {
-  Module1::LikeOnFacebook();
-  return true;
-}
-
-bool MnuRequestFeature() {
-  ModuleError::SendFeatureRequest();
-  return true;
-}
-
-bool MnuReportProblem() {
-  ModuleError::SendSupportRequest();
-  return true;
-}
-
-bool FileQuit() {
-  ui::quitProgram();
-  return true;
-}
-
-void bindApplicationCommands(menus::MenuHandlers& handlers) {
-  const std::pair<const char*, bool (*)()> commands[] = {
-      {"MnuAbout", MnuAbout},
-      {"MnuSettings", MnuSettings},
-      {"MnuOpenHomepage", MnuOpenHomepage},
-      {"MnuPrivacyPolicy", MnuPrivacyPolicy},
-      {"MnuProductPage", MnuProductPage},
-      {"MnuRateOnAppStore", MnuRateOnAppStore},
-      {"MnuMoreApps", MnuMoreApps},
-      {"MnuShareTwitter", MnuShareTwitter},
-      {"MnuShareFacebook", MnuShareFacebook},
-      {"MnuFollowOnTwitter", MnuFollowOnTwitter},
-      {"MnuLikeOnFacebook", MnuLikeOnFacebook},
-      {"MnuRequestFeature", MnuRequestFeature},
-      {"MnuReportProblem", MnuReportProblem},
-      {"FileQuit", FileQuit},
+void installCommands(Gtk::Application& application) {
+  // The names after "app." in the menu table (ui/menus/MenuTable).
+  const std::pair<const char*, void (*)()> commands[] = {
+      {"about", MnuAbout},
+      {"preferences", MnuSettings},
+      {"homepage", MnuOpenHomepage},
+      {"privacy-policy", MnuPrivacyPolicy},
+      {"product-page", MnuProductPage},
+      {"share-on-twitter", MnuShareTwitter},
+      {"share-on-facebook", MnuShareFacebook},
+      {"follow-on-twitter", MnuFollowOnTwitter},
+      {"like-on-facebook", MnuLikeOnFacebook},
+      {"request-feature", MnuRequestFeature},
+      {"report-problem", MnuReportProblem},
+      {"quit", FileQuit},
   };
-  for (const auto& [name, command] : commands) handlers.bind(name, command);
+  for (const auto& [name, command] : commands) application.add_action(name, command);
+  menus::setShortcuts(application);
+  // The windows and dialogs of the program, each closed by Ctrl+W.
+  application.signal_window_added().connect(
+      [](Gtk::Window* window) { menus::addCloseAction(*window); });
 }
 
 }  // namespace AppCommands

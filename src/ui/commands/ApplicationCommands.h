@@ -1,28 +1,29 @@
-// The menu commands that act on no window: owned by the application, so they
-// work the same from every window of the program. The main window handles
-// only what acts on it (Copy HTML, Check for update).
+// The menu commands that act on no window: owned by the application as its
+// "app." actions, so they work the same from every window of the program.
+// The main window adds only what acts on it (win.copy-html,
+// win.check-for-update); the menu bar adds the Edit commands.
 #pragma once
 
-#include "ui/menus/MenuHandlers.h"
+#include <gtkmm.h>
 
 namespace AppCommands {
 
-bool MnuAbout();
-bool MnuSettings();
-bool MnuOpenHomepage();
-bool MnuPrivacyPolicy();
-bool MnuProductPage();
-bool MnuRateOnAppStore();
-bool MnuMoreApps();
-bool MnuShareTwitter();
-bool MnuShareFacebook();
-bool MnuFollowOnTwitter();
-bool MnuLikeOnFacebook();
-bool MnuRequestFeature();
-bool MnuReportProblem();
-bool FileQuit();
+void MnuAbout();
+void MnuSettings();
+void MnuOpenHomepage();
+void MnuPrivacyPolicy();
+void MnuProductPage();
+void MnuShareTwitter();
+void MnuShareFacebook();
+void MnuFollowOnTwitter();
+void MnuLikeOnFacebook();
+void MnuRequestFeature();
+void MnuReportProblem();
+void FileQuit();
 
-// Binds them all by their items' names.
-void bindApplicationCommands(menus::MenuHandlers& handlers);
+// Adds them to the application as its actions, gives every menu command its
+// shortcut, and gives each window that joins the application its close
+// action (Ctrl+W).
+void installCommands(Gtk::Application& application);
 
 }  // namespace AppCommands

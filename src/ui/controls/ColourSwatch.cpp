@@ -17,9 +17,8 @@ void ColourSwatch::setFillColour(std::uint32_t rgb) {
   queue_draw();
 }
 
-void ColourSwatch::setBorderColours(std::uint32_t topLeft, std::uint32_t bottomRight) {
-  topLeft_ = topLeft;
-  bottomRight_ = bottomRight;
+void ColourSwatch::setBorderColour(std::uint32_t rgb) {
+  border_ = rgb;
   queue_draw();
 }
 
@@ -30,11 +29,9 @@ bool ColourSwatch::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   cr->rectangle(0, 0, width, height);
   cr->fill();
   // One-pixel edges, filled as rectangles so they stay sharp.
-  setSourceColour(cr, bottomRight_);
+  setSourceColour(cr, border_);
   cr->rectangle(0, height - 1, width, 1);
   cr->rectangle(width - 1, 0, 1, height);
-  cr->fill();
-  setSourceColour(cr, topLeft_);
   cr->rectangle(0, 0, width, 1);
   cr->rectangle(0, 0, 1, height);
   cr->fill();

@@ -3,8 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "ui/menus/MainMenuBar.h"
-
 namespace ui {
 namespace {
 
@@ -54,7 +52,11 @@ void prepareModalDialog(Gtk::Dialog& dialog) {
     return true;
   }();
   (void)closeRequestsHandled;
-  MainMenuBar::instance().shareShortcutsWith(dialog);
+  // A window of the application has the menu's shortcuts (and Ctrl+W);
+  // it leaves the application again when it is destroyed.
+  if (auto application =
+          Glib::RefPtr<Gtk::Application>::cast_dynamic(Gio::Application::get_default()))
+    application->add_window(dialog);
 }
 
 void closeModalDialogs() {

@@ -9,8 +9,8 @@
 
 namespace ui {
 
-// Gives the dialog the menu's shortcuts (Ctrl+Q among them). Called before
-// the dialog is shown.
+// Gives the dialog the menu's shortcuts (Ctrl+Q among them) by making it a
+// window of the application. Called before the dialog is shown.
 void prepareModalDialog(Gtk::Dialog& dialog);
 
 // Answers every modal dialog on screen as if its window had been closed: a

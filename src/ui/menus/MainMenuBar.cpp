@@ -4,7 +4,6 @@
 
 #include "i18n/AccessKeys.h"
 #include "ui/controls/Pictures.h"
-#include "ui/menus/CloseShortcut.h"
 #include "ui/menus/EditCommands.h"
 
 MainMenuBar& MainMenuBar::instance() {
@@ -13,16 +12,14 @@ MainMenuBar& MainMenuBar::instance() {
   return *bar;
 }
 
-MainMenuBar::MainMenuBar() : accels_(Gtk::AccelGroup::create()) {
-  build();
-  // Shared with every window like the menu's own shortcuts, but no item of
-  // the menu: each window closes itself.
-  menus::addCloseShortcut(accels_);
-}
+MainMenuBar::MainMenuBar() { build(); }
 
 void MainMenuBar::build() {
   for (const menus::MenuEntry& entry : menus::menuBarEntries()) {
-    Item& record = items_.emplace_back(Item{entry.name, entry.parent, nullptr, nullptr});
+    const std::size_t prefix = entry.action.find('.');
+    const std::string action =
+        prefix == std::string::npos ? std::string() : entry.action.substr(prefix + 1);
+    Item& record = items_.emplace_back(Item{entry.name, entry.parent, action, nullptr, nullptr});
     record.widget = makeItem(entry, record);
     if (entry.parent.empty())
       append(*record.widget);
@@ -31,7 +28,6 @@ void MainMenuBar::build() {
   }
   if (auto* editMenu = item("EditMenu")->get_submenu())
     editMenu->signal_show().connect(sigc::mem_fun(*this, &MainMenuBar::updateEditItems));
-  setEditSensitivity();
   show_all();
 }
 
@@ -45,13 +41,15 @@ Gtk::MenuItem* MainMenuBar::makeItem(const menus::MenuEntry& entry, Item& record
 
   const std::string label = i18n::gtkMnemonic(entry.caption);
   Gtk::MenuItem* widget = nullptr;
+  Gtk::AccelLabel* text = nullptr;
   if (entry.icon.empty()) {
     widget = Gtk::manage(new Gtk::MenuItem(label, true));
+    text = dynamic_cast<Gtk::AccelLabel*>(widget->get_child());
   } else {
     widget = Gtk::manage(new Gtk::MenuItem());
     auto* box = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 6));
     record.icon = Gtk::manage(new Gtk::Image());
-    auto* text = Gtk::manage(new Gtk::AccelLabel(label, true));
+    text = Gtk::manage(new Gtk::AccelLabel(label, true));
     text->set_xalign(0);
     text->set_accel_widget(*widget);
     box->pack_start(*record.icon, Gtk::PACK_SHRINK);
@@ -61,22 +59,24 @@ Gtk::MenuItem* MainMenuBar::makeItem(const menus::MenuEntry& entry, Item& record
   widget->set_name(entry.name);
 
   if (entry.kind == ItemKind::Menu || entry.kind == ItemKind::Submenu) {
-    auto* menu = Gtk::manage(new Gtk::Menu());
-    menu->set_accel_group(accels_);
-    widget->set_submenu(*menu);
+    widget->set_submenu(*Gtk::manage(new Gtk::Menu()));
     return widget;
   }
-  if (const std::string accel = menus::acceleratorFor(entry.shortcut); !accel.empty()) {
+  // Shown beside the caption; the application makes it the action's
+  // shortcut (ui/menus/MenuActions).
+  if (!entry.shortcut.empty() && text) {
     guint key = 0;
-    Gdk::ModifierType mods{};
-    Gtk::AccelGroup::parse(accel, key, mods);
-    widget->add_accelerator("activate", accels_, key, mods, Gtk::ACCEL_VISIBLE);
+    GdkModifierType mods{};
+    gtk_accelerator_parse(entry.shortcut.c_str(), &key, &mods);
+    gtk_accel_label_set_accel(text->gobj(), key, mods);
   }
   if (!entry.icon.empty()) {
     record.widget = widget;
     setIcon(entry.name, entry.icon);
   }
-  widget->signal_activate().connect([this, name = entry.name] { itemChosen(name); });
+  // The item follows its action: enabled as the action is, and chosen, it
+  // runs the action of the window holding the bar or of the application.
+  gtk_actionable_set_action_name(GTK_ACTIONABLE(widget->gobj()), entry.action.c_str());
   return widget;
 }
 
@@ -103,18 +103,6 @@ std::vector<std::string> MainMenuBar::itemNames(std::string_view menu) const {
   return names;
 }
 
-void MainMenuBar::removeItemAt(std::string_view menu, int position) {
-  Gtk::MenuShell* shell = shellOf(menu);
-  if (!shell || position < 0) return;
-  const std::vector<Gtk::Widget*> children = shell->get_children();
-  if (position >= static_cast<int>(children.size())) return;
-  Gtk::Widget* removed = children[position];
-  items_.erase(std::remove_if(items_.begin(), items_.end(),
-                              [&](const Item& record) { return record.widget == removed; }),
-               items_.end());
-  shell->remove(*removed);  // a managed item is destroyed with its last reference
-}
-
 void MainMenuBar::setIcon(std::string_view name, const std::string& picture) {
   auto it = std::find_if(items_.begin(), items_.end(),
                          [&](const Item& candidate) { return candidate.name == name; });
@@ -133,15 +121,20 @@ Gtk::Image* MainMenuBar::iconImage(std::string_view name) const {
   return record ? record->icon : nullptr;
 }
 
-int MainMenuBar::installIn(Gtk::Window& window, Gtk::Box& box, menus::MenuHandlers windowHandlers) {
+int MainMenuBar::installIn(Gtk::ApplicationWindow& window, Gtk::Box& box) {
   if (window_) release(*window_);
   if (Gtk::Container* parent = get_parent()) parent->remove(*this);
   box.pack_start(*this, Gtk::PACK_SHRINK);
   box.reorder_child(*this, 0);
   show_all();
-  shareShortcutsWith(window);
   window_ = &window;
-  windowHandlers_ = std::move(windowHandlers);
+  // The Edit commands act on the focused text of the window they are
+  // chosen or typed in.
+  for (const Item& record : items_)
+    if (menus::isEditCommand(record.name))
+      window.add_action(record.action,
+                        [&window, name = record.name] { menus::runEditCommand(name, window); });
+  setEditSensitivity();
   // A closed window is destroyed soon after: take the bar back before that.
   windowHidden_ = window.signal_hide().connect([this, &window] { release(window); });
   int minimum = 0, natural = 0;
@@ -149,51 +142,13 @@ int MainMenuBar::installIn(Gtk::Window& window, Gtk::Box& box, menus::MenuHandle
   return natural;
 }
 
-void MainMenuBar::release(Gtk::Window& window) {
+void MainMenuBar::release(Gtk::ApplicationWindow& window) {
   if (window_ != &window) return;
   windowHidden_.disconnect();
   if (Gtk::Container* parent = get_parent()) parent->remove(*this);
-  window.remove_accel_group(accels_);
+  for (const Item& record : items_)
+    if (menus::isEditCommand(record.name)) window.remove_action(record.action);
   window_ = nullptr;
-  windowHandlers_ = {};
-}
-
-namespace {
-bool holdsGroup(Gtk::Window& window, const Glib::RefPtr<Gtk::AccelGroup>& group) {
-  for (GSList* link = gtk_accel_groups_from_object(G_OBJECT(window.gobj())); link;
-       link = link->next)
-    if (link->data == group->gobj()) return true;
-  return false;
-}
-}  // namespace
-
-void MainMenuBar::shareShortcutsWith(Gtk::Window& window) {
-  if (!holdsGroup(window, accels_)) window.add_accel_group(accels_);
-}
-
-Gtk::Window* MainMenuBar::commandWindow() const {
-  // A shortcut goes to the window its key was typed in; a click in the menu
-  // (or an assistive technology's action) to the window holding the bar.
-  Gtk::Window* target = window_;
-  if (GdkEvent* event = gtk_get_current_event()) {
-    if (event->type == GDK_KEY_PRESS)
-      if (GtkWidget* widget = gtk_get_event_widget(event))
-        if (GtkWidget* top = gtk_widget_get_toplevel(widget); GTK_IS_WINDOW(top))
-          target = Glib::wrap(GTK_WINDOW(top));
-    gdk_event_free(event);
-  }
-  return target;
-}
-
-void MainMenuBar::itemChosen(const std::string& name) {
-  Gtk::Window* active = commandWindow();
-  if (menus::isEditCommand(name)) {
-    // Edit commands act on the focused text of the window the keys went to.
-    if (active) menus::runEditCommand(name, *active);
-    return;
-  }
-  const bool barWindow = active == window_ && window_;
-  menus::dispatch(name, barWindow ? &windowHandlers_ : nullptr, applicationHandlers_);
 }
 
 void MainMenuBar::updateEditItems() {
@@ -209,10 +164,14 @@ void MainMenuBar::updateEditItems() {
 }
 
 void MainMenuBar::setEditSensitivity() {
-  menus::EditContext context;
-  if (window_) context = menus::editContextOf(*window_);
+  if (!window_) return;
+  menus::EditContext context = menus::editContextOf(*window_);
   context.clipboardHasText = clipboardHasText_;
-  for (const Item& record : items_)
-    if (menus::isEditCommand(record.name))
-      record.widget->set_sensitive(menus::editItemEnabled(record.name, context));
+  for (const Item& record : items_) {
+    if (!menus::isEditCommand(record.name)) continue;
+    // A disabled action lets its shortcut through to the focused control.
+    if (auto action =
+            Glib::RefPtr<Gio::SimpleAction>::cast_dynamic(window_->lookup_action(record.action)))
+      action->set_enabled(menus::editItemEnabled(record.name, context));
+  }
 }

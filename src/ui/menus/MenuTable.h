@@ -1,5 +1,5 @@
-// The menu bar's items as a table: names, captions, shortcuts, icons and
-// kinds, in the order the bar is built.
+// The menu bar's items as a table: names, captions, actions, shortcuts,
+// icons and kinds, in the order the bar is built.
 #pragma once
 
 #include <string>
@@ -19,7 +19,8 @@ struct MenuEntry {
   std::string name;
   std::string parent;    // empty for a top-level menu
   std::string caption;   // "&" marks the mnemonic
-  std::string shortcut;  // "Ctrl+Z" ... or empty
+  std::string action;    // "app.about", "win.copy-html" ... for a command
+  std::string shortcut;  // in GTK's notation ("<Primary>z") or empty
   std::string icon;      // picture name or empty
   ItemKind kind;
 };
@@ -28,11 +29,9 @@ struct MenuEntry {
 // the desktop's language.
 std::vector<MenuEntry> menuBarEntries();
 
-// The caption in GTK's notation: "&" becomes "_", a literal "_" is doubled.
-
-// "Ctrl+Z" in GTK's accelerator notation ("<Primary>z"); "Ctrl+," becomes
-// "<Primary>comma", "Ctrl+Shift+C" "<Primary><Shift>c". Empty for no shortcut.
-std::string acceleratorFor(std::string_view shortcut);
+// A shortcut no menu item shows: every window closes itself with Ctrl+W.
+inline constexpr const char* kCloseAction = "win.close";
+inline constexpr const char* kCloseShortcut = "<Primary>w";
 
 // The Edit items that act on the focused text through the toolkit.
 bool isEditCommand(std::string_view name);

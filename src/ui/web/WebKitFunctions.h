@@ -9,64 +9,72 @@
 
 namespace ui {
 
+// Every function once: the member that holds it and its name in the
+// library. The struct below and the loader (ui/web/WebEngine) are both
+// written from this list.
+#define KALVENTO_WEBKIT_FUNCTIONS(X)                                                    \
+  X(newViewWithContext, webkit_web_view_new_with_context)                               \
+  X(loadUri, webkit_web_view_load_uri)                                                  \
+  X(viewUri, webkit_web_view_get_uri)                                                   \
+  X(viewTitle, webkit_web_view_get_title)                                               \
+  X(executeEditingCommand, webkit_web_view_execute_editing_command)                     \
+  X(use, webkit_policy_decision_use)                                                    \
+  X(ignore, webkit_policy_decision_ignore)                                              \
+  X(navigationAction, webkit_navigation_policy_decision_get_navigation_action)          \
+  X(actionRequest, webkit_navigation_action_get_request)                                \
+  X(isUserGesture, webkit_navigation_action_is_user_gesture)                            \
+  X(requestUri, webkit_uri_request_get_uri)                                             \
+  X(responseRequest, webkit_response_policy_decision_get_request)                       \
+  X(response, webkit_response_policy_decision_get_response)                             \
+  X(isShowable, webkit_response_policy_decision_is_mime_type_supported)                 \
+  X(isMainResource, webkit_response_policy_decision_is_main_frame_main_resource)        \
+  X(responseHeaders, webkit_uri_response_get_http_headers)                              \
+  X(cancelDownload, webkit_download_cancel)                                             \
+  X(cancelFileChooser, webkit_file_chooser_request_cancel)                              \
+  X(scriptDialogType, webkit_script_dialog_get_dialog_type)                             \
+  X(setScriptDialogConfirmed, webkit_script_dialog_confirm_set_confirmed)               \
+  X(navigationType, webkit_navigation_action_get_navigation_type)                       \
+  X(mouseButton, webkit_navigation_action_get_mouse_button)                             \
+  X(authenticate, webkit_authentication_request_authenticate)                           \
+  X(denyPermission, webkit_permission_request_deny)                                     \
+  X(viewSettings, webkit_web_view_get_settings)                                         \
+  X(allFeatures, webkit_settings_get_all_features)                                      \
+  X(featureCount, webkit_feature_list_get_length)                                       \
+  X(feature, webkit_feature_list_get)                                                   \
+  X(unrefFeatures, webkit_feature_list_unref)                                           \
+  X(featureName, webkit_feature_get_identifier)                                         \
+  X(setFeatureEnabled, webkit_settings_set_feature_enabled)                             \
+  X(menuItemCount, webkit_context_menu_get_n_items)                                     \
+  X(menuItem, webkit_context_menu_get_item_at_position)                                 \
+  X(removeMenuItem, webkit_context_menu_remove)                                         \
+  X(prependMenuItem, webkit_context_menu_prepend)                                       \
+  X(menuItemAction, webkit_context_menu_item_get_stock_action)                          \
+  X(newMenuItem, webkit_context_menu_item_new_from_gaction)                             \
+  X(linkUnderPointer, webkit_hit_test_result_get_link_uri)                              \
+  X(webContextType, webkit_web_context_get_type)                                        \
+  X(newEphemeralDataManager, webkit_website_data_manager_new_ephemeral)                 \
+  X(newMemorySettings, webkit_memory_pressure_settings_new)                             \
+  X(setMemoryLimit, webkit_memory_pressure_settings_set_memory_limit)                   \
+  X(setMemoryPollInterval, webkit_memory_pressure_settings_set_poll_interval)           \
+  X(setMemoryKillThreshold, webkit_memory_pressure_settings_set_kill_threshold)         \
+  X(freeMemorySettings, webkit_memory_pressure_settings_free)                           \
+  X(terminateWebProcess, webkit_web_view_terminate_web_process)                         \
+  X(evaluateJavascript, webkit_web_view_evaluate_javascript)                            \
+  X(evaluateJavascriptFinish, webkit_web_view_evaluate_javascript_finish)               \
+  X(userContentManager, webkit_web_view_get_user_content_manager)                       \
+  X(newUserScript, webkit_user_script_new)                                              \
+  X(addUserScript, webkit_user_content_manager_add_script)                              \
+  X(unrefUserScript, webkit_user_script_unref)                                          \
+  X(setNetworkMemorySettings, webkit_website_data_manager_set_memory_pressure_settings) \
+  X(newFilterStore, webkit_user_content_filter_store_new)                               \
+  X(saveFilter, webkit_user_content_filter_store_save)                                  \
+  X(saveFilterFinish, webkit_user_content_filter_store_save_finish)                     \
+  X(addFilter, webkit_user_content_manager_add_filter)
+
 struct WebKitFunctions {
-  decltype(&webkit_web_view_new_with_context) newViewWithContext;
-  decltype(&webkit_web_view_load_uri) loadUri;
-  decltype(&webkit_web_view_get_uri) viewUri;
-  decltype(&webkit_web_view_get_title) viewTitle;
-  decltype(&webkit_web_view_execute_editing_command) executeEditingCommand;
-  decltype(&webkit_policy_decision_use) use;
-  decltype(&webkit_policy_decision_ignore) ignore;
-  decltype(&webkit_navigation_policy_decision_get_navigation_action) navigationAction;
-  decltype(&webkit_navigation_action_get_request) actionRequest;
-  decltype(&webkit_navigation_action_is_user_gesture) isUserGesture;
-  decltype(&webkit_uri_request_get_uri) requestUri;
-  decltype(&webkit_response_policy_decision_get_request) responseRequest;
-  decltype(&webkit_response_policy_decision_get_response) response;
-  decltype(&webkit_response_policy_decision_is_mime_type_supported) isShowable;
-  decltype(&webkit_response_policy_decision_is_main_frame_main_resource) isMainResource;
-  decltype(&webkit_uri_response_get_http_headers) responseHeaders;
-  decltype(&webkit_download_cancel) cancelDownload;
-  decltype(&webkit_file_chooser_request_cancel) cancelFileChooser;
-  decltype(&webkit_script_dialog_get_dialog_type) scriptDialogType;
-  decltype(&webkit_script_dialog_confirm_set_confirmed) setScriptDialogConfirmed;
-  decltype(&webkit_navigation_action_get_navigation_type) navigationType;
-  decltype(&webkit_navigation_action_get_mouse_button) mouseButton;
-  decltype(&webkit_authentication_request_authenticate) authenticate;
-  decltype(&webkit_permission_request_deny) denyPermission;
-  decltype(&webkit_web_view_get_settings) viewSettings;
-  decltype(&webkit_settings_get_all_features) allFeatures;
-  decltype(&webkit_feature_list_get_length) featureCount;
-  decltype(&webkit_feature_list_get) feature;
-  decltype(&webkit_feature_list_unref) unrefFeatures;
-  decltype(&webkit_feature_get_identifier) featureName;
-  decltype(&webkit_settings_set_feature_enabled) setFeatureEnabled;
-  decltype(&webkit_context_menu_get_n_items) menuItemCount;
-  decltype(&webkit_context_menu_get_item_at_position) menuItem;
-  decltype(&webkit_context_menu_remove) removeMenuItem;
-  decltype(&webkit_context_menu_prepend) prependMenuItem;
-  decltype(&webkit_context_menu_item_get_stock_action) menuItemAction;
-  decltype(&webkit_context_menu_item_new_from_gaction) newMenuItem;
-  decltype(&webkit_hit_test_result_get_link_uri) linkUnderPointer;
-  decltype(&webkit_web_context_get_type) webContextType;
-  decltype(&webkit_website_data_manager_new_ephemeral) newEphemeralDataManager;
-  decltype(&webkit_memory_pressure_settings_new) newMemorySettings;
-  decltype(&webkit_memory_pressure_settings_set_memory_limit) setMemoryLimit;
-  decltype(&webkit_memory_pressure_settings_set_poll_interval) setMemoryPollInterval;
-  decltype(&webkit_memory_pressure_settings_set_kill_threshold) setMemoryKillThreshold;
-  decltype(&webkit_memory_pressure_settings_free) freeMemorySettings;
-  decltype(&webkit_web_view_terminate_web_process) terminateWebProcess;
-  decltype(&webkit_web_view_evaluate_javascript) evaluateJavascript;
-  decltype(&webkit_web_view_evaluate_javascript_finish) evaluateJavascriptFinish;
-  decltype(&webkit_web_view_get_user_content_manager) userContentManager;
-  decltype(&webkit_user_script_new) newUserScript;
-  decltype(&webkit_user_content_manager_add_script) addUserScript;
-  decltype(&webkit_user_script_unref) unrefUserScript;
-  decltype(&webkit_website_data_manager_set_memory_pressure_settings) setNetworkMemorySettings;
-  decltype(&webkit_user_content_filter_store_new) newFilterStore;
-  decltype(&webkit_user_content_filter_store_save) saveFilter;
-  decltype(&webkit_user_content_filter_store_save_finish) saveFilterFinish;
-  decltype(&webkit_user_content_manager_add_filter) addFilter;
+#define KALVENTO_WEBKIT_MEMBER(member, function) decltype(&function) member;
+  KALVENTO_WEBKIT_FUNCTIONS(KALVENTO_WEBKIT_MEMBER)
+#undef KALVENTO_WEBKIT_MEMBER
 };
 
 // The functions, found on first use; nullptr when the library or any of them

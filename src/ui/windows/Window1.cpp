@@ -380,7 +380,6 @@ void Window1::Event_Open() {
   ui::runAfterFirstFrame(*this, [this] { spellInImprintLanguage(); });
   UpdateItems();
   startSilentUpdateCheck();
-  RemoveMenuItems();
   UpadteControlsForLinux();
   // The preview shows the fields as they open, stored data included.
   ReplaceHTML(false);

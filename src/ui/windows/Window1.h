@@ -52,8 +52,6 @@ class Window1 : public Gtk::ApplicationWindow,
   void ReplaceHTML(bool copy);
   void UpadteControlsForLinux();
 
-  // The eleven contact fields in the record's order.
-  Gtk::Entry& contactField(std::size_t field) { return *contactFields_.at(field); }
   imprint::FieldTexts contactTexts() const;
 
   // Where a control stands now, in window coordinates below the menu bar.
@@ -221,24 +219,23 @@ class Window1 : public Gtk::ApplicationWindow,
   // ---- Menus and appearance (Window1Menus.cpp) ----
   // Menu icons and swatch borders for the desktop's light or dark appearance.
   void UpdateItems();
-  // Takes the two store items out of the Help menu.
-  void RemoveMenuItems();
-  // Shows the shared menu bar above the window's content and binds the
-  // window's menu handlers; returns the bar's height.
+  // Shows the shared menu bar above the window's content and adds the
+  // window's own actions (win.copy-html, win.check-for-update); returns the
+  // bar's height.
   int installMenuBar();
 
-  // The window's own menu handlers (the application owns the rest,
-  // ui/commands/ApplicationCommands); each returns true when it handled the command.
+  // The window's own menu commands (the application owns the rest,
+  // ui/commands/ApplicationCommands).
   // Copy HTML copies what the tab in front is about: the link snippet on the
   // Disclaimer tab, the imprint on the others.
-  bool MnuCopyHTML();
+  void MnuCopyHTML();
 
   // ---- Update check (Window1Update.cpp) ----
   // The window's own manifest client; only a newer release shows anything.
   VersionCheckSocket AppVersionsCheck;
   void AppVersionsCheck_Finished(VersionCheckSocket& client, int outcome);
   void startSilentUpdateCheck();
-  bool MnuCheckForUpdate();
+  void MnuCheckForUpdate();
 
  protected:
   void on_hide() override;
@@ -308,7 +305,6 @@ class Window1 : public Gtk::ApplicationWindow,
   void contactFieldLeft();
   // Saves the field's paste that arrives after the field was left.
   void saveLatePastes(Gtk::Entry& field);
-  bool focusMovesWithinProgram() const;
   void checkLeftAddress(const std::string& address);
   // Whether the window's focus is in the e-mail field (GTK's focus also
   // leaves it while the window is not in front).

@@ -47,13 +47,6 @@ void Window1::connectContactHandlers() {
   });
 }
 
-bool Window1::focusMovesWithinProgram() const {
-  // GTK also takes the focus from the field when the whole window is
-  // deactivated (another program comes to the front); then the window is no
-  // longer active.
-  return is_active();
-}
-
 void Window1::contactFieldLeft() {
   // Saved also when another program comes to the front: typing is never lost.
   Module1::saveChangedFields();

@@ -29,10 +29,9 @@ void Window1::AppVersionsCheck_Finished(VersionCheckSocket& client, int outcome)
     VersionsCheckWindow::showNewerRelease(*client.UClass());
 }
 
-bool Window1::MnuCheckForUpdate() {
+void Window1::MnuCheckForUpdate() {
   // The update window's check is the command's one check: a start-up check
   // still under way ends unheard.
   AppVersionsCheck.cancel();
   VersionsCheckWindow::instance();  // which puts the update values back as it opens
-  return true;
 }
