@@ -82,6 +82,8 @@ const WebKitFunctions* load() {
       {"webkit_user_content_filter_store_new", &f.newFilterStore},
       {"webkit_user_content_filter_store_save", &f.saveFilter},
       {"webkit_user_content_filter_store_save_finish", &f.saveFilterFinish},
+      {"webkit_user_content_filter_store_load", &f.loadFilter},
+      {"webkit_user_content_filter_store_load_finish", &f.loadFilterFinish},
       {"webkit_user_content_manager_add_filter", &f.addFilter},
   };
   for (const Symbol& symbol : symbols) {

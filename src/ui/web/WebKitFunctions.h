@@ -66,6 +66,8 @@ struct WebKitFunctions {
   decltype(&webkit_user_content_filter_store_new) newFilterStore;
   decltype(&webkit_user_content_filter_store_save) saveFilter;
   decltype(&webkit_user_content_filter_store_save_finish) saveFilterFinish;
+  decltype(&webkit_user_content_filter_store_load) loadFilter;
+  decltype(&webkit_user_content_filter_store_load_finish) loadFilterFinish;
   decltype(&webkit_user_content_manager_add_filter) addFilter;
 };
 
@@ -93,9 +95,10 @@ void loadGuardedUri(WebKitWebView* view, const char* uri);
 // Why the view's last main load of its own page was stopped, if it was.
 PageRefusal ownPageRefusal(WebKitWebView* view);
 
-// Starts compiling, once per run, the rules that keep pages off this
+// Starts making ready, once per run, the rules that keep pages off this
 // machine and the local network (disclaimer::privateAddressRules) for
-// every request: documents, subresources, WebSockets.
+// every request: documents, subresources, WebSockets. They are compiled
+// once and kept in the user's cache folder; later runs map them from there.
 void prepareAddressFilter();
 // Runs `load` once the rules apply to the view: at once when they do, or
 // when they are compiled. Only the last load asked for while they are
