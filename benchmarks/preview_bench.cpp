@@ -34,6 +34,12 @@ namespace {
 
 using bench::median;
 
+// The cache folder every round of the run shares, as a user's runs share
+// theirs (the page's compiled address rules, the media framework's
+// registry); empty with --fresh-cache, where each round has a cache of its
+// own, as at a user's very first run.
+std::string sharedCache;
+
 // The second slowest of the values: the slow clicks are the ones users
 // remember, and one outlier on a shared machine is not the program's.
 double secondSlowest(std::vector<double> values) {
@@ -55,7 +61,7 @@ std::string freshRoundText(const std::string& mode, const char* program = "/proc
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (sharedCache.empty() ? home + "/cache" : sharedCache).c_str(), 1);
     const std::string option = "--round=" + mode;
     execl(program, program, option.c_str(), static_cast<char*>(nullptr));
     _exit(127);
@@ -148,19 +154,25 @@ void BM_DisclaimerTabFirstShow(benchmark::State& state) {
       series[plan.name()].add(figures);
     }
   }
+  // Each lead against the engine warmed up for everyone at start, the
+  // reference of this benchmark.
+  const Series& atStart = series[bench::RoundPlan{Lead::WarmAtStart, false}.name()];
   for (const auto& plan : plans) {
     std::string name = plan.name();
     std::replace(name.begin(), name.end(), '-', '_');
     std::replace(name.begin(), name.end(), ',', '_');
-    series[plan.name()].report(state, name, plan.typing);
+    const Series& own = series[plan.name()];
+    own.report(state, name, plan.typing);
+    state.counters[name + "_request_ratio"] = median(own.request) / median(atStart.request);
+    state.counters[name + "_painted_ratio"] = median(own.painted) / median(atStart.painted);
+    state.counters[name + "_pss_10s_ratio"] = median(own.pssStart) / median(atStart.pssStart);
   }
 }
 BENCHMARK(BM_DisclaimerTabFirstShow)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A round of the plain WebKitGTK window (webkit_window): from the tab's
 // choice to the page's request, in ms; 0 when it failed.
-double webKitWindowRound(bench::TabChoice how) {
-  const std::string mode = how == bench::TabChoice::Keyboard ? "keyboard" : "mouse";
+double webKitWindowRound(const std::string& mode) {
   std::istringstream figures(freshRoundText(mode, WEBKIT_WINDOW_PROGRAM));
   int ok = 0;
   double requestMs = 0;
@@ -197,7 +209,7 @@ void BM_UnwarnedClickAgainstWebKitWindow(benchmark::State& state) {
   for (auto _ : state) {
     for (TabChoice how : {TabChoice::Mouse, TabChoice::Keyboard}) {
       const std::string kind = how == TabChoice::Mouse ? "mouse" : "keyboard";
-      const double plain = retried([how] { return webKitWindowRound(how); });
+      const double plain = retried([&kind] { return webKitWindowRound(kind); });
       const double kalvento = retried([how] {
         const auto f = freshRound(bench::RoundPlan{Lead::None, false, how}.name());
         return f.ok ? f.requestMs : 0;
@@ -216,14 +228,17 @@ void BM_UnwarnedClickAgainstWebKitWindow(benchmark::State& state) {
       const auto f = freshRound(bench::RoundPlan{Lead::Pointer}.name());
       return f.ok ? f.requestMs : 0;
     });
+    const double warmWindow = retried([] { return webKitWindowRound("warm"); });
     const auto plain = bench::measureCountedStartup(PLAIN_PROGRAM, kIdleMs);
     const auto kalvento = bench::measureCountedStartup(KALVENTO_PROGRAM, kIdleMs);
-    if (!warned || !plain.ok || !kalvento.ok) {
+    if (!warned || !warmWindow || !plain.ok || !kalvento.ok) {
       state.SkipWithError("a warned click or a start failed (DISPLAY set? port free?)");
       return;
     }
     ms["warned"].push_back(warned);
-    std::cerr << "warned click " << warned << " ms; start " << kalvento.firstFrameMs << " ms (plain "
+    ms["webkit_window_warm"].push_back(warmWindow);
+    std::cerr << "warned click " << warned << " ms (warm webkit_window " << warmWindow
+              << " ms); start " << kalvento.firstFrameMs << " ms (plain "
               << plain.firstFrameMs << "), 10 s after start " << kalvento.idleMiB << " MiB (plain "
               << plain.idleMiB << ")\n";
     plainStartMs.push_back(plain.firstFrameMs);
@@ -238,7 +253,9 @@ void BM_UnwarnedClickAgainstWebKitWindow(benchmark::State& state) {
     state.counters["kalvento_" + kind + "_2nd_slowest_ms"] = kalvento;
     state.counters[kind + "_ratio"] = kalvento / plain;
   }
-  state.counters["warned_click_ms"] = median(ms["warned"]);
+  bench::reportAgainstBaseline(state, "kalvento_warned_ms", ms["warned"],
+                               "webkit_window_warm_median_ms", ms["webkit_window_warm"],
+                               "warned_ratio");
   bench::reportAgainstBaseline(state, "kalvento_idle_MiB", kalventoIdleMiB, "plain_idle_MiB",
                                plainIdleMiB, "idle_memory_ratio");
   bench::reportAgainstBaseline(state, "kalvento_start_ms", kalventoStartMs, "plain_start_ms",
@@ -303,6 +320,14 @@ int main(int argc, char** argv) {
     _exit(0);  // the window and its web processes go with the process
   }
   benchmark::Initialize(&argc, argv);
+  const bool freshCache = argc > 1 && std::strcmp(argv[1], "--fresh-cache") == 0;
+  char folder[] = "/tmp/kalvento-bench-cache-XXXXXX";
+  if (!freshCache && mkdtemp(folder)) {
+    sharedCache = folder;
+    // A user's earlier run, which leaves the cache as later runs find it.
+    freshRound(bench::RoundPlan{bench::Lead::Pointer}.name());
+  }
   benchmark::RunSpecifiedBenchmarks();
+  if (!sharedCache.empty()) std::filesystem::remove_all(sharedCache);
   return 0;
 }

@@ -4,11 +4,14 @@
 // running for a user who may never open that tab.
 //
 //   webkit_window [ADDRESS]           shows the window; its second tab loads ADDRESS
-//   webkit_window --round=mouse|keyboard
+//   webkit_window --round=mouse|keyboard|warm
 //       one measured round: the window on screen, the tab chosen without
 //       warning as long after start as preview_bench chooses Kalvento's,
 //       prints "1 MS" (MS from the choice to the page's request at the
-//       loopback server) or "0" when no request came.
+//       loopback server) or "0" when no request came. "warm" makes the web
+//       view and its web process (on about:blank) right after the first
+//       frame and clicks the tab with the mouse: the reference of a warned
+//       click, an engine that was ready before the user came.
 #include <gtkmm.h>
 #include <webkit2/webkit2.h>
 
@@ -36,10 +39,9 @@ class WebKitWindow : public Gtk::Window {
     notebook_.append_page(*first, "Imprint");
     notebook_.append_page(page_, "Disclaimer");
     notebook_.signal_switch_page().connect([this](Gtk::Widget* shown, guint) {
-      if (shown != &page_ || view_) return;
-      view_ = webkit_web_view_new();
-      gtk_box_pack_start(GTK_BOX(page_.gobj()), view_, TRUE, TRUE, 0);
-      gtk_widget_show(view_);
+      if (shown != &page_ || loaded_) return;
+      makeView();
+      loaded_ = true;
       webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view_), address_.c_str());
     });
     add(notebook_);
@@ -47,11 +49,29 @@ class WebKitWindow : public Gtk::Window {
   }
   Gtk::Notebook& notebook() { return notebook_; }
 
+  // The view and its web process, on an empty page, before the tab is chosen.
+  void warmUp() {
+    makeView();
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view_), "about:blank");
+  }
+  bool warm() const {
+    return view_ && !webkit_web_view_is_loading(WEBKIT_WEB_VIEW(view_)) &&
+           webkit_web_view_get_uri(WEBKIT_WEB_VIEW(view_));
+  }
+
  private:
+  void makeView() {
+    if (view_) return;
+    view_ = webkit_web_view_new();
+    gtk_box_pack_start(GTK_BOX(page_.gobj()), view_, TRUE, TRUE, 0);
+    gtk_widget_show(view_);
+  }
+
   std::string address_;
   Gtk::Notebook notebook_;
   Gtk::Box page_{Gtk::ORIENTATION_VERTICAL};
   GtkWidget* view_ = nullptr;
+  bool loaded_ = false;
 };
 
 std::string loopbackAddress() {
@@ -59,7 +79,7 @@ std::string loopbackAddress() {
          "/disclaimer.htm?farbe=FFFFFF/000000/0000A0/008040";
 }
 
-int measuredRound(bench::TabChoice how) {
+int measuredRound(bench::TabChoice how, bool warm) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   bench::LoopbackPage page;
@@ -75,6 +95,10 @@ int measuredRound(bench::TabChoice how) {
   if (!testing_env::waitUntil([&] { return drawn; }, 20000)) return 1;
   window.present();
   testing_env::waitUntil([&] { return window.is_active(); }, 2000);
+  if (warm) {
+    window.warmUp();
+    if (!testing_env::waitUntil([&] { return window.warm(); }, 20000)) return 1;
+  }
   testing_env::waitUntil(
       [&] { return Clock::now() >= start + std::chrono::milliseconds(bench::kChooseTabAfterMs); },
       bench::kChooseTabAfterMs);
@@ -100,9 +124,10 @@ int measuredRound(bench::TabChoice how) {
 int main(int argc, char** argv) {
   if (argc == 2 && std::strncmp(argv[1], "--round=", 8) == 0) {
     Gtk::Main kit;
-    const int result = measuredRound(std::strcmp(argv[1] + 8, "keyboard") == 0
-                                         ? bench::TabChoice::Keyboard
-                                         : bench::TabChoice::Mouse);
+    const char* mode = argv[1] + 8;
+    const int result = measuredRound(
+        std::strcmp(mode, "keyboard") == 0 ? bench::TabChoice::Keyboard : bench::TabChoice::Mouse,
+        std::strcmp(mode, "warm") == 0);
     _exit(result);  // the window and its web processes go with the process
   }
   Gtk::Main kit(argc, argv);

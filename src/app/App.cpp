@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "support/BuildStrings.h"
 #include "ui/settings/ReadWritePrefs.h"
+#include "ui/windowing/AfterFirstFrame.h"
 #include "ui/windows/Window1.h"
 
 namespace {
@@ -47,13 +48,22 @@ Glib::RefPtr<App> App::create() { return Glib::RefPtr<App>(new App()); }
 
 void App::on_startup() {
   Gtk::Application::on_startup();
-  // Every window and dialog carries the application's icon, from the icon
-  // theme or, for a program not installed, from its own resources (GTK looks
-  // under the application's resource path, <resource base path>/icons).
-  Gtk::Window::set_default_icon_name(build::appId);
   endOnSignals();
   setUpShell();
   Event_Open();
+  // Every window and dialog carries the application's icon, from the icon
+  // theme or, for a program not installed, from its own resources (GTK looks
+  // under the application's resource path, <resource base path>/icons).
+  // Finding it reads the icon themes, which took a few per cent of the start:
+  // the main window, shown first, takes it on just after its first frame
+  // (GTK gives a new default to the windows made after it, not to one shown).
+  if (Window1* window = Window1::existing())
+    ui::runAfterFirstFrame(*window, [window] {
+      Gtk::Window::set_default_icon_name(build::appId);
+      window->set_icon_name(build::appId);
+    });
+  else
+    Gtk::Window::set_default_icon_name(build::appId);
 }
 
 void App::on_activate() { Event_Activate(); }

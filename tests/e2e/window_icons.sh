@@ -19,7 +19,13 @@ has_icon() {
 
 e2e_start "$1"
 e2e_main_window || fail "no main window"
-has_icon "$window" || fail "the main window has no icon"
+# The main window takes the icon on just after its first frame.
+main_icon=""
+for _ in $(seq 1 50); do
+  has_icon "$window" 2>/dev/null && { main_icon=1; break; }
+  sleep 0.1
+done
+[ -n "$main_icon" ] || { has_icon "$window"; fail "the main window has no icon"; }
 for c in "ctrl+i|About" "ctrl+comma|Preferences .*"; do
   IFS='|' read -r shortcut title <<<"$c"
   xdotool windowfocus --sync "$window" key "$shortcut"

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "BuildConfig.h"
+#include "disclaimer/PrivateAddresses.h"
 #include "i18n/ScopedDesktopLanguage.h"
 #include "testing/LoopbackPorts.h"
 #include "testing/ScopedTextScale.h"
@@ -212,6 +215,29 @@ TEST_F(DisclaimerPreviewTest, EveryRebuildLoadsThePageAnew) {
   window->cvType3_MouseDown();
   EXPECT_TRUE(received("/disclaimer.htm?farbe=FFFFFF/000000/0000A0/FF0000", 2))
       << ::testing::PrintToString(service.requests);
+}
+
+// The rules that keep the page off local addresses are compiled once and
+// kept in the user's cache folder, private to the user, under a name that
+// holds their checksum: the next run maps them rather than compiling them
+// on the user's way to the tab, and rules that change are compiled anew.
+TEST_F(DisclaimerPreviewTest, TheAddressRulesAreKeptInTheUsersCacheForTheNextRun) {
+  window->TabPanel1.set_current_page(1);
+  ASSERT_TRUE(received(kInitialRequest)) << ::testing::PrintToString(service.requests);
+
+  namespace fs = std::filesystem;
+  const std::string rules = disclaimer::privateAddressRules(build::disclaimerServiceBase);
+  gchar* sum = g_compute_checksum_for_string(G_CHECKSUM_SHA256, rules.c_str(), -1);
+  const std::string name = std::string("private-addresses-") + sum;
+  g_free(sum);
+  const fs::path folder = fs::path(g_get_user_cache_dir()) / "kalvento" / "page-rules";
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file() && entry.file_size() > 0) kept.push_back(entry.path().filename());
+  ASSERT_EQ(kept.size(), 1u) << ::testing::PrintToString(kept);
+  EXPECT_TRUE(kept[0].ends_with(name)) << kept[0] << " is not named for " << name;
+  const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+  EXPECT_EQ(fs::status(folder).permissions() & others, fs::perms::none);
 }
 
 }  // namespace

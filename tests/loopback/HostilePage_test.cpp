@@ -125,13 +125,20 @@ class HostileService {
 // The files under the folder, but for the caches every GTK and GStreamer
 // program keeps: the media framework's plugin registry, which the web
 // engine's page process writes when it starts, whatever the page, and
-// dconf's cache, written there when XDG_RUNTIME_DIR is not set (as in tests).
+// dconf's cache, written there when XDG_RUNTIME_DIR is not set (as in tests);
+// and the program's own rules that keep pages off local addresses, compiled
+// at the first showing and kept for the next run, whatever the page.
 std::set<std::string> filesUnder(const std::string& folder) {
+  const std::string ownRules = folder + "/cache/kalvento/page-rules";
   std::set<std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     const std::string path = entry.path().string();
+    const bool ownRulesFile = entry.path().parent_path() == ownRules &&
+                              entry.path().filename().string().find("private-addresses-") !=
+                                  std::string::npos;
     if (path.find("/cache/gstreamer-1.0") == std::string::npos &&
-        path.find("/cache/dconf") == std::string::npos)
+        path.find("/cache/dconf") == std::string::npos && !ownRulesFile &&
+        path != ownRules && path != folder + "/cache/kalvento")
       files.insert(path);
   }
   return files;

@@ -36,9 +36,29 @@ void apply(WebKitWebView* view) {
   g_object_set_data(G_OBJECT(view), kAppliedKey, GINT_TO_POINTER(1));
 }
 
+// What is being made ready: the store the rules are kept in, and under
+// which name.
+struct Preparation {
+  WebKitUserContentFilterStore* store = nullptr;
+  std::string folder;
+  bool temporary = false;  // no cache folder: compiled for this run alone
+  std::string identifier;
+  std::string rules;
+};
+
 // The engine compiles the rules into a file of the store's folder and maps
-// it; the folder is removed once the filter is in memory, so that nothing
-// of the run stays on disk.
+// it. The rules hold nothing of the user's, only the service's address: the
+// compiled file is kept in the user's cache folder, and the next run maps it
+// from there instead of compiling again (which took most of the engine's
+// warm-up). Without a cache folder they are compiled into a folder of the
+// run's own, removed once the filter is in memory.
+std::string cacheFolder() {
+  gchar* folder = g_build_filename(g_get_user_cache_dir(), "kalvento", "page-rules", nullptr);
+  std::string path = folder;
+  g_free(folder);
+  return g_mkdir_with_parents(path.c_str(), 0700) == 0 ? path : std::string();
+}
+
 void removeFolder(const char* folder) {
   if (GDir* dir = g_dir_open(folder, 0, nullptr)) {
     while (const char* name = g_dir_read_name(dir)) {
@@ -51,17 +71,21 @@ void removeFolder(const char* folder) {
   g_rmdir(folder);
 }
 
-void compiled(GObject* store, GAsyncResult* result, gpointer folder) {
-  GError* error = nullptr;
-  filter = webkit().saveFilterFinish(reinterpret_cast<WebKitUserContentFilterStore*>(store), result,
-                                     &error);
-  removeFolder(static_cast<char*>(folder));
-  g_free(folder);
-  g_object_unref(store);
+// The rules' own name holds their checksum: rules that change (another
+// service address, a newer program) are compiled anew, never an older
+// filter taken for them.
+std::string identifierFor(const std::string& rules) {
+  gchar* sum = g_compute_checksum_for_string(G_CHECKSUM_SHA256, rules.c_str(), -1);
+  std::string identifier = std::string("private-addresses-") + sum;
+  g_free(sum);
+  return identifier;
+}
+
+void finish(Preparation* preparation) {
+  if (preparation->temporary) removeFolder(preparation->folder.c_str());
+  g_object_unref(preparation->store);
+  delete preparation;
   if (!filter) {
-    g_critical("The rules that keep the page off local addresses did not compile: %s",
-               error ? error->message : "no reason given");
-    g_clear_error(&error);
     state = State::Failed;
     waiting.clear();
     return;
@@ -79,24 +103,66 @@ void compiled(GObject* store, GAsyncResult* result, gpointer folder) {
   waiting.clear();
 }
 
+void compiled(GObject* store, GAsyncResult* result, gpointer data) {
+  GError* error = nullptr;
+  filter = webkit().saveFilterFinish(reinterpret_cast<WebKitUserContentFilterStore*>(store), result,
+                                     &error);
+  if (!filter) {
+    g_critical("The rules that keep the page off local addresses did not compile: %s",
+               error ? error->message : "no reason given");
+    g_clear_error(&error);
+  }
+  finish(static_cast<Preparation*>(data));
+}
+
+void compile(Preparation* preparation) {
+  GBytes* source = g_bytes_new(preparation->rules.data(), preparation->rules.size());
+  webkit().saveFilter(preparation->store, preparation->identifier.c_str(), source, nullptr,
+                      compiled, preparation);
+  g_bytes_unref(source);
+}
+
+// Kept from an earlier run, or not (the first run, a cache emptied, a file
+// the engine no longer reads): then compiled, and kept for the next run.
+void mappedFromCache(GObject* store, GAsyncResult* result, gpointer data) {
+  filter = webkit().loadFilterFinish(reinterpret_cast<WebKitUserContentFilterStore*>(store), result,
+                                     nullptr);
+  auto* preparation = static_cast<Preparation*>(data);
+  if (filter)
+    finish(preparation);
+  else
+    compile(preparation);
+}
+
 }  // namespace
 
 void prepareAddressFilter() {
   if (state != State::NotStarted) return;
   state = State::Compiling;
-  GError* error = nullptr;
-  char* folder = g_dir_make_tmp("kalvento-page-rules-XXXXXX", &error);
-  if (!folder) {
-    g_critical("No folder for the page's address rules: %s", error->message);
-    g_clear_error(&error);
-    state = State::Failed;
-    return;
+  auto* preparation = new Preparation;
+  preparation->rules = disclaimer::privateAddressRules(build::disclaimerServiceBase);
+  preparation->identifier = identifierFor(preparation->rules);
+  preparation->folder = cacheFolder();
+  if (preparation->folder.empty()) {
+    GError* error = nullptr;
+    char* folder = g_dir_make_tmp("kalvento-page-rules-XXXXXX", &error);
+    if (!folder) {
+      g_critical("No folder for the page's address rules: %s", error->message);
+      g_clear_error(&error);
+      delete preparation;
+      state = State::Failed;
+      return;
+    }
+    preparation->folder = folder;
+    preparation->temporary = true;
+    g_free(folder);
   }
-  WebKitUserContentFilterStore* store = webkit().newFilterStore(folder);
-  const std::string rules = disclaimer::privateAddressRules(build::disclaimerServiceBase);
-  GBytes* source = g_bytes_new(rules.data(), rules.size());
-  webkit().saveFilter(store, "private-addresses", source, nullptr, compiled, folder);
-  g_bytes_unref(source);
+  preparation->store = webkit().newFilterStore(preparation->folder.c_str());
+  if (preparation->temporary)
+    compile(preparation);
+  else
+    webkit().loadFilter(preparation->store, preparation->identifier.c_str(), nullptr,
+                        mappedFromCache, preparation);
 }
 
 void whenAddressFilterApplies(WebKitWebView* view, Load load) {

@@ -69,6 +69,8 @@ namespace ui {
   X(newFilterStore, webkit_user_content_filter_store_new)                               \
   X(saveFilter, webkit_user_content_filter_store_save)                                  \
   X(saveFilterFinish, webkit_user_content_filter_store_save_finish)                     \
+  X(loadFilter, webkit_user_content_filter_store_load)                                  \
+  X(loadFilterFinish, webkit_user_content_filter_store_load_finish)                     \
   X(addFilter, webkit_user_content_manager_add_filter)
 
 struct WebKitFunctions {
@@ -101,9 +103,10 @@ void loadGuardedUri(WebKitWebView* view, const char* uri);
 // Why the view's last main load of its own page was stopped, if it was.
 PageRefusal ownPageRefusal(WebKitWebView* view);
 
-// Starts compiling, once per run, the rules that keep pages off this
+// Starts making ready, once per run, the rules that keep pages off this
 // machine and the local network (disclaimer::privateAddressRules) for
-// every request: documents, subresources, WebSockets.
+// every request: documents, subresources, WebSockets. They are compiled
+// once and kept in the user's cache folder; later runs map them from there.
 void prepareAddressFilter();
 // Runs `load` once the rules apply to the view: at once when they do, or
 // when they are compiled. Only the last load asked for while they are

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "disclaimer/PreviewPolicy.h"
 #include "i18n/Language.h"
@@ -243,17 +244,30 @@ PageRefusal ownPageRefusal(WebKitWebView* view) {
   return PageRefusal(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(view), kRefusalKey)));
 }
 
+namespace {
+
+// Loads the last address asked for, as the view's own.
+void loadAskedAddress(WebKitWebView* view) {
+  const std::string address = text(static_cast<const char*>(g_object_get_data(G_OBJECT(view), kAddressKey)));
+  PreviewPolicy& policy = policyOf(view);
+  policy.setLinkAddress(address, address);
+  webkit().loadUri(view, address.c_str());
+  // The engine's own spelling of the address, known once the load is asked for.
+  policy.setLinkAddress(address, text(webkit().viewUri(view)));
+}
+
+}  // namespace
+
 void loadGuardedUri(WebKitWebView* view, const char* uri) {
-  // The last address asked for is loaded once the address filter applies.
   g_object_set_data_full(G_OBJECT(view), kAddressKey, g_strdup(uri), g_free);
-  whenAddressFilterApplies(view, [](WebKitWebView* view) {
-    const std::string address = text(static_cast<const char*>(g_object_get_data(G_OBJECT(view), kAddressKey)));
-    PreviewPolicy& policy = policyOf(view);
-    policy.setLinkAddress(address, address);
-    webkit().loadUri(view, address.c_str());
-    // The engine's own spelling of the address, known once the load is asked for.
-    policy.setLinkAddress(address, text(webkit().viewUri(view)));
-  });
+  // The empty page asks nothing of any server: it starts the view's web
+  // process at once (the warm-up's load), while the address filter is still
+  // made ready. Every other address is loaded once the filter applies.
+  if (std::string_view(uri) == "about:blank") {
+    loadAskedAddress(view);
+    return;
+  }
+  whenAddressFilterApplies(view, loadAskedAddress);
 }
 
 }  // namespace ui
