@@ -23,8 +23,11 @@ namespace testing_env {
 // program's application (tests/app/AppFixture.h) first uses that one; the
 // program's cannot be registered after this one in the same process, which
 // ctest never asks, as it runs each test in a process of its own.
+// It is never finalised: the test's session bus stops before static objects
+// are destroyed, and a registered application must not be taken down after
+// its bus.
 inline Gtk::Application& programApplication() {
-  static const Glib::RefPtr<Gtk::Application> application = [] {
+  static const auto* application = new Glib::RefPtr<Gtk::Application>([] {
     if (auto running =
             Glib::RefPtr<Gtk::Application>::cast_dynamic(Gio::Application::get_default()))
       return running;
@@ -34,8 +37,8 @@ inline Gtk::Application& programApplication() {
     g_application_set_default(G_APPLICATION(created->gobj()));
     AppCommands::installCommands(*created.operator->());
     return created;
-  }();
-  return *application.operator->();
+  }());
+  return *application->operator->();
 }
 
 class MainWindowTest : public ::testing::Test {
