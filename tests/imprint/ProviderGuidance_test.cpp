@@ -15,6 +15,7 @@
 
 using imprint::CompanyDetailTexts;
 using imprint::FieldTexts;
+using testing_imprint::company;
 using testing_imprint::person;
 using testing_imprint::with;
 
@@ -24,14 +25,6 @@ FieldTexts plusFields(FieldTexts fields,
                       std::initializer_list<std::pair<imprint::Field, std::string>> more) {
   for (const auto& [field, text] : more) fields[field] = text;
   return fields;
-}
-
-FieldTexts company(const char* name) {
-  return with({{imprint::Company, name},
-               {imprint::Street, "Musterweg 1"},
-               {imprint::ZIP, "12345"},
-               {imprint::City, "Musterstadt"},
-               {imprint::Email, "info@example.com"}});
 }
 
 const std::vector<std::string> kPersonAsked = {"First name", "Last name", "Street",

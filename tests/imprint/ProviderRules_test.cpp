@@ -14,18 +14,11 @@
 
 using imprint::CompanyDetailTexts;
 using imprint::FieldTexts;
+using testing_imprint::company;
 using testing_imprint::person;
 using testing_imprint::with;
 
 namespace {
-
-FieldTexts company(const char* name) {
-  return with({{imprint::Company, name},
-               {imprint::Street, "Musterweg 1"},
-               {imprint::ZIP, "12345"},
-               {imprint::City, "Musterstadt"},
-               {imprint::Email, "info@example.com"}});
-}
 
 CompanyDetailTexts registered(const char* form, const char* registerName) {
   return with({{imprint::LegalForm, form},

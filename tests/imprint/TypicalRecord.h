@@ -83,4 +83,13 @@ inline imprint::FieldTexts person() {
                {imprint::Email, "erika@example.com"}});
 }
 
+// A company by its name, with the address and e-mail every provider gives.
+inline imprint::FieldTexts company(const char* name) {
+  return with({{imprint::Company, name},
+               {imprint::Street, "Musterweg 1"},
+               {imprint::ZIP, "12345"},
+               {imprint::City, "Musterstadt"},
+               {imprint::Email, "info@example.com"}});
+}
+
 }  // namespace testing_imprint

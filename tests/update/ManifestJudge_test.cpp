@@ -8,6 +8,7 @@
 #include <chrono>
 #include <future>
 #include <string>
+#include <vector>
 
 #include "testing/TestEnvironment.h"
 
@@ -199,16 +200,41 @@ std::string quadraticBlowUp() {
   return manifest + "\"/></r>";
 }
 
+// A manifest the judge refuses unread, or reads through to version 9.0.
+struct RefusalCase {
+  const char* name;
+  std::string body;
+  bool refused;
+};
+
+// A refused manifest is a malformed one of which nothing was kept, its
+// error naming `reason`; an accepted one offers 9.0.
+void expectRefusedOrRead(const std::vector<RefusalCase>& cases, const char* reason) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto verdict = judgeManifest(200, c.body, "1.3.2");
+    ASSERT_TRUE(verdict.record.has_value());
+    if (c.refused) {
+      ASSERT_TRUE(verdict.xmlError.has_value());
+      EXPECT_NE(verdict.xmlError->find(reason), std::string::npos) << *verdict.xmlError;
+      EXPECT_EQ(verdict.outcome, 0);
+      EXPECT_EQ(verdict.message, "No new version");
+      EXPECT_EQ(verdict.record->pVersion, "");
+      EXPECT_EQ(verdict.record->pReleaseNotesEN, "");
+    } else {
+      EXPECT_FALSE(verdict.xmlError.has_value()) << *verdict.xmlError;
+      EXPECT_EQ(verdict.outcome, 5);
+      EXPECT_EQ(verdict.record->pVersion, "9.0");
+    }
+  }
+}
+
 // A DOCTYPE with an internal subset, where entities are declared, is refused
 // before anything in it is read, as a malformed manifest of which nothing was
 // kept. One that only names an outside DTD is read past, the DTD unread.
 TEST(ManifestJudge, OnlyADocumentTypeWithDeclarationsOfItsOwnIsRefused) {
   const std::string manifest = "<r><productData pVersion=\"9.0\"/></r>";
-  const struct {
-    const char* name;
-    std::string body;
-    bool refused;
-  } cases[] = {
+  const std::vector<RefusalCase> cases = {
       {"internal subset",
        "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY v \"9.0\">]>"
        "<r><productData pVersion=\"&v;\"/></r>",
@@ -227,23 +253,7 @@ TEST(ManifestJudge, OnlyADocumentTypeWithDeclarationsOfItsOwnIsRefused) {
        "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"x[1].dtd\">" + manifest, false},
       {"name only", "<?xml version=\"1.0\"?><!DOCTYPE r>" + manifest, false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const auto verdict = judgeManifest(200, c.body, "1.3.2");
-    ASSERT_TRUE(verdict.record.has_value());
-    if (c.refused) {
-      ASSERT_TRUE(verdict.xmlError.has_value());
-      EXPECT_NE(verdict.xmlError->find("DOCTYPE"), std::string::npos) << *verdict.xmlError;
-      EXPECT_EQ(verdict.outcome, 0);
-      EXPECT_EQ(verdict.message, "No new version");
-      EXPECT_EQ(verdict.record->pVersion, "");
-      EXPECT_EQ(verdict.record->pReleaseNotesEN, "");
-    } else {
-      EXPECT_FALSE(verdict.xmlError.has_value()) << *verdict.xmlError;
-      EXPECT_EQ(verdict.outcome, 5);
-      EXPECT_EQ(verdict.record->pVersion, "9.0");
-    }
-  }
+  expectRefusedOrRead(cases, "DOCTYPE");
 }
 
 // The outside DTD is a named pipe: opening it to read would wait for a
@@ -280,11 +290,7 @@ std::string attributes(int count, const char* prefix = " a") {
 TEST(ManifestJudge, AStartTagOfTooManyAttributesIsRefusedUnparsed) {
   const std::string decl = "<?xml version=\"1.0\"?>";
   const std::string many = "<productData pVersion=\"9.0\"" + attributes(256) + "/>";
-  const struct {
-    const char* name;
-    std::string body;
-    bool refused;
-  } cases[] = {
+  const std::vector<RefusalCase> cases = {
       {"100,000", decl + "<r><productData pVersion=\"9.0\"" + attributes(100000) + "/></r>", true},
       {"behind a comment with an apostrophe", decl + "<!-- don't --><r>" + many + "</r>", true},
       {"behind a processing instruction with a quote",
@@ -313,20 +319,7 @@ TEST(ManifestJudge, AStartTagOfTooManyAttributesIsRefusedUnparsed) {
       {"attributes in a processing instruction",
        decl + "<?note " + many + "?><r><productData pVersion=\"9.0\"/></r>", false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const auto verdict = judgeManifest(200, c.body, "1.3.2");
-    ASSERT_TRUE(verdict.record.has_value());
-    if (c.refused) {
-      ASSERT_TRUE(verdict.xmlError.has_value());
-      EXPECT_NE(verdict.xmlError->find("attributes"), std::string::npos) << *verdict.xmlError;
-      EXPECT_EQ(verdict.outcome, 0);
-      EXPECT_EQ(verdict.record->pVersion, "");
-    } else {
-      EXPECT_FALSE(verdict.xmlError.has_value()) << *verdict.xmlError;
-      EXPECT_EQ(verdict.outcome, 5);
-    }
-  }
+  expectRefusedOrRead(cases, "attributes");
 }
 
 // The manifest is read as UTF-8, converted from the encoding it names.
