@@ -12,7 +12,7 @@
 #include "StallMeter.h"
 #include "testing/MainLoop.h"
 #include "testing/UserInput.h"
-#include "ui/windows/Window1.h"
+#include "ui/windows/MainWindow.h"
 
 namespace bench {
 namespace {
@@ -74,7 +74,7 @@ class Typist {
  public:
   static constexpr int kKeyEveryMs = 150, kKeys = 16;
 
-  explicit Typist(Window1& window) : window_(window) {
+  explicit Typist(MainWindow& window) : window_(window) {
     window.tfCompany.grab_focus();
     changed_ = window.tfCompany.signal_changed().connect([this] {
       if (pressedAt_ != Clock::time_point{})
@@ -103,7 +103,7 @@ class Typist {
     return ++sent_ < kKeys;
   }
 
-  Window1& window_;
+  MainWindow& window_;
   Clock::time_point start_, pressedAt_;
   int sent_ = 0;
   double longestDelayMs_ = 0;
@@ -111,9 +111,9 @@ class Typist {
 };
 
 // The user heads for the Disclaimer tab.
-void lead(Window1& window, Lead lead) {
+void lead(MainWindow& window, Lead lead) {
   if (lead == Lead::Pointer)
-    testing_env::movePointerOnto(*window.TabPanel1.get_tab_label(*window.TabPanel1.get_nth_page(1)));
+    testing_env::movePointerOnto(*window.tabs.get_tab_label(*window.tabs.get_nth_page(1)));
   if (lead == Lead::Focus) {  // Shift+Tab from the first field
     window.tfCompany.grab_focus();
     testing_env::queueKeystroke(window, GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK);
@@ -122,9 +122,9 @@ void lead(Window1& window, Lead lead) {
 
 }  // namespace
 
-Window1* showMainWindow() {
+MainWindow* showMainWindow() {
   testing_env::movePointerAway();  // where an earlier round may have left it on a tab
-  Window1& window = Window1::instance();
+  MainWindow& window = MainWindow::instance();
   bool drawn = false;
   window.signal_draw().connect([&drawn](const Cairo::RefPtr<Cairo::Context>&) {
     drawn = true;
@@ -143,10 +143,10 @@ PreviewFigures runPreviewRound(const RoundPlan& plan, int clickAfterMs) {
   PreviewFigures figures;
   LoopbackPage page;
   if (!page.listening()) return figures;
-  Window1* opened = showMainWindow();
+  MainWindow* opened = showMainWindow();
   if (!opened) return figures;
-  Window1& window = *opened;
-  if (plan.lead == Lead::WarmAtStart) window.HTMLViewer1.warmUp();
+  MainWindow& window = *opened;
+  if (plan.lead == Lead::WarmAtStart) window.pagePreview.warmUp();
 
   std::optional<StallMeter> meter(std::in_place);
   std::optional<Typist> typist;
@@ -166,22 +166,22 @@ PreviewFigures runPreviewRound(const RoundPlan& plan, int clickAfterMs) {
   if (page.requestCount() != 0) return figures;  // warming up must request nothing
   // Nobody has been near the tab: nothing of the engine may run.
   const bool warmedEarly = plan.lead == Lead::WarmAtStart || plan.typing;
-  if (!warmedEarly && window.HTMLViewer1.hasEngine()) return figures;
+  if (!warmedEarly && window.pagePreview.hasEngine()) return figures;
   figures.pssStartMiB = treePssMiB(getpid());
   if (!plan.typing) lead(window, plan.lead);
   const auto clickAt = leadAt + std::chrono::milliseconds(kLeadMs);
   waitUntil([&] { return Clock::now() >= clickAt; }, kLeadMs + 1000);
-  if (plan.lead == Lead::WarmAtStart && !window.HTMLViewer1.isWarm()) return figures;
+  if (plan.lead == Lead::WarmAtStart && !window.pagePreview.isWarm()) return figures;
   figures.pssBeforeMiB = treePssMiB(getpid());
 
   Watch watch;
-  watch.findView(window.HTMLViewer1);
+  watch.findView(window.pagePreview);
   watch.click = Clock::now();
   watch.clicked = true;
-  chooseTab(window.TabPanel1, 1, plan.choice);
+  chooseTab(window.tabs, 1, plan.choice);
   auto poll = Glib::signal_timeout().connect(
       [&] {
-        watch.findView(window.HTMLViewer1);
+        watch.findView(window.pagePreview);
         if (!watch.hasPainted && watch.pageOnScreen(window)) {
           watch.painted = Clock::now();
           watch.hasPainted = true;

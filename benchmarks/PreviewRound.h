@@ -7,13 +7,13 @@
 
 #include "RealInput.h"
 
-class Window1;
+class MainWindow;
 
 namespace bench {
 
 // Opens the main window, with the pointer off it, and waits for its first
 // frame; nullptr when none comes.
-Window1* showMainWindow();
+MainWindow* showMainWindow();
 
 // What comes before the click.
 enum class Lead {

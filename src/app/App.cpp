@@ -4,7 +4,7 @@
 #include "support/BuildStrings.h"
 #include "ui/settings/ReadWritePrefs.h"
 #include "ui/windowing/AfterFirstFrame.h"
-#include "ui/windows/Window1.h"
+#include "ui/windows/MainWindow.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void App::on_startup() {
   // Finding it reads the icon themes, which took a few per cent of the start:
   // the main window, shown first, takes it on just after its first frame
   // (GTK gives a new default to the windows made after it, not to one shown).
-  if (Window1* window = Window1::existing())
+  if (MainWindow* window = MainWindow::existing())
     ui::runAfterFirstFrame(*window, [window] {
       Gtk::Window::set_default_icon_name(build::appId);
       window->set_icon_name(build::appId);
@@ -71,12 +71,12 @@ void App::on_activate() { Event_Activate(); }
 void App::Event_Shutdown() {
   // Quitting counts as leaving the field being edited: what was just typed
   // is saved.
-  if (Window1* window = Window1::existing()) window->saveFieldBeingEdited();
+  if (MainWindow* window = MainWindow::existing()) window->saveFieldBeingEdited();
 }
 
 void App::Event_Open() {
-  Module1::readPrefs();
-  Window1::instance();  // the main window opens on the stored data
+  ui::readPrefs();
+  MainWindow::instance();  // the main window opens on the stored data
   ModuleError::ToolkitVersion = runningToolkitVersion();
   ModuleError::MakeBuildString(0);
   ModuleError::MakePlatformString();  // uname(2): no subprocess, no wait
@@ -85,5 +85,5 @@ void App::Event_Open() {
 
 void App::Event_Activate() {
   // A second launch lands here too: the running program shows its window.
-  Window1::instance().present();
+  MainWindow::instance().present();
 }

@@ -8,14 +8,14 @@
 #include "app/App.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/settings/ReadWritePrefs.h"
-#include "ui/windows/Window1.h"
+#include "ui/windows/MainWindow.h"
 
 namespace {
 
 gboolean endOnSignal(gpointer data) {
   // Every field, the one being edited (the e-mail address too) among them:
   // there is no one left to answer a question about it.
-  if (Window1::existing()) Module1::writePrefs();
+  if (MainWindow::existing()) ui::writePrefs();
   ui::closeModalDialogs();
   static_cast<App*>(data)->quit();
   return G_SOURCE_CONTINUE;

@@ -1,9 +1,9 @@
 // Program-wide state that outlives the main window: the stored record, the
 // company details and the stored link address. The rest of Module1 lives
 // with what uses it: readPrefs/writePrefs in ui/settings/ReadWritePrefs.h,
-// ShowInfoLine in ui/windows/Window1.h, the share and follow links in
-// support/ShareLinks.h, ButtonText in ui/controls/StyleTile.h, the swatch
-// borders in ui/look/SwatchBorders.h and wAboutIsOpen in ui/windows/wAbout.h.
+// showInfoLine in ui/windows/MainWindow.h, the share and follow links in
+// support/ShareLinks.h, styleTileWord in ui/controls/StyleTile.h, the swatch
+// borders in ui/look/SwatchBorders.h and aboutWindowIsOpen in ui/windows/AboutWindow.h.
 #pragma once
 
 #include <cstddef>

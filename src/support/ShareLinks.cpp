@@ -6,7 +6,7 @@
 #include "i18n/MakerAddresses.h"
 #include "platform/AddressOpener.h"
 
-namespace Module1 {
+namespace support {
 namespace {
 constexpr std::string_view kPlaceholder = "##URL##";
 }
@@ -33,4 +33,4 @@ void ShareOnTwitter() {
       shareAddress(maker::kTwitterShareTemplate, Language::langAppStoreURLShort()));
 }
 
-}  // namespace Module1
+}  // namespace support

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Module1 {
+namespace support {
 
 void FollowOnTwitter();  // The maker's Twitter profile.
 void LikeOnFacebook();   // The maker's Facebook page.
@@ -15,4 +15,4 @@ void ShareOnTwitter();   // Twitter's tweet page for the product's short link.
 // percent-encoded, even inside the template's encoded parts).
 std::string shareAddress(std::string_view shareTemplate, std::string_view link);
 
-}  // namespace Module1
+}  // namespace support

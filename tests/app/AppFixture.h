@@ -7,8 +7,8 @@
 #include "app/App.h"
 #include "testing/MainLoop.h"
 #include "testing/ProgramState.h"
-#include "ui/windows/Window1.h"
-#include "ui/windows/wAbout.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/AboutWindow.h"
 
 namespace testing_env {
 
@@ -28,14 +28,14 @@ class AppTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(app().is_registered());
-    window = &Window1::instance();
+    window = &MainWindow::instance();
     window->show();
     waitUntil([this] { return window->get_mapped(); });
     pumpFor(50);
   }
   void TearDown() override { resetProgramState(); }
 
-  Window1* window = nullptr;
+  MainWindow* window = nullptr;
 };
 
 }  // namespace testing_env

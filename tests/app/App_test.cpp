@@ -11,7 +11,7 @@
 #include "ui/commands/ApplicationCommands.h"
 #include "ui/menus/MainMenuBar.h"
 #include "ui/menus/MenuTable.h"
-#include "ui/windows/WindowSettings.h"
+#include "ui/windows/PreferencesWindow.h"
 
 using testing_env::AppTest;
 
@@ -59,7 +59,7 @@ TEST_F(AppTest, ApplicationActionsOpenTheirOwnAddresses) {
   }
   EXPECT_EQ(opener.opened.size(), std::size(cases));
   app().activate_action("about");
-  EXPECT_NE(wAbout::existing(), nullptr);
+  EXPECT_NE(AboutWindow::existing(), nullptr);
 }
 
 TEST_F(AppTest, TheLongBuildStringAndTheProblemReportNameTheRunningGtk) {
@@ -79,20 +79,20 @@ TEST_F(AppTest, TheLongBuildStringAndTheProblemReportNameTheRunningGtk) {
 
 TEST_F(AppTest, ThePreferencesOutliveTheMainWindowAndTheLastWindowLetsTheProgramGo) {
   AppCommands::MnuSettings();
-  WindowSettings* settings = WindowSettings::existing();
+  PreferencesWindow* settings = PreferencesWindow::existing();
   ASSERT_NE(settings, nullptr);
   // The main window hidden (the user's close request would quit the program:
   // ctrl_w_closes.sh); the preferences window keeps the program.
   window->hide();
-  ASSERT_TRUE(testing_env::waitUntil([] { return Window1::existing() == nullptr; }));
+  ASSERT_TRUE(testing_env::waitUntil([] { return MainWindow::existing() == nullptr; }));
   settings->tfURL.set_text(settings->tfURL.get_text() + "x");  // saves
   testing_env::pumpFor(20);
-  EXPECT_EQ(Window1::existing(), nullptr);
+  EXPECT_EQ(MainWindow::existing(), nullptr);
   EXPECT_EQ(app().get_windows().size(), 1u) << "only the preferences hold the program";
   settings->close();
   // No window left, none hidden: nothing holds the application any more.
   EXPECT_TRUE(testing_env::waitUntil([] { return app().get_windows().empty(); }));
-  EXPECT_EQ(Window1::existing(), nullptr);
+  EXPECT_EQ(MainWindow::existing(), nullptr);
 }
 
 TEST_F(AppTest, TheHardwareReportCountsTheDesktopsScreens) {

@@ -92,7 +92,7 @@ class DisclaimerPreviewTest : public testing_env::MainWindowTest {
 
   void pickColour4(std::uint32_t colour) {
     ui::setColourChooser([colour](const std::string&, std::uint32_t) { return colour; });
-    window->raColor4_MouseDown();
+    window->pickColour(3);
   }
   bool received(const std::string& request, long times = 1) {
     return testing_env::waitUntil([&] { return service.count(request) >= times; }, kLoadTimeoutMs);
@@ -105,36 +105,36 @@ class DisclaimerPreviewTest : public testing_env::MainWindowTest {
 struct Lead {
   const char* name;
   bool warms;  // a sign of heading for the tab
-  void (*act)(Window1& window);
+  void (*act)(MainWindow& window);
 };
 
 void PrintTo(const Lead& lead, std::ostream* out) { *out << lead.name; }
 
-Gtk::Widget& tabOf(Window1& window, int page) {
-  return *window.TabPanel1.get_tab_label(*window.TabPanel1.get_nth_page(page));
+Gtk::Widget& tabOf(MainWindow& window, int page) {
+  return *window.tabs.get_tab_label(*window.tabs.get_nth_page(page));
 }
 
 const Lead kLeads[] = {
-    {"Nothing", false, [](Window1&) {}},
+    {"Nothing", false, [](MainWindow&) {}},
     {"PointerOverTheTab", true,
-     [](Window1& window) { testing_env::movePointerOnto(tabOf(window, 1)); }},
+     [](MainWindow& window) { testing_env::movePointerOnto(tabOf(window, 1)); }},
     {"FocusOnTheTabStrip", true,
-     [](Window1& window) {  // Shift+Tab from the first field
+     [](MainWindow& window) {  // Shift+Tab from the first field
        window.tfCompany.grab_focus();
        testing_env::queueKeystroke(window, GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK);
      }},
     {"AltHeld", true,
-     [](Window1& window) { testing_env::queueKey(window, GDK_KEY_Alt_L, GDK_KEY_PRESS); }},
+     [](MainWindow& window) { testing_env::queueKey(window, GDK_KEY_Alt_L, GDK_KEY_PRESS); }},
     {"PointerOverTheImprintTab", false,
-     [](Window1& window) { testing_env::movePointerOnto(tabOf(window, 0)); }},
+     [](MainWindow& window) { testing_env::movePointerOnto(tabOf(window, 0)); }},
     {"PointerCrossingTheTab", false,
-     [](Window1& window) {
+     [](MainWindow& window) {
        testing_env::movePointerOnto(tabOf(window, 1));
        testing_env::pumpFor(10);
        testing_env::movePointerOnto(tabOf(window, 0));
      }},
     {"AltShortcut", false,
-     [](Window1& window) {  // Alt+Z: a shortcut the window does not have
+     [](MainWindow& window) {  // Alt+Z: a shortcut the window does not have
        testing_env::queueKey(window, GDK_KEY_Alt_L, GDK_KEY_PRESS);
        testing_env::queueKeystroke(window, GDK_KEY_z, GDK_MOD1_MASK);
      }},
@@ -165,13 +165,13 @@ TEST_P(DisclaimerFirstShowTest, NothingIsRequestedUntilTheTabIsShown) {
   lead.act(*window);
   if (lead.warms) {
     ASSERT_TRUE(
-        testing_env::waitUntil([&] { return window->HTMLViewer1.isWarm(); }, kLoadTimeoutMs));
+        testing_env::waitUntil([&] { return window->pagePreview.isWarm(); }, kLoadTimeoutMs));
   }
   testing_env::pumpFor(1000);  // time for the web process to start and ask for anything
   // Warmed: the view and its web process run, on an empty page.
-  EXPECT_EQ(window->HTMLViewer1.hasEngine(), lead.warms);
-  EXPECT_EQ(window->HTMLViewer1.shownAddress(), lead.warms ? "about:blank" : "");
-  EXPECT_FALSE(window->HTMLViewer1.hasBeenShown());
+  EXPECT_EQ(window->pagePreview.hasEngine(), lead.warms);
+  EXPECT_EQ(window->pagePreview.shownAddress(), lead.warms ? "about:blank" : "");
+  EXPECT_FALSE(window->pagePreview.hasBeenShown());
 
   // Asked for twice before the tab shows: only the last address is loaded.
   pickColour4(0x123456);
@@ -182,17 +182,17 @@ TEST_P(DisclaimerFirstShowTest, NothingIsRequestedUntilTheTabIsShown) {
   // lays it out and draws it (no turn of the main loop in between), as a
   // plain web view made on the click would ask: the engine's processes start
   // while the tab is drawn.
-  window->TabPanel1.set_current_page(1);
-  EXPECT_TRUE(window->HTMLViewer1.hasEngine());
+  window->tabs.set_current_page(1);
+  EXPECT_TRUE(window->pagePreview.hasEngine());
   // Cold, the engine's filter of local addresses is compiled as the context
   // is made on this click, and the page waits for it: no request of the page
   // may go out unfiltered.
   if (lead.warms)
-    EXPECT_EQ(window->HTMLViewer1.shownAddress(), window->HTMLViewer1.requestedAddress());
+    EXPECT_EQ(window->pagePreview.shownAddress(), window->pagePreview.requestedAddress());
   else
     EXPECT_TRUE(testing_env::waitUntil(
         [&] {
-          return window->HTMLViewer1.shownAddress() == window->HTMLViewer1.requestedAddress();
+          return window->pagePreview.shownAddress() == window->pagePreview.requestedAddress();
         },
         kLoadTimeoutMs));
   ASSERT_TRUE(received("/disclaimer.htm?farbe=FFFFFF/000000/0000A0/123456"))
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(WarmedOrCold, DisclaimerFirstShowTest, ::testing::Value
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DisclaimerPreviewTest, EveryRebuildLoadsThePageAnew) {
-  window->TabPanel1.set_current_page(1);
+  window->tabs.set_current_page(1);
   ASSERT_TRUE(received(kInitialRequest)) << ::testing::PrintToString(service.requests);
 
   pickColour4(0xFF0000);
@@ -212,7 +212,7 @@ TEST_F(DisclaimerPreviewTest, EveryRebuildLoadsThePageAnew) {
       << ::testing::PrintToString(service.requests);
 
   // A badge keeps the address; the preview loads it again all the same.
-  window->cvType3_MouseDown();
+  window->chooseStyle(3);
   EXPECT_TRUE(received("/disclaimer.htm?farbe=FFFFFF/000000/0000A0/FF0000", 2))
       << ::testing::PrintToString(service.requests);
 }
@@ -222,7 +222,7 @@ TEST_F(DisclaimerPreviewTest, EveryRebuildLoadsThePageAnew) {
 // holds their checksum: the next run maps them rather than compiling them
 // on the user's way to the tab, and rules that change are compiled anew.
 TEST_F(DisclaimerPreviewTest, TheAddressRulesAreKeptInTheUsersCacheForTheNextRun) {
-  window->TabPanel1.set_current_page(1);
+  window->tabs.set_current_page(1);
   ASSERT_TRUE(received(kInitialRequest)) << ::testing::PrintToString(service.requests);
 
   namespace fs = std::filesystem;
@@ -284,45 +284,45 @@ TEST(DisclaimerUnreachableTest, SaysSoWithATryAgainButtonAndTriesAgainWhenTheTab
     ScopedDesktopLanguage language(c.language, "");
     const guint port = KALVENTO_LOOPBACK_DISCLAIMER_PORT;
     const std::string page = "/disclaimer.htm?farbe=FFFFFF/000000/0000A0/008040";
-    Window1& window = Window1::instance();
+    MainWindow& window = MainWindow::instance();
     window.show();
     ASSERT_TRUE(testing_env::waitUntil([&] { return window.get_mapped(); }));
-    window.HTMLViewer1.loadAddress("http://127.0.0.1:" + std::to_string(port) + page);
-    window.TabPanel1.set_current_page(1);
-    ui::PreviewNotice& notice = window.HTMLViewer1.notice();
+    window.pagePreview.loadAddress("http://127.0.0.1:" + std::to_string(port) + page);
+    window.tabs.set_current_page(1);
+    ui::PreviewNotice& notice = window.pagePreview.notice();
     ASSERT_TRUE(testing_env::waitUntil([&] { return notice.get_visible(); }, kLoadTimeoutMs));
-    EXPECT_TRUE(window.HTMLViewer1.showsUnreachable());
+    EXPECT_TRUE(window.pagePreview.showsUnreachable());
     EXPECT_EQ(notice.title().get_text(), c.title);
     EXPECT_EQ(notice.button().get_label(), c.button);
     EXPECT_EQ(notice.button().get_accessible()->get_name(), c.button);
-    expectShownWhole(window.HTMLViewer1);
+    expectShownWhole(window.pagePreview);
     EXPECT_FALSE(window.taHTML.get_buffer()->get_text().empty()) << "the snippet still works";
-    window.TabPanel1.grab_focus();
+    window.tabs.grab_focus();
     window.child_focus(Gtk::DIR_TAB_FORWARD);
     EXPECT_TRUE(notice.button().has_focus()) << "Tab from the tab strip reaches the button";
 
     {
       RecordingService service(port);
       ASSERT_TRUE(service.listening());
-      window.TabPanel1.set_current_page(0);
+      window.tabs.set_current_page(0);
       EXPECT_EQ(service.count(page), 0) << "no retry while the tab is hidden";
-      window.TabPanel1.set_current_page(1);
+      window.tabs.set_current_page(1);
       EXPECT_TRUE(testing_env::waitUntil([&] { return service.count(page) == 1; }, kLoadTimeoutMs));
       EXPECT_TRUE(testing_env::waitUntil(
-          [&] { return !window.HTMLViewer1.showsUnreachable() && !notice.get_visible(); },
+          [&] { return !window.pagePreview.showsUnreachable() && !notice.get_visible(); },
           kLoadTimeoutMs));
     }
     // Offline again: the button brings the page once the service is back.
     // Pressed from the keyboard, it keeps the focus while the page loads (a
     // load that fails again finds it there), and the page takes the focus
     // once it comes.
-    window.HTMLViewer1.loadAddress(window.HTMLViewer1.requestedAddress());
+    window.pagePreview.loadAddress(window.pagePreview.requestedAddress());
     ASSERT_TRUE(testing_env::waitUntil([&] { return notice.get_visible(); }, kLoadTimeoutMs));
     notice.button().grab_focus();
     ASSERT_TRUE(notice.button().is_focus());
     notice.button().clicked();
     EXPECT_TRUE(notice.button().is_focus()) << "kept while the page loads";
-    ASSERT_TRUE(testing_env::waitUntil([&] { return window.HTMLViewer1.showsUnreachable(); },
+    ASSERT_TRUE(testing_env::waitUntil([&] { return window.pagePreview.showsUnreachable(); },
                                        kLoadTimeoutMs));
     EXPECT_TRUE(notice.get_visible());
     EXPECT_TRUE(notice.button().is_focus()) << "still there after another failure";
@@ -333,7 +333,7 @@ TEST(DisclaimerUnreachableTest, SaysSoWithATryAgainButtonAndTriesAgainWhenTheTab
     EXPECT_TRUE(testing_env::waitUntil([&] { return service.count(page) == 1; }, kLoadTimeoutMs));
     EXPECT_TRUE(testing_env::waitUntil([&] { return !notice.get_visible(); }, kLoadTimeoutMs));
     Gtk::Widget* focus = window.get_focus();
-    EXPECT_TRUE(focus && focus->is_ancestor(window.HTMLViewer1)) << "the page took the focus";
+    EXPECT_TRUE(focus && focus->is_ancestor(window.pagePreview)) << "the page took the focus";
     testing_env::resetProgramState();
   }
 }
@@ -369,16 +369,16 @@ TEST(DisclaimerUnreachableTest, ARefusedCertificateIsSaidInTheProgramsWords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     ScopedDesktopLanguage language(c.language, "");
-    Window1& window = Window1::instance();
+    MainWindow& window = MainWindow::instance();
     window.show();
     ASSERT_TRUE(testing_env::waitUntil([&] { return window.get_mapped(); }));
-    window.HTMLViewer1.loadAddress(address);
-    window.TabPanel1.set_current_page(1);
-    ui::PreviewNotice& notice = window.HTMLViewer1.notice();
+    window.pagePreview.loadAddress(address);
+    window.tabs.set_current_page(1);
+    ui::PreviewNotice& notice = window.pagePreview.notice();
     ASSERT_TRUE(testing_env::waitUntil([&] { return notice.get_visible(); }, kLoadTimeoutMs));
     EXPECT_EQ(notice.text().get_text(), c.text);
-    EXPECT_NE(window.HTMLViewer1.shownTitle(), "Insecure");
-    expectShownWhole(window.HTMLViewer1);
+    EXPECT_NE(window.pagePreview.shownTitle(), "Insecure");
+    expectShownWhole(window.pagePreview);
     testing_env::resetProgramState();
   }
   soup_server_disconnect(secure);

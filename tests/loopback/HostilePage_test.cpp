@@ -168,9 +168,9 @@ class HostilePageTest : public testing_env::MainWindowTest {
   // Shows the page in the preview and waits until its script has run.
   void show(const std::string& step, const std::string& script) {
     service.page = page(step, script);
-    if (window->HTMLViewer1.hasEngine())
-      window->HTMLViewer1.loadAddress(window->HTMLViewer1.requestedAddress());
-    window->TabPanel1.set_current_page(1);
+    if (window->pagePreview.hasEngine())
+      window->pagePreview.loadAddress(window->pagePreview.requestedAddress());
+    window->tabs.set_current_page(1);
     ASSERT_TRUE(
         testing_env::waitUntil([&] { return service.asked("/done-" + step); }, kLoadTimeoutMs))
         << step << ": " << ::testing::PrintToString(service.paths);
@@ -197,9 +197,9 @@ class HostilePageTest : public testing_env::MainWindowTest {
 
   // The page's view (the viewer's other child is its notice).
   GtkWidget* webView() {
-    std::vector<Gtk::Widget*> children = window->HTMLViewer1.get_children();
+    std::vector<Gtk::Widget*> children = window->pagePreview.get_children();
     for (Gtk::Widget* child : children)
-      if (child != &window->HTMLViewer1.notice()) return child->gobj();
+      if (child != &window->pagePreview.notice()) return child->gobj();
     return nullptr;
   }
 
@@ -250,7 +250,7 @@ TEST_F(HostilePageTest, DownloadsPrintingWindowsAndNavigationAreRefused) {
     show(step.name, step.script);
     EXPECT_EQ(toplevelCount(), toplevels) << step.name << ": no dialog or window appears";
     EXPECT_FALSE(service.asked("/elsewhere-shown")) << step.name << ": the preview stayed";
-    EXPECT_EQ(window->HTMLViewer1.shownAddress(), window->HTMLViewer1.requestedAddress())
+    EXPECT_EQ(window->pagePreview.shownAddress(), window->pagePreview.requestedAddress())
         << step.name;
   }
   EXPECT_TRUE(opener.opened.empty()) << ::testing::PrintToString(opener.opened);
@@ -269,7 +269,7 @@ TEST_F(HostilePageTest, AClickedLinkOpensInTheBrowserNotInThePreview) {
   EXPECT_EQ(opener.opened, std::vector<std::string>{target});
   testing_env::pumpFor(300);
   EXPECT_FALSE(service.asked("/clicked"));
-  EXPECT_EQ(window->HTMLViewer1.shownAddress(), window->HTMLViewer1.requestedAddress());
+  EXPECT_EQ(window->pagePreview.shownAddress(), window->pagePreview.requestedAddress());
 }
 
 // What a page does with the user's one click: its handler clicks 200 links of
@@ -322,7 +322,7 @@ TEST_F(HostilePageTest, ClicksMadeByThePageOpenNothingAndNoFileChooserOpens) {
     testing_env::pumpFor(1500);
     EXPECT_EQ(opener.opened.size(), step.opened) << ::testing::PrintToString(opener.opened);
     EXPECT_EQ(toplevelCount(), toplevels) << "no chooser or other window appears";
-    EXPECT_EQ(window->HTMLViewer1.shownAddress(), window->HTMLViewer1.requestedAddress());
+    EXPECT_EQ(window->pagePreview.shownAddress(), window->pagePreview.requestedAddress());
   }
   for (const std::string& path : service.paths) {
     EXPECT_FALSE(path.starts_with("/file-read")) << path;
@@ -366,7 +366,7 @@ TEST_F(HostilePageTest, ALoginIsNeverAskedForNorSent) {
   service.status = SOUP_STATUS_UNAUTHORIZED;
   service.challenge = "Basic realm=\"Disclaimer\"";
   show("login", "document.title = 'Sent with the 401'");
-  EXPECT_EQ(window->HTMLViewer1.shownTitle(), "Sent with the 401");
+  EXPECT_EQ(window->pagePreview.shownTitle(), "Sent with the 401");
   EXPECT_EQ(toplevelCount(), toplevels);
   EXPECT_EQ(widgetsInsideTheView(), 0) << "no login box over the preview";
   typeInPreview({GDK_KEY_a, GDK_KEY_Return});
@@ -473,7 +473,7 @@ TEST_F(HostilePageTest, KeyPressesNeverOpenTheBrowser) {
   typeInPreview({GDK_KEY_Return});
   testing_env::pumpFor(1500);
   EXPECT_TRUE(opener.opened.empty()) << ::testing::PrintToString(opener.opened);
-  EXPECT_EQ(window->HTMLViewer1.shownAddress(), window->HTMLViewer1.requestedAddress());
+  EXPECT_EQ(window->pagePreview.shownAddress(), window->pagePreview.requestedAddress());
 }
 
 // The action behind a context menu entry, looked up in the web engine the
@@ -554,14 +554,14 @@ TEST_F(HostilePageTest, AnEndlessLoopOrEndlessMemoryEndsTheWebProcessAndReloadBr
        "  for (var i = 0; i < 8; ++i) kept.push(new Float64Array(1 << 17).fill(Math.random()));"
        "}, 50); }, 1000)"},
   };
-  ui::PreviewNotice& notice = window->HTMLViewer1.notice();
+  ui::PreviewNotice& notice = window->pagePreview.notice();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     show(c.name, c.script);
     ASSERT_TRUE(testing_env::waitUntil([&] { return notice.get_visible(); }, 60000));
     EXPECT_EQ(notice.title().get_text(), "The preview has stopped");
     EXPECT_EQ(notice.button().get_label(), "Reload");
-    window->TabPanel1.grab_focus();
+    window->tabs.grab_focus();
     window->child_focus(Gtk::DIR_TAB_FORWARD);
     EXPECT_TRUE(notice.button().has_focus()) << "Tab from the tab strip reaches Reload";
     service.page = page(std::string("back-after-") + c.name, "");
@@ -569,7 +569,7 @@ TEST_F(HostilePageTest, AnEndlessLoopOrEndlessMemoryEndsTheWebProcessAndReloadBr
     EXPECT_TRUE(testing_env::waitUntil(
         [&] { return service.asked(std::string("/done-back-after-") + c.name); }, 30000));
     EXPECT_FALSE(notice.get_visible());
-    EXPECT_EQ(window->HTMLViewer1.shownAddress(), window->HTMLViewer1.requestedAddress());
+    EXPECT_EQ(window->pagePreview.shownAddress(), window->pagePreview.requestedAddress());
   }
 }
 
@@ -585,12 +585,12 @@ TEST_F(HostilePageTest, AHiddenPageRunsNothing) {
   const auto pageLoads = [&] { return std::count(service.paths.begin(), service.paths.end(),
                                                  "/disclaimer.htm"); };
   const auto loadsBefore = pageLoads();
-  window->TabPanel1.set_current_page(0);
+  window->tabs.set_current_page(0);
   testing_env::pumpFor(500);
   const auto ticksWhileHidden = ticks();
   testing_env::pumpFor(1500);
   EXPECT_EQ(ticks(), ticksWhileHidden) << "no tick while the tab is hidden";
-  window->TabPanel1.set_current_page(1);
+  window->tabs.set_current_page(1);
   EXPECT_TRUE(testing_env::waitUntil([&] { return pageLoads() > loadsBefore; }, 10000));
   EXPECT_TRUE(testing_env::waitUntil([&] { return ticks() > ticksWhileHidden; }, 10000));
 }
@@ -673,7 +673,7 @@ TEST_F(HostilePageTest, ThePageReachesNothingElseOnThisMachine) {
   EXPECT_FALSE(service.asked("/renamed-image")) << "the service under another name is elsewhere";
   for (const char* granted : {"/other-socket-open", "/renamed-socket-open", "/fetch-answered"})
     EXPECT_FALSE(service.asked(granted)) << granted;
-  EXPECT_EQ(window->HTMLViewer1.shownAddress(), window->HTMLViewer1.requestedAddress());
+  EXPECT_EQ(window->pagePreview.shownAddress(), window->pagePreview.requestedAddress());
 }
 
 // The page's script selects hidden text again and again, in a text field and
@@ -737,7 +737,7 @@ TEST_F(HostilePageTest, PrimaryStaysTheUsers) {
   pointerEvent(GDK_BUTTON_RELEASE, 600);
   EXPECT_TRUE(selected) << primary->wait_for_text();
   Gtk::Clipboard::get()->set_text("before the copy");
-  window->HTMLViewer1.runEditCommand("Copy");
+  window->pagePreview.runEditCommand("Copy");
   EXPECT_TRUE(testing_env::waitUntil(
       [&] { return Gtk::Clipboard::get()->wait_for_text().find("Disclaimer") != std::string::npos; },
       10000))
@@ -779,7 +779,7 @@ TEST_F(HostilePageTest, AHiddenPageLeavesNoBlobsBehind) {
   ASSERT_TRUE(testing_env::waitUntil(sampled([] { return networkProcessMiB() > 160; }), 60000))
       << "the blobs were not in the network process: " << networkProcessMiB() << " MiB";
   const long withBlobs = networkProcessMiB();
-  window->TabPanel1.set_current_page(0);
+  window->tabs.set_current_page(0);
   EXPECT_TRUE(testing_env::waitUntil(sampled([] { return networkProcessMiB() < 110; }), 60000))
       << withBlobs << " MiB with the blobs, " << networkProcessMiB() << " MiB after hiding";
 }
@@ -801,7 +801,7 @@ TEST_F(HostilePageTest, EndlessBlobsStopAtTheNetworkProcessLimit) {
     long largestMiB = 0;
     int blobs = 0;
     ui::HtmlViewer* viewer;
-  } measure{0, 0, &window->HTMLViewer1};
+  } measure{0, 0, &window->pagePreview};
   const guint sampling = g_timeout_add(
       50,
       +[](gpointer data) -> gboolean {
@@ -811,7 +811,7 @@ TEST_F(HostilePageTest, EndlessBlobsStopAtTheNetworkProcessLimit) {
         return G_SOURCE_CONTINUE;
       },
       &measure);
-  ui::PreviewNotice& notice = window->HTMLViewer1.notice();
+  ui::PreviewNotice& notice = window->pagePreview.notice();
   // The engine either ends the page's web process with the network process
   // (the preview then says it has stopped), or the page goes on with a new
   // network process, and its blobs (768 MiB by the twelfth) are ended anew.
@@ -855,12 +855,12 @@ TEST_F(HostilePageTest, AnAnswerThePreviewDoesNotShowIsNamed) {
        Language::langPreviewRedirectRefused("en")},
   };
   show("first", "");
-  ui::PreviewNotice& notice = window->HTMLViewer1.notice();
+  ui::PreviewNotice& notice = window->pagePreview.notice();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     service.ownPageAsAttachment = c.attachment;
     service.redirectTo = c.redirectTo;
-    window->HTMLViewer1.loadAddress(window->HTMLViewer1.requestedAddress());
+    window->pagePreview.loadAddress(window->pagePreview.requestedAddress());
     ASSERT_TRUE(testing_env::waitUntil([&] { return notice.get_visible(); }, 30000));
     EXPECT_EQ(notice.title().get_text(), "The page is not shown");
     EXPECT_EQ(notice.text().get_text(), c.text);

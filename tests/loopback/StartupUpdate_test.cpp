@@ -13,9 +13,9 @@
 #include "testing/MainLoop.h"
 #include "testing/ProgramState.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/windows/VersionsCheckWindow.h"
-#include "ui/windows/Window1.h"
-#include "update/ModuleUpdater.h"
+#include "ui/windows/UpdateWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "update/UpdateSettings.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class StartupUpdateTest : public ::testing::Test {
   void TearDown() override { testing_env::resetProgramState(); }
 
   static void openMainWindow() {
-    Window1& window = Window1::instance();
+    MainWindow& window = MainWindow::instance();
     window.show();
     EXPECT_TRUE(waitUntil([&] { return window.get_mapped(); }));
   }
@@ -43,8 +43,8 @@ class StartupUpdateTest : public ::testing::Test {
 TEST_F(StartupUpdateTest, ANewerReleaseOnTheServerOpensTheUpdateWindow) {
   UpdateServer server(manifest("9.0.0"));
   openMainWindow();
-  ASSERT_TRUE(waitUntil([] { return VersionsCheckWindow::existing() != nullptr; }, 10000));
-  VersionsCheckWindow& update = *VersionsCheckWindow::existing();
+  ASSERT_TRUE(waitUntil([] { return UpdateWindow::existing() != nullptr; }, 10000));
+  UpdateWindow& update = *UpdateWindow::existing();
   // The window shows what the start-up check found, without asking again.
   EXPECT_EQ(update.InfoText.get_text(), UpdateLanguage::langVersionsCheck5());
   EXPECT_FALSE(update.Progress.get_visible());
@@ -54,17 +54,17 @@ TEST_F(StartupUpdateTest, ANewerReleaseOnTheServerOpensTheUpdateWindow) {
   EXPECT_EQ(update.NewVersionText.get_text(), "9.0.0");
   EXPECT_EQ(update.informationText(), "\n\u2022 One");
   EXPECT_TRUE(update.DownloadBevelButton.get_visible());
-  EXPECT_TRUE(ModuleUpdater::UpdateWindowShown);
+  EXPECT_TRUE(update::UpdateWindowShown);
   EXPECT_TRUE(messages.empty());
 
   // A main window opened later in this run starts no check of its own.
   update.close();
-  Window1::existing()->hide();
-  ASSERT_TRUE(waitUntil([] { return !Window1::existing() && !VersionsCheckWindow::existing(); }));
+  MainWindow::existing()->hide();
+  ASSERT_TRUE(waitUntil([] { return !MainWindow::existing() && !UpdateWindow::existing(); }));
   openMainWindow();
   pumpFor(500);
   EXPECT_EQ(server.requests(), 1);
-  EXPECT_EQ(VersionsCheckWindow::existing(), nullptr);
+  EXPECT_EQ(UpdateWindow::existing(), nullptr);
 }
 
 // A broken manifest offering a newer release: the start-up check shows the
@@ -74,17 +74,17 @@ TEST_F(StartupUpdateTest, ANewerReleaseOnTheServerOpensTheUpdateWindow) {
 TEST_F(StartupUpdateTest, ABrokenManifestCostsOneRequestAndOneBoxPerStartAndPerCommand) {
   UpdateServer server(manifest("9.0.0", ">"));
   openMainWindow();
-  ASSERT_TRUE(waitUntil([] { return VersionsCheckWindow::existing() != nullptr; }, 10000));
+  ASSERT_TRUE(waitUntil([] { return UpdateWindow::existing() != nullptr; }, 10000));
   pumpFor(500);
   EXPECT_EQ(server.requests(), 1);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].starts_with("XML error: ")) << messages[0];
-  EXPECT_EQ(VersionsCheckWindow::existing()->NewVersionText.get_text(), "9.0.0");
+  EXPECT_EQ(UpdateWindow::existing()->NewVersionText.get_text(), "9.0.0");
 
-  VersionsCheckWindow::existing()->close();
-  ASSERT_TRUE(waitUntil([] { return VersionsCheckWindow::existing() == nullptr; }));
-  Window1::existing()->activate_action("check-for-update");
-  VersionsCheckWindow* update = VersionsCheckWindow::existing();
+  UpdateWindow::existing()->close();
+  ASSERT_TRUE(waitUntil([] { return UpdateWindow::existing() == nullptr; }));
+  MainWindow::existing()->activate_action("check-for-update");
+  UpdateWindow* update = UpdateWindow::existing();
   ASSERT_NE(update, nullptr);
   ASSERT_TRUE(waitUntil([&] { return !update->Progress.get_visible(); }, 10000));
   pumpFor(500);
@@ -100,8 +100,8 @@ TEST_F(StartupUpdateTest, TheMenuCommandTakesOverAStartUpCheckUnderWay) {
   server.delayAnswers(true);
   openMainWindow();
   ASSERT_TRUE(waitUntil([&] { return server.requests() == 1; }, 10000));
-  Window1::existing()->activate_action("check-for-update");
-  VersionsCheckWindow* update = VersionsCheckWindow::existing();
+  MainWindow::existing()->activate_action("check-for-update");
+  UpdateWindow* update = UpdateWindow::existing();
   ASSERT_NE(update, nullptr);
   ASSERT_TRUE(waitUntil([&] { return server.requests() == 2; }, 10000));
   server.delayAnswers(false);
@@ -129,7 +129,7 @@ TEST_F(StartupUpdateTest, NoNewerReleaseOrNoServerShowsNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     messages.clear();
-    ModuleUpdater::UpdateWindowShown = c.windowShownBefore;
+    update::UpdateWindowShown = c.windowShownBefore;
     std::optional<UpdateServer> server;
     if (c.served) server.emplace(*c.served);
     openMainWindow();
@@ -138,11 +138,11 @@ TEST_F(StartupUpdateTest, NoNewerReleaseOrNoServerShowsNothing) {
     // libsoup may send a request again on a fresh connection; what matters is
     // whether the check asked at all.
     if (server) EXPECT_EQ(server->requests() > 0, c.requests > 0);
-    EXPECT_EQ(VersionsCheckWindow::existing(), nullptr);
+    EXPECT_EQ(UpdateWindow::existing(), nullptr);
     ASSERT_EQ(messages.size(), c.messages);
     if (c.messages) EXPECT_TRUE(messages[0].starts_with("XML error: ")) << messages[0];
-    Window1::existing()->hide();
-    ASSERT_TRUE(waitUntil([] { return Window1::existing() == nullptr; }));
+    MainWindow::existing()->hide();
+    ASSERT_TRUE(waitUntil([] { return MainWindow::existing() == nullptr; }));
   }
 }
 

@@ -78,7 +78,7 @@ RULE_CASES = [
     ("ui/web/A.cpp", "app/App.h", True),
     ("imprint/A.cpp", "ui/look/B.h", True),
     ("imprint/A.cpp", "i18n/B.h", False),
-    ("app/App.cpp", "ui/windows/Window1.h", False),
+    ("app/App.cpp", "ui/windows/MainWindow.h", False),
 ]
 
 if __name__ == "__main__":

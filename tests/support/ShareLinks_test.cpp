@@ -21,17 +21,17 @@ TEST(ShareAddress, ReplacesEveryPlaceholderWithTheLinkAsItStands) {
       {"", ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Module1::shareAddress(c.shareTemplate, "https://s.x/k?a=1&b=2"), c.expected);
+    EXPECT_EQ(support::shareAddress(c.shareTemplate, "https://s.x/k?a=1&b=2"), c.expected);
 }
 
 TEST(ShareLinks, OpenTheFixedPagesAndTheShareTemplatesWithTheShortLink) {
   const std::string link = Language::langAppStoreURLShort();
   ASSERT_TRUE(link.starts_with("https://"));
   testing_env::RecordingOpener opener;
-  Module1::FollowOnTwitter();
-  Module1::LikeOnFacebook();
-  Module1::ShareOnFacebook();
-  Module1::ShareOnTwitter();
+  support::FollowOnTwitter();
+  support::LikeOnFacebook();
+  support::ShareOnFacebook();
+  support::ShareOnTwitter();
   ASSERT_EQ(opener.opened.size(), 4u);
   EXPECT_EQ(opener.opened[0], maker::kTwitterProfile);
   EXPECT_EQ(opener.opened[1], maker::kFacebookPage);

@@ -13,12 +13,12 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/web/HtmlViewer.h"
-#include "ui/windows/VersionsCheckWindow.h"
-#include "ui/windows/Window1.h"
-#include "ui/windows/WindowSettings.h"
-#include "ui/windows/wAbout.h"
-#include "ui/windows/wAppInfo.h"
-#include "update/ModuleUpdater.h"
+#include "ui/windows/UpdateWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/PreferencesWindow.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/DescriptionWindow.h"
+#include "update/UpdateSettings.h"
 
 namespace testing_env {
 namespace {
@@ -37,11 +37,11 @@ void closeWindow() {
 
 void resetProgramState() {
   ui::closeModalDialogs();  // a message box shown without waiting goes too
-  closeWindow<VersionsCheckWindow>();
-  closeWindow<wAppInfo>();
-  closeWindow<wAbout>();
-  closeWindow<WindowSettings>();
-  closeWindow<Window1>();
+  closeWindow<UpdateWindow>();
+  closeWindow<DescriptionWindow>();
+  closeWindow<AboutWindow>();
+  closeWindow<PreferencesWindow>();
+  closeWindow<MainWindow>();
   pumpFor(30);
 
   ui::setMessageBoxHandler({});
@@ -49,18 +49,18 @@ void resetProgramState() {
   platform::setEmailVerifier({});
 
   // The link colours belong to the run, not to one window.
-  Window1::Color1 = disclaimer::kInitialColours[0];
-  Window1::Color2 = disclaimer::kInitialColours[1];
-  Window1::Color3 = disclaimer::kInitialColours[2];
-  Window1::Color4 = disclaimer::kInitialColours[3];
+  MainWindow::Color1 = disclaimer::kInitialColours[0];
+  MainWindow::Color2 = disclaimer::kInitialColours[1];
+  MainWindow::Color3 = disclaimer::kInitialColours[2];
+  MainWindow::Color4 = disclaimer::kInitialColours[3];
   // Nothing stored: the next main window opens with empty fields.
   std::error_code ignored;
   std::filesystem::remove_all(settingsPath(), ignored);
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i) Module1::recordGlobal(i)->clear();
   Module1::companyDetails = {};
   Module1::DisclaimerLink = Module1::defaultDisclaimerLink();
-  ModuleUpdater::UpdateWindowShown = false;
-  ModuleUpdater::InitUpdateValues();
+  update::UpdateWindowShown = false;
+  update::InitUpdateValues();
   ui::HtmlViewer::setWarmUpEnabled(true);
 }
 

@@ -11,7 +11,7 @@
 #include "testing/ProgramState.h"
 #include "ui/commands/ApplicationCommands.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/windows/Window1.h"
+#include "ui/windows/MainWindow.h"
 
 namespace testing_env {
 
@@ -45,7 +45,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     programApplication();
-    window = &Window1::instance();
+    window = &MainWindow::instance();
     window->show();
     waitUntil([this] { return window->get_mapped(); });
     pumpFor(50);
@@ -59,7 +59,7 @@ class MainWindowTest : public ::testing::Test {
     return text;
   }
 
-  Window1* window = nullptr;
+  MainWindow* window = nullptr;
 };
 
 // The main window in front, for tests of leaving its fields: the message

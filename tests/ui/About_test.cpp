@@ -13,11 +13,11 @@
 #include "testing/RecordingOpener.h"
 #include "testing/TestEnvironment.h"
 #include "testing/WindowFixture.h"
-#include "update/ModuleUpdater.h"
-#include "ui/windows/VersionsCheckWindow.h"
-#include "ui/windows/WindowSettings.h"
-#include "ui/windows/wAbout.h"
-#include "ui/windows/wAppInfo.h"
+#include "update/UpdateSettings.h"
+#include "ui/windows/UpdateWindow.h"
+#include "ui/windows/PreferencesWindow.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/DescriptionWindow.h"
 
 // After gtkmm: Xlib's macros clash with its names.
 #include <gdk/gdkx.h>
@@ -90,23 +90,23 @@ class AboutTest : public MainWindowTest {
     MainWindowTest::TearDown();
   }
 
-  wAbout& openAbout() {
-    wAbout& about = wAbout::instance();
+  AboutWindow& openAbout() {
+    AboutWindow& about = AboutWindow::instance();
     waitUntil([&] { return about.get_mapped(); });
     pumpFor(100);
     return about;
   }
 
-  std::string version(wAbout& about) { return about.VersionsText.label().get_text(); }
+  std::string version(AboutWindow& about) { return about.VersionsText.label().get_text(); }
 };
 
 TEST_F(AboutTest, CtrlIOpensTheAboutWindowOnceAndLaterBringsTheSameOneForward) {
   ModuleError::BuildString.clear();
   ModuleError::PlatformString.clear();
   xdotool("windowfocus --sync " + xid(*window) + " key ctrl+i");
-  ASSERT_TRUE(waitUntil([] { return wAbout::existing() && wAbout::existing()->get_mapped(); }));
-  wAbout* about = wAbout::existing();
-  EXPECT_TRUE(Module1::wAboutIsOpen());
+  ASSERT_TRUE(waitUntil([] { return AboutWindow::existing() && AboutWindow::existing()->get_mapped(); }));
+  AboutWindow* about = AboutWindow::existing();
+  EXPECT_TRUE(ui::aboutWindowIsOpen());
   EXPECT_EQ(about->get_title(), Language::langAbout());
   EXPECT_EQ(about->ProgTitel.get_text(), platform::applicationName());
   EXPECT_EQ(version(*about), "Version: 1.3.2  64 Bit");
@@ -119,16 +119,16 @@ TEST_F(AboutTest, CtrlIOpensTheAboutWindowOnceAndLaterBringsTheSameOneForward) {
   // Asked again, the open window comes forward as it stands: nothing is recomputed.
   about->VersionsText.label().set_text("as it stood");
   xdotool("windowfocus --sync " + xid(*window) + " key ctrl+i");
-  EXPECT_EQ(wAbout::existing(), about);
+  EXPECT_EQ(AboutWindow::existing(), about);
   EXPECT_EQ(version(*about), "as it stood");
 
   about->close();
-  EXPECT_TRUE(waitUntil([] { return wAbout::existing() == nullptr; }));
-  EXPECT_FALSE(Module1::wAboutIsOpen());
+  EXPECT_TRUE(waitUntil([] { return AboutWindow::existing() == nullptr; }));
+  EXPECT_FALSE(ui::aboutWindowIsOpen());
 }
 
 TEST_F(AboutTest, TheQrCodeLeadsToTheProductPageSmallAndGrownUnderThePointer) {
-  wAbout& about = openAbout();
+  AboutWindow& about = openAbout();
   EXPECT_EQ(about.rectOf(about.cvQR1), (ui::Rect{524, 180, 64, 64}));
   EXPECT_EQ(decodeShownCode(about.cvQR1), Language::langProductPage());
 
@@ -147,7 +147,7 @@ TEST_F(AboutTest, TheQrCodeLeadsToTheProductPageSmallAndGrownUnderThePointer) {
 }
 
 TEST_F(AboutTest, VersionClicksLeaveTheShortFormThenShowTheLongOneAndAlternate) {
-  wAbout& about = openAbout();
+  AboutWindow& about = openAbout();
   const std::string shortForm = "Version: 1.3.2  64 Bit";
   ASSERT_EQ(version(about), shortForm);
   clickOn(about.VersionsText);
@@ -162,7 +162,7 @@ TEST_F(AboutTest, VersionClicksLeaveTheShortFormThenShowTheLongOneAndAlternate) 
 TEST_F(AboutTest, TheMailLabelStartsAProblemReportWithTheHardwareDetails) {
   support::setScreenSource(&app::desktopScreens);
   testing_env::RecordingOpener opener;
-  wAbout& about = openAbout();
+  AboutWindow& about = openAbout();
   clickOn(about.BrelioMail);
   support::setScreenSource({});
   ASSERT_EQ(opener.opened.size(), 1u);
@@ -183,7 +183,7 @@ TEST_F(AboutTest, TheMailLabelStartsAProblemReportWithTheHardwareDetails) {
 
 TEST_F(AboutTest, TheHomepageLabelLightsUpUnderThePointerAndOpensTheSite) {
   testing_env::RecordingOpener opener;
-  wAbout& about = openAbout();
+  AboutWindow& about = openAbout();
   Gtk::Label& link = about.BrelioHomepage.label();
   auto colour = [&] { return link.get_style_context()->get_color(link.get_state_flags()); };
   EXPECT_EQ(colour(), Gdk::RGBA("#FFFFFF"));
@@ -202,10 +202,10 @@ TEST_F(AboutTest, TheHomepageLabelLightsUpUnderThePointerAndOpensTheSite) {
 }
 
 TEST_F(AboutTest, TheDescriptionOpensTheAppInformationWhichAClickInItsTextCloses) {
-  wAbout& about = openAbout();
+  AboutWindow& about = openAbout();
   clickOn(about.LabelAppInfo);
-  ASSERT_TRUE(waitUntil([] { return wAppInfo::existing() && wAppInfo::existing()->get_mapped(); }));
-  wAppInfo* info = wAppInfo::existing();
+  ASSERT_TRUE(waitUntil([] { return DescriptionWindow::existing() && DescriptionWindow::existing()->get_mapped(); }));
+  DescriptionWindow* info = DescriptionWindow::existing();
   EXPECT_EQ(info->get_title(), "Program description");
   // The description button: a short name, the paragraph as its description.
   EXPECT_EQ(about.LabelAppInfo.get_accessible()->get_name(), "Program description");
@@ -216,12 +216,12 @@ TEST_F(AboutTest, TheDescriptionOpensTheAppInformationWhichAClickInItsTextCloses
   pumpFor(100);
 
   clickOn(info->TextArea1);
-  EXPECT_TRUE(waitUntil([] { return wAppInfo::existing() == nullptr; }));
-  EXPECT_EQ(wAbout::existing(), &about) << "the about window stays";
+  EXPECT_TRUE(waitUntil([] { return DescriptionWindow::existing() == nullptr; }));
+  EXPECT_EQ(AboutWindow::existing(), &about) << "the about window stays";
 }
 
 TEST_F(AboutTest, TheFootBandIsPaintedInTheLightColours) {
-  wAbout& about = openAbout();
+  AboutWindow& about = openAbout();
   pumpFor(100);
   // A spot of the band that no label covers, and the rule on its upper edge.
   auto pixel = [&](int x, int y) {
@@ -266,13 +266,13 @@ TEST_F(AboutTest, PreferencesAndTheUpdateWindowOpenOverTheMainWindow) {
   window->move(40, 30);
   pumpFor(100);
   const std::pair<const char*, std::function<Gtk::Window&()>> windows[] = {
-      {"preferences", []() -> Gtk::Window& { return WindowSettings::instance(); }},
+      {"preferences", []() -> Gtk::Window& { return PreferencesWindow::instance(); }},
       {"update window",
        []() -> Gtk::Window& {
-         ModuleUpdater::UpdateWindowShown = false;
-         return VersionsCheckWindow::instance();
+         update::UpdateWindowShown = false;
+         return UpdateWindow::instance();
        }},
-      {"about", []() -> Gtk::Window& { return wAbout::instance(); }},
+      {"about", []() -> Gtk::Window& { return AboutWindow::instance(); }},
   };
   for (const auto& [name, open] : windows) {
     SCOPED_TRACE(name);
@@ -292,15 +292,15 @@ TEST_F(AboutTest, PreferencesAndTheUpdateWindowOpenOverTheMainWindow) {
 // Esc in the program description closes it and gives the focus back to the
 // about window, which stays open.
 TEST_F(AboutTest, EscapeInTheDescriptionReturnsTheFocusToTheAboutWindow) {
-  wAbout& about = openAbout();
+  AboutWindow& about = openAbout();
   clickOn(about.LabelAppInfo);
-  ASSERT_TRUE(waitUntil([] { return wAppInfo::existing() && wAppInfo::existing()->get_mapped(); }));
-  wAppInfo* info = wAppInfo::existing();
+  ASSERT_TRUE(waitUntil([] { return DescriptionWindow::existing() && DescriptionWindow::existing()->get_mapped(); }));
+  DescriptionWindow* info = DescriptionWindow::existing();
   xdotool("windowfocus --sync " + xid(*info));
   ASSERT_TRUE(waitUntil([&] { return info->is_active(); }));
   xdotool("key Escape");
-  EXPECT_TRUE(waitUntil([] { return wAppInfo::existing() == nullptr; }));
-  EXPECT_EQ(wAbout::existing(), &about);
+  EXPECT_TRUE(waitUntil([] { return DescriptionWindow::existing() == nullptr; }));
+  EXPECT_EQ(AboutWindow::existing(), &about);
   EXPECT_TRUE(waitUntil([&] { return about.is_active(); })) << "the about window has the focus";
   EXPECT_FALSE(window->is_active());
 }

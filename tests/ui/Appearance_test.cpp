@@ -49,7 +49,7 @@ class AppearanceTest : public testing_env::PortalAppearanceTest {
     EXPECT_EQ(bar.iconImage("MnuLikeOnFacebook")->get_pixbuf(), ui::picture(facebook));
     const std::uint32_t border = dark ? 0xFFFFFF : 0x000000;
     for (ui::ColourSwatch* swatch :
-         {&window->raColor1, &window->raColor2, &window->raColor3, &window->raColor4}) {
+         {&window->colourSwatches[0], &window->colourSwatches[1], &window->colourSwatches[2], &window->colourSwatches[3]}) {
       EXPECT_EQ(swatch->borderColour(), border);
     }
   }
@@ -61,11 +61,11 @@ TEST_F(AppearanceTest, SwitchingSwapsMenuIconsAndSwatchBordersAndOpensNoAboutWin
     SCOPED_TRACE(round);
     switchTo(true);
     expectMenuAndSwatches(true);
-    EXPECT_EQ(wAbout::existing(), nullptr);
+    EXPECT_EQ(AboutWindow::existing(), nullptr);
     switchTo(false);
     expectMenuAndSwatches(false);
   }
-  EXPECT_FALSE(Module1::wAboutIsOpen());
+  EXPECT_FALSE(ui::aboutWindowIsOpen());
 }
 
 TEST_F(AppearanceTest, TheWindowsTurnDarkTogetherWithTheItems) {
@@ -95,8 +95,8 @@ TEST_F(AppearanceTest, AThemeForcedLightKeepsTheItemsLightToo) {
 
 TEST_F(AppearanceTest, TheOpenAboutWindowsLogoFollowsAndAClosedOneStaysClosed) {
   AppCommands::MnuAbout();
-  ASSERT_NE(wAbout::existing(), nullptr);
-  wAbout& about = *wAbout::existing();
+  ASSERT_NE(AboutWindow::existing(), nullptr);
+  AboutWindow& about = *AboutWindow::existing();
   EXPECT_EQ(about.cvApp.pictureName(), "OrvikLogoV3Black128");
   switchTo(true);
   EXPECT_EQ(about.cvApp.pictureName(), "OrvikLogoV3White128");
@@ -104,11 +104,11 @@ TEST_F(AppearanceTest, TheOpenAboutWindowsLogoFollowsAndAClosedOneStaysClosed) {
   EXPECT_EQ(about.cvApp.pictureName(), "OrvikLogoV3Black128");
 
   about.hide();
-  ASSERT_TRUE(waitUntil([] { return wAbout::existing() == nullptr; }));
+  ASSERT_TRUE(waitUntil([] { return AboutWindow::existing() == nullptr; }));
   switchTo(true);
   pumpFor(100);
-  EXPECT_EQ(wAbout::existing(), nullptr);
-  EXPECT_FALSE(Module1::wAboutIsOpen());
+  EXPECT_EQ(AboutWindow::existing(), nullptr);
+  EXPECT_FALSE(ui::aboutWindowIsOpen());
   expectMenuAndSwatches(true);
 }
 

@@ -27,7 +27,7 @@ class CompanyDetailsTest : public testing_env::ActiveMainWindowTest {
  protected:
   void SetUp() override {
     ActiveMainWindowTest::SetUp();
-    window->TabPanel1.set_current_page(kCompanyTab);
+    window->tabs.set_current_page(kCompanyTab);
     pumpFor(30);
   }
   Gtk::Entry& field(imprint::CompanyDetail detail) { return window->companyTab.detailField(detail); }
@@ -60,7 +60,7 @@ std::string ownName(Gtk::Widget& control) {
 }
 
 TEST_F(CompanyDetailsTest, IsTheThirdTabWithItsControlsNamedByTheirLabels) {
-  Gtk::Notebook& tabs = window->TabPanel1;
+  Gtk::Notebook& tabs = window->tabs;
   ASSERT_EQ(tabs.get_n_pages(), 3);
   EXPECT_EQ(tabs.get_tab_label_text(*tabs.get_nth_page(0)), "Imprint");
   EXPECT_EQ(tabs.get_tab_label_text(*tabs.get_nth_page(1)), "Disclaimer");
@@ -93,7 +93,7 @@ TEST_F(CompanyDetailsTest, IsTheThirdTabWithItsControlsNamedByTheirLabels) {
 }
 
 // The control a detail's help line describes: where its focus goes.
-Gtk::Widget& describedControl(Window1& window, imprint::CompanyDetail detail) {
+Gtk::Widget& describedControl(MainWindow& window, imprint::CompanyDetail detail) {
   if (detail == imprint::LegalForm) return *window.companyTab.cbLegalForm.get_entry();
   return window.companyTab.detailControl(detail);
 }
@@ -153,7 +153,7 @@ TEST_F(CompanyDetailsTest, TheMissingListIsANotificationThatAppearsAnewWithEachC
 TEST_F(CompanyDetailsTest, TheMissingListStaysInViewWhileTheGroupsScroll) {
   window->present();
   window->companyTab.cbDisputes.set_active_id("board");
-  Gtk::Widget& page = *window->TabPanel1.get_nth_page(kCompanyTab);
+  Gtk::Widget& page = *window->tabs.get_nth_page(kCompanyTab);
   const ui::Rect listBefore = testing_env::rectIn(window->companyTab.lbMissingDetails, *window);
   // The last field, at the foot of the groups: the groups scroll it into view.
   moveFocusTo(field(imprint::DisputeBoard));
@@ -325,7 +325,7 @@ TEST_F(CompanyDetailsTest, DetailsThatDoNotApplyAreShutAndTheHelpLinesFollowTheP
 TEST_F(CompanyDetailsTest, AStoredFormLoadsAsItWasStored) {
   testing_env::writeFile(settingsPath(), "impCompany=Muster\nimpLegalForm=gmbh\n");
   const std::string before = settingsFile();
-  Module1::readPrefs();
+  ui::readPrefs();
   pumpFor(20);
   EXPECT_EQ(window->companyTab.cbLegalForm.get_entry()->get_text(), "gmbh");
   EXPECT_EQ(window->companyTab.cbRegisterType.get_active_id(), "") << "not preset from a stored form";
@@ -410,17 +410,17 @@ TEST_F(CompanyDetailsTest, TheMissingListFollowsTypingAndTheCopyRepeatsIt) {
   field(imprint::RegisterCourt).set_text("Amtsgericht Berlin");
   EXPECT_EQ(window->companyTab.lbMissingDetails.get_text(), "Still missing for a GmbH: Register number");
 
-  window->TabPanel1.set_current_page(0);
+  window->tabs.set_current_page(0);
   EXPECT_TRUE(std::string(window->InfoLine.get_text())
                   .ends_with("; still missing for a GmbH: Register number"))
       << window->InfoLine.get_text();
-  window->TabPanel1.set_current_page(kCompanyTab);
+  window->tabs.set_current_page(kCompanyTab);
 
   field(imprint::RegisterNumber).set_text("HRB 12345");
   EXPECT_EQ(window->companyTab.lbMissingDetails.get_text(), allGiven);
-  window->TabPanel1.set_current_page(0);
+  window->tabs.set_current_page(0);
   EXPECT_EQ(window->InfoLine.get_text(), "HTML copied; for a GmbH, every mandatory detail is given");
-  window->TabPanel1.set_current_page(kCompanyTab);
+  window->tabs.set_current_page(kCompanyTab);
   // The privacy notice's address is recommended, not demanded.
   field(imprint::PrivacyUrl).set_text("https://example.com/datenschutz");
   EXPECT_EQ(window->companyTab.lbMissingDetails.get_text(),
@@ -465,7 +465,7 @@ TEST_F(CompanyDetailsTest, AnUnusualBusinessIdIsSaidAndKeptAsTyped) {
 TEST_F(CompanyDetailsTest, LanguageSwitchAndTabReturnCopyThemAlong) {
   field(imprint::Representatives).set_text("<b>Erika</b> Mustermann");
   field(imprint::RegisterNumber).set_text("HRB 12345");
-  window->SegmentedControl1.segment(0).clicked();
+  window->languageSwitch.segment(0).clicked();
   std::string html = clipboardText();
   // With every contact field empty the details follow the address block.
   EXPECT_NE(html.find("<br>\t<br>Vertreten durch: <b>Erika</b> Mustermann<br>"
@@ -475,7 +475,7 @@ TEST_F(CompanyDetailsTest, LanguageSwitchAndTabReturnCopyThemAlong) {
 
   field(imprint::RegisterNumber).set_text("");
   Gtk::Clipboard::get()->set_text("something else");
-  window->TabPanel1.set_current_page(0);
+  window->tabs.set_current_page(0);
   html = clipboardText();
   EXPECT_NE(html.find("<br>Vertreten durch: <b>Erika</b> Mustermann<br><br><br>Datenschutz"),
             std::string::npos)
@@ -499,10 +499,10 @@ TEST_F(CompanyDetailsTest, AnUnusualVatIdIsSaidInTheInfoLineAndKeptAsTyped) {
   // Leaving it by going back to the Imprint tab: the hint outlasts the copy message.
   moveFocusTo(vatId);
   vatId.set_text("DE1234567890");
-  window->TabPanel1.set_current_page(0);
+  window->tabs.set_current_page(0);
   EXPECT_TRUE(saysVatIdHint());
   EXPECT_NE(clipboardText().find("DE1234567890"), std::string::npos);
-  window->TabPanel1.set_current_page(kCompanyTab);
+  window->tabs.set_current_page(kCompanyTab);
 
   for (const char* text : {"DE 123 456 789", ""}) {
     window->InfoLine.set_text("");
@@ -520,7 +520,7 @@ TEST_F(CompanyDetailsTest, StoredDetailsFillTheFields) {
                          "impResponsible= Erika, Weg 1\nimpLegalForm=Stiftung\n"
                          "impInLiquidation=1\nimpRegisterType=Stiftungsregister\n"
                          "impDisputes=board\n");
-  Module1::readPrefs();
+  ui::readPrefs();
   EXPECT_EQ(field(imprint::VatId).get_text(), "DE123456789");
   EXPECT_EQ(field(imprint::Responsible).get_text(), " Erika, Weg 1");
   EXPECT_EQ(field(imprint::Representatives).get_text(), "");
@@ -531,7 +531,7 @@ TEST_F(CompanyDetailsTest, StoredDetailsFillTheFields) {
 
   // A register this version does not offer is kept, shown and saved back.
   EXPECT_EQ(window->companyTab.cbRegisterType.get_active_id(), "Stiftungsregister");
-  Module1::writePrefs();
+  ui::writePrefs();
   EXPECT_NE(settingsFile().find("\nimpRegisterType=Stiftungsregister\n"), std::string::npos);
   EXPECT_NE(settingsFile().find("\nimpLegalForm=Stiftung\n"), std::string::npos);
 }

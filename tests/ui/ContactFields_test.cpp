@@ -16,7 +16,7 @@
 #include "testing/WindowFixture.h"
 #include "ui/controls/DimmedPlaceholders.h"
 #include "ui/settings/ReadWritePrefs.h"
-#include "ui/windows/WindowSettings.h"
+#include "ui/windows/PreferencesWindow.h"
 
 using testing_env::pumpFor;
 using testing_env::settingsFile;
@@ -42,9 +42,9 @@ TEST(StoredSettingsAtStart, FillTheFieldsAndTheLinkBeforeTheWindowShows) {
   testing_env::writeFile(settingsPath(),
                          "impCity=  Köln\r\nother=kept\nimpEmail=a@b.de\n"
                          "DisclaimerLink=https://x.example/disclaimer.htm?farbe=1/2/3/4\n");
-  Module1::readPrefs();
-  EXPECT_EQ(Window1::existing(), nullptr) << "reading the settings makes no window";
-  Window1& window = Window1::instance();
+  ui::readPrefs();
+  EXPECT_EQ(MainWindow::existing(), nullptr) << "reading the settings makes no window";
+  MainWindow& window = MainWindow::instance();
   EXPECT_EQ(window.tfCity.get_text(), "  Köln");
   EXPECT_EQ(window.tfEmail.get_text(), "a@b.de");
   EXPECT_EQ(window.tfCompany.get_text(), "");
@@ -71,8 +71,8 @@ TEST(StoredSettingsAtStart, AFileTooLargeToReadIsSaidAndLeftAlone) {
     testing_env::writeFile(settingsPath(), head);
     const off_t size = 100'000'000'000LL;
     ASSERT_EQ(truncate(settingsPath().c_str(), size), 0);
-    Module1::readPrefs();
-    Window1& window = Window1::instance();
+    ui::readPrefs();
+    MainWindow& window = MainWindow::instance();
     window.show();
     ASSERT_TRUE(waitUntil([&] { return window.get_mapped(); }));
     EXPECT_EQ(window.tfCompany.get_text(), "");
@@ -81,7 +81,7 @@ TEST(StoredSettingsAtStart, AFileTooLargeToReadIsSaidAndLeftAlone) {
     EXPECT_EQ(said, Language::langSettingsTooLarge());
 
     window.tfCompany.set_text("Acme");
-    Module1::writePrefs();
+    ui::writePrefs();
     struct stat after {};
     ASSERT_EQ(stat(settingsPath().c_str(), &after), 0);
     EXPECT_EQ(after.st_size, size);
@@ -89,7 +89,7 @@ TEST(StoredSettingsAtStart, AFileTooLargeToReadIsSaidAndLeftAlone) {
     std::ifstream(settingsPath(), std::ios::binary)
         .read(start.data(), std::streamsize(head.size()));
     EXPECT_EQ(start, head);
-    EXPECT_TRUE(Module1::lastSaveFailed());
+    EXPECT_TRUE(ui::lastSaveFailed());
     testing_env::resetProgramState();
   }
 }
@@ -167,11 +167,11 @@ TEST_F(ContactFieldsTest, ARejectedAddressBringsItsTabBackWithoutCopying) {
   moveFocusTo(window->tfEmail);
   window->tfEmail.set_text("bad");
   Gtk::Clipboard::get()->set_text("untouched");
-  window->TabPanel1.set_current_page(1);  // the user clicks the Disclaimer tab
+  window->tabs.set_current_page(1);  // the user clicks the Disclaimer tab
   ASSERT_TRUE(waitUntil([this] { return !messages.empty(); }));
   pumpFor(30);
   EXPECT_EQ(messages, std::vector<std::string>{Language::langEmailError10()});
-  EXPECT_EQ(window->TabPanel1.get_current_page(), 0);
+  EXPECT_EQ(window->tabs.get_current_page(), 0);
   EXPECT_TRUE(window->tfEmail.has_focus());
   EXPECT_TRUE(window->tfEmail.get_is_drawable()) << "the focused field is on screen";
   // Bringing the tab back is not the user's return to it: nothing copied.
@@ -182,11 +182,11 @@ TEST_F(ContactFieldsTest, ARejectedAddressBringsItsTabBackWithoutCopying) {
   // copies again.
   platform::setEmailVerifier([](const std::string&, bool) { return 0; });
   window->tfEmail.set_text("max@example.org");
-  window->TabPanel1.set_current_page(1);
+  window->tabs.set_current_page(1);
   pumpFor(50);
-  EXPECT_EQ(window->TabPanel1.get_current_page(), 1);
+  EXPECT_EQ(window->tabs.get_current_page(), 1);
   EXPECT_EQ(messages.size(), 1u);
-  window->TabPanel1.set_current_page(0);
+  window->tabs.set_current_page(0);
   EXPECT_TRUE(clipboardText().starts_with("Imprint<br>"));
 }
 
@@ -222,7 +222,7 @@ TEST_F(ContactFieldsTest, ThePreviewDimsWhatIsMissingAndTheCopyNamesIt) {
   EXPECT_EQ(tag->property_style().get_value(), Pango::STYLE_ITALIC);
   EXPECT_LT(tag->property_foreground_rgba().get_value().get_alpha(), 1.0);
 
-  window->SegmentedControl1.segment(1).clicked();
+  window->languageSwitch.segment(1).clicked();
   const std::string html = clipboardText();
   for (const char* left : {"#COMPANY#", "#PHONENUMBER#", "#HOSTER#", "Phone:", "Hosting:"})
     EXPECT_EQ(html.find(left), std::string::npos) << left << " in " << html;
@@ -234,7 +234,7 @@ TEST_F(ContactFieldsTest, ThePreviewDimsWhatIsMissingAndTheCopyNamesIt) {
   window->tfPhone.set_text("+49 30 1");
   window->tfHosting.set_text("Hosting AG");
   EXPECT_TRUE(dimmedRuns(window->taPreview).empty());
-  window->SegmentedControl1.segment(1).clicked();
+  window->languageSwitch.segment(1).clicked();
   // Every field filled, but a GmbH (as its name says) has duties of its own.
   EXPECT_EQ(window->InfoLine.get_text(),
             "HTML copied; still missing for a GmbH: Represented by, Register, Register court, "
@@ -363,7 +363,7 @@ TEST_F(ContactFieldsTest, FieldsLeftAsTheyWereWriteNothing) {
   window->hide();  // closing while in a field
   pumpFor(20);
   EXPECT_FALSE(std::filesystem::exists(settingsPath()));
-  window = &Window1::instance();
+  window = &MainWindow::instance();
   window->show();
   window->tfCity.set_text("Köln");
   window->hide();
@@ -450,40 +450,40 @@ TEST_F(ContactFieldsTest, ClosingTheWindowSavesTheFieldBeingEdited) {
 
 TEST(PreferencesWindow, ShowsAndSavesTheStoredLinkOnEveryChange) {
   Module1::DisclaimerLink = "https://stored.example/disclaimer.htm?farbe=a=b";
-  WindowSettings& settings = WindowSettings::instance();
+  PreferencesWindow& settings = PreferencesWindow::instance();
   EXPECT_EQ(settings.tfURL.get_text(), Module1::DisclaimerLink);
   EXPECT_NE(settings.get_title().find(Language::langSettings() + " • "), std::string::npos);
   EXPECT_EQ(settings.lbServiceHome.get_text(), "Homepage of Haftungsdienst");
-  EXPECT_EQ(&WindowSettings::instance(), &settings);
+  EXPECT_EQ(&PreferencesWindow::instance(), &settings);
   for (const std::string typed : {"h", "ht", ""}) {
     settings.tfURL.set_text(typed);
     EXPECT_NE(settingsFile().find("\nDisclaimerLink=" + typed + "\n"), std::string::npos) << typed;
   }
   EXPECT_EQ(Module1::DisclaimerLink, "");
-  settings.PushButton1.clicked();
+  settings.closeButton.clicked();
   pumpFor(20);
-  EXPECT_EQ(WindowSettings::existing(), nullptr);
+  EXPECT_EQ(PreferencesWindow::existing(), nullptr);
 }
 
 TEST(PreferencesWindow, SavingWithoutAMainWindowKeepsTheStoredValuesAndMakesNoWindow) {
   testing_env::writeFile(settingsPath(), "impCity=Köln\nimpEmail=a@b.de\n");
-  Module1::readPrefs();
-  Window1::instance().show();
+  ui::readPrefs();
+  MainWindow::instance().show();
   pumpFor(20);
-  Window1::existing()->hide();  // closed; the preferences stay
-  ASSERT_TRUE(waitUntil([] { return Window1::existing() == nullptr; }));
+  MainWindow::existing()->hide();  // closed; the preferences stay
+  ASSERT_TRUE(waitUntil([] { return MainWindow::existing() == nullptr; }));
 
-  WindowSettings& settings = WindowSettings::instance();
+  PreferencesWindow& settings = PreferencesWindow::instance();
   settings.tfURL.set_text("https://typed.example/");
-  EXPECT_EQ(Window1::existing(), nullptr) << "saving made a hidden main window";
+  EXPECT_EQ(MainWindow::existing(), nullptr) << "saving made a hidden main window";
   const std::string file = settingsFile();
   EXPECT_NE(file.find("impCity=Köln\n"), std::string::npos) << file;
   EXPECT_NE(file.find("impEmail=a@b.de\n"), std::string::npos) << file;
   EXPECT_NE(file.find("DisclaimerLink=https://typed.example/\n"), std::string::npos) << file;
   settings.close();
   pumpFor(20);
-  EXPECT_EQ(WindowSettings::existing(), nullptr);
-  EXPECT_EQ(Window1::existing(), nullptr);
+  EXPECT_EQ(PreferencesWindow::existing(), nullptr);
+  EXPECT_EQ(MainWindow::existing(), nullptr);
 }
 
 }  // namespace

@@ -17,12 +17,12 @@
 #include "i18n/Language.h"
 #include "testing/WidgetRects.h"
 #include "ui/AppearanceFixture.h"
-#include "ui/windows/VersionsCheckWindow.h"
-#include "ui/windows/WindowSettings.h"
-#include "ui/windows/wAbout.h"
-#include "ui/windows/wAppInfo.h"
+#include "ui/windows/UpdateWindow.h"
+#include "ui/windows/PreferencesWindow.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/DescriptionWindow.h"
 #include "update/LocalHttp.h"
-#include "update/ModuleUpdater.h"
+#include "update/UpdateSettings.h"
 
 using testing_env::inside;
 using testing_env::pumpFor;
@@ -157,16 +157,16 @@ TEST_F(ContrastTest, EveryTextStandsOutFromItsBackgroundInBothAppearances) {
     // The main window's three tabs, the style chooser on the page colour, and
     // a message in the info line.
     window->present();
-    Module1::ShowInfoLine(Language::langHTMLClipboard());
-    for (int page = 0; page < window->TabPanel1.get_n_pages(); ++page) {
-      window->TabPanel1.set_current_page(page);
+    ui::showInfoLine(Language::langHTMLClipboard());
+    for (int page = 0; page < window->tabs.get_n_pages(); ++page) {
+      window->tabs.set_current_page(page);
       pumpFor(200);
       const std::string where = appearance + ", main window, tab " + std::to_string(page);
       const ui::Rect sampleArea = rectIn(window->cvLinkStyleBackground, *window);
-      EXPECT_GT(expectLabelsReadable(*window, where, {{sampleArea, Window1::Color1}}), 3);
+      EXPECT_GT(expectLabelsReadable(*window, where, {{sampleArea, MainWindow::Color1}}), 3);
     }
     // The drawn samples: the text link and the badges' words on the page colour.
-    const Rgb page = fromHex(Window1::Color1);
+    const Rgb page = fromHex(MainWindow::Color1);
     EXPECT_GE(contrast(fromHex(disclaimer::kTextSampleColour), page), kLeastContrast);
     for (int tile = 1; tile <= 3; ++tile) {
       const disclaimer::TilePaint paint = disclaimer::tilePaint(tile);
@@ -177,8 +177,8 @@ TEST_F(ContrastTest, EveryTextStandsOutFromItsBackgroundInBothAppearances) {
 
     // The other windows; the about window's band is painted behind its links.
     const std::pair<const char*, std::function<Gtk::Window&()>> windows[] = {
-        {"preferences", []() -> Gtk::Window& { return WindowSettings::instance(); }},
-        {"app information", []() -> Gtk::Window& { return wAppInfo::instance(); }},
+        {"preferences", []() -> Gtk::Window& { return PreferencesWindow::instance(); }},
+        {"app information", []() -> Gtk::Window& { return DescriptionWindow::instance(); }},
     };
     for (const auto& [name, open] : windows) {
       Gtk::Window& w = open();
@@ -187,7 +187,7 @@ TEST_F(ContrastTest, EveryTextStandsOutFromItsBackgroundInBothAppearances) {
       expectLabelsReadable(w, appearance + ", " + name);
       w.close();
     }
-    wAbout& about = wAbout::instance();
+    AboutWindow& about = AboutWindow::instance();
     ASSERT_TRUE(waitUntil([&] { return about.get_mapped(); }));
     pumpFor(100);
     const ui::AboutBand band =
@@ -200,12 +200,12 @@ TEST_F(ContrastTest, EveryTextStandsOutFromItsBackgroundInBothAppearances) {
     about.close();
 
     // The update window: an error, then a newer release, both in red.
-    ModuleUpdater::UpdateWindowShown = false;
-    VersionsCheckWindow& update = VersionsCheckWindow::instance();
+    update::UpdateWindowShown = false;
+    UpdateWindow& update = UpdateWindow::instance();
     ASSERT_TRUE(waitUntil([&] { return !update.Progress.get_visible(); }, 10000));
     pumpFor(100);
     expectLabelsReadable(update, appearance + ", update window, error");
-    ModuleUpdater::AppUpdateURL = server.url("/new");
+    update::AppUpdateURL = server.url("/new");
     update.CheckButton.clicked();
     ASSERT_TRUE(waitUntil([&] { return update.DownloadBevelButton.get_visible(); }, 10000));
     pumpFor(100);
@@ -231,11 +231,11 @@ TEST_F(ContrastTest, TheChosenLinkStyleStandsOutAndIsChecked) {
   for (bool dark : {false, true}) {
     switchTo(dark);
     window->present();
-    window->TabPanel1.set_current_page(1);
+    window->tabs.set_current_page(1);
     for (std::uint32_t page : {disclaimer::kInitialColours[0], std::uint32_t{0x1E1E1E}}) {
-      Window1::Color1 = page;
+      MainWindow::Color1 = page;
       window->MakeFarbe();
-      window->cvType2_MouseDown();
+      window->chooseStyle(2);
       pumpFor(200);
       const std::string where =
           std::string(dark ? "dark" : "light") + ", page colour " + std::to_string(page);
@@ -254,14 +254,14 @@ TEST_F(ContrastTest, TheChosenLinkStyleStandsOutAndIsChecked) {
       const ui::Rect other = rectIn(window->cvHighlight1, *window);
       EXPECT_LT(contrast(pixelAt(*window, other.x + 1, middle), beside), 1.05) << where;
       const std::pair<Gtk::Widget*, bool> samples[] = {
-          {&window->lbHaftung, false}, {&window->cvType1, false}, {&window->cvType2, true}};
+          {&window->lbHaftung, false}, {&window->styleTiles[0], false}, {&window->styleTiles[1], true}};
       for (const auto& [sample, checked] : samples) {
         AtkStateSet* states = atk_object_ref_state_set(sample->get_accessible()->gobj());
         EXPECT_EQ(atk_state_set_contains_state(states, ATK_STATE_CHECKED), checked) << where;
         g_object_unref(states);
       }
     }
-    Window1::Color1 = disclaimer::kInitialColours[0];
+    MainWindow::Color1 = disclaimer::kInitialColours[0];
   }
   switchTo(false);
 }

@@ -97,7 +97,7 @@ TEST_F(ImprintGuidanceTest, TheImprintTabShowsTheCompanyTabsMissingListAndSpeaks
 TEST_F(ImprintGuidanceTest, TheMissingListStandsAboveTheScrollingFields) {
   // The page scrolls its rows in a window too low for them; the list stands
   // above that, at the top of the tab, so it never scrolls out of view.
-  Gtk::Widget& page = *window->TabPanel1.get_nth_page(0);
+  Gtk::Widget& page = *window->tabs.get_nth_page(0);
   EXPECT_EQ(window->lbImprintMissing.get_ancestor(GTK_TYPE_SCROLLED_WINDOW), nullptr);
   Gtk::Widget* scrolling = window->tfCompany.get_ancestor(GTK_TYPE_SCROLLED_WINDOW);
   ASSERT_NE(scrolling, nullptr);
@@ -208,9 +208,9 @@ GdkRGBA borderColour(Gtk::Widget& frame) {
 // The imprint preview and the HTML code box draw a focus ring (their frame
 // in the theme's focus colour) while they have the focus, and only then.
 TEST_F(ImprintGuidanceTest, TheTextAreasShowTheirFocus) {
-  window->TabPanel1.set_current_page(1);
+  window->tabs.set_current_page(1);
   pumpFor(30);
-  window->TabPanel1.set_current_page(0);
+  window->tabs.set_current_page(0);
   pumpFor(30);
   Gdk::RGBA focusColour;
   ASSERT_TRUE(window->get_style_context()->lookup_color("theme_selected_bg_color", focusColour));
@@ -218,7 +218,7 @@ TEST_F(ImprintGuidanceTest, TheTextAreasShowTheirFocus) {
       {&window->taPreviewScroll, &window->taPreview}, {&window->taHTMLScroll, &window->taHTML}};
   for (const auto& [frame, text] : areas) {
     SCOPED_TRACE(G_OBJECT_TYPE_NAME(text->gobj()));
-    window->TabPanel1.set_current_page(text == &window->taHTML ? 1 : 0);
+    window->tabs.set_current_page(text == &window->taHTML ? 1 : 0);
     moveFocusTo(window->tfCompany.get_mapped() ? static_cast<Gtk::Widget&>(window->tfCompany)
                                               : static_cast<Gtk::Widget&>(window->tfURL));
     const GdkRGBA unfocused = borderColour(*frame);
@@ -227,14 +227,14 @@ TEST_F(ImprintGuidanceTest, TheTextAreasShowTheirFocus) {
     const GdkRGBA focused = borderColour(*frame);
     EXPECT_FALSE(gdk_rgba_equal(&focused, &unfocused));
     EXPECT_TRUE(gdk_rgba_equal(&focused, focusColour.gobj()));
-    moveFocusTo(window->TabPanel1);
+    moveFocusTo(window->tabs);
     const GdkRGBA left = borderColour(*frame);
     EXPECT_TRUE(gdk_rgba_equal(&left, &unfocused)) << "gone with the focus";
   }
 }
 
 TEST_F(ImprintGuidanceTest, AnUnknownLegalFormIsPointedOutAndKeptAsTyped) {
-  window->TabPanel1.set_current_page(2);
+  window->tabs.set_current_page(2);
   pumpFor(30);
   Gtk::Entry& form = *window->companyTab.cbLegalForm.get_entry();
   Gtk::Label& help = window->companyTab.helpLines[imprint::LegalForm];
@@ -267,10 +267,10 @@ TEST_F(ImprintGuidanceTest, AnUnknownLegalFormIsPointedOutAndKeptAsTyped) {
 TEST_F(ImprintGuidanceTest, AnAddressNoProgramOpensIsSaidWithTheAddressUntilTheNextMessage) {
   // A scheme no desktop has a program for: the real desktop launch fails.
   const std::string address = "kalvento-unopenable-test:disclaimer";
-  window->TabPanel1.set_current_page(1);
+  window->tabs.set_current_page(1);
   pumpFor(30);
   window->tfURL.set_text(address);
-  window->PushButton1.clicked();
+  window->openLinkButton.clicked();
   ASSERT_TRUE(waitUntil([this] { return !window->InfoLine.get_text().empty(); }));
   const std::string said = window->InfoLine.get_text();
   EXPECT_EQ(said, Language::addressNotOpened(address));
@@ -280,7 +280,7 @@ TEST_F(ImprintGuidanceTest, AnAddressNoProgramOpensIsSaidWithTheAddressUntilTheN
   window->TimerInfoLine_Action();
   EXPECT_EQ(window->InfoLine.get_text(), said);
   // The next message replaces it, and is cleared by the tick as ever.
-  Module1::ShowInfoLine("next");
+  ui::showInfoLine("next");
   window->TimerInfoLine_Action();
   EXPECT_EQ(window->InfoLine.get_text(), "");
 

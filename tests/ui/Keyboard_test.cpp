@@ -13,10 +13,10 @@
 #include "i18n/Language.h"
 #include "testing/WindowFixture.h"
 #include "ui/dialogs/ColourChooser.h"
-#include "ui/windows/VersionsCheckWindow.h"
-#include "ui/windows/WindowSettings.h"
-#include "ui/windows/wAbout.h"
-#include "ui/windows/wAppInfo.h"
+#include "ui/windows/UpdateWindow.h"
+#include "ui/windows/PreferencesWindow.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/DescriptionWindow.h"
 
 using testing_env::pumpFor;
 using testing_env::waitUntil;
@@ -59,12 +59,12 @@ std::string accessibleName(Gtk::Widget& field) {
 }
 
 TEST_F(KeyboardTest, EveryFieldIsNamedForAScreenReader) {
-  for (int page = 0; page < window->TabPanel1.get_n_pages(); ++page) {
-    window->TabPanel1.set_current_page(page);  // a page's controls show at its first showing
+  for (int page = 0; page < window->tabs.get_n_pages(); ++page) {
+    window->tabs.set_current_page(page);  // a page's controls show at its first showing
     pumpFor(50);
   }
   const std::pair<const char*, Gtk::Window*> windows[] = {
-      {"main window", window}, {"preferences", &WindowSettings::instance()}};
+      {"main window", window}, {"preferences", &PreferencesWindow::instance()}};
   // By its label's text; the "*" that marks a field the law demands is its
   // "required" state, not part of its name.
   EXPECT_EQ(accessibleName(window->tfEmail), accessibleName(window->lbEmail));
@@ -81,7 +81,7 @@ TEST_F(KeyboardTest, EveryFieldIsNamedForAScreenReader) {
 }
 
 TEST_F(KeyboardTest, EveryLabelNamesItsControlAndHasItsOwnAccessKey) {
-  Window1& w = *window;
+  MainWindow& w = *window;
   struct Tie {
     Gtk::Label& label;
     Gtk::Widget& control;
@@ -92,18 +92,18 @@ TEST_F(KeyboardTest, EveryLabelNamesItsControlAndHasItsOwnAccessKey) {
                          {w.lbCountry, w.tfCountry},   {w.lbPhone, w.tfPhone},
                          {w.lbEmail, w.tfEmail},       {w.lbConsulting, w.tfConsulting},
                          {w.lbHosting, w.tfHosting}};
-  const Tie disclaimer[] = {{w.lbColorBG, w.raColor1},
-                            {w.lbColorText, w.raColor2},
-                            {w.lbColorLink, w.raColor3},
-                            {w.lbColorVisited, w.raColor4},
+  const Tie disclaimer[] = {{w.lbColorBG, w.colourSwatches[0]},
+                            {w.lbColorText, w.colourSwatches[1]},
+                            {w.lbColorLink, w.colourSwatches[2]},
+                            {w.lbColorVisited, w.colourSwatches[3]},
                             {w.lbHTMLCode, w.taHTML}};
   for (const auto& page : {std::vector<Tie>(std::begin(imprint), std::end(imprint)),
                            std::vector<Tie>(std::begin(disclaimer), std::end(disclaimer))}) {
     // The menu titles and tab captions share the window with each page.
     std::set<guint> keys = {GDK_KEY_e, GDK_KEY_h};
-    for (int tab = 0; tab < w.TabPanel1.get_n_pages(); ++tab) {
+    for (int tab = 0; tab < w.tabs.get_n_pages(); ++tab) {
       auto* caption =
-          dynamic_cast<Gtk::Label*>(w.TabPanel1.get_tab_label(*w.TabPanel1.get_nth_page(tab)));
+          dynamic_cast<Gtk::Label*>(w.tabs.get_tab_label(*w.tabs.get_nth_page(tab)));
       ASSERT_NE(caption, nullptr);
       EXPECT_TRUE(keys.insert(gdk_keyval_to_lower(caption->get_mnemonic_keyval())).second)
           << caption->get_text();
@@ -125,22 +125,22 @@ TEST_F(KeyboardTest, SpaceAndReturnOnASwatchOpenThePickerAsAClickDoes) {
     asked.push_back(initial);
     return answer;
   });
-  EXPECT_EQ(window->raColor3.get_accessible()->get_name(), Language::langLinkColor());
-  EXPECT_EQ(window->raColor3.get_accessible()->get_description(), "#0000A0");
-  EXPECT_EQ(atk_object_get_role(window->raColor3.get_accessible()->gobj()), ATK_ROLE_PUSH_BUTTON);
-  EXPECT_TRUE(pressKey(window->raColor3, GDK_KEY_space));
-  EXPECT_EQ(Window1::Color3, 0x112233u);
-  EXPECT_EQ(window->raColor3.get_accessible()->get_description(), "#112233");
+  EXPECT_EQ(window->colourSwatches[2].get_accessible()->get_name(), Language::langLinkColor());
+  EXPECT_EQ(window->colourSwatches[2].get_accessible()->get_description(), "#0000A0");
+  EXPECT_EQ(atk_object_get_role(window->colourSwatches[2].get_accessible()->gobj()), ATK_ROLE_PUSH_BUTTON);
+  EXPECT_TRUE(pressKey(window->colourSwatches[2], GDK_KEY_space));
+  EXPECT_EQ(MainWindow::Color3, 0x112233u);
+  EXPECT_EQ(window->colourSwatches[2].get_accessible()->get_description(), "#112233");
   answer.reset();  // cancelled
-  EXPECT_TRUE(pressKey(window->raColor3, GDK_KEY_Return));
-  EXPECT_EQ(Window1::Color3, 0x112233u);
+  EXPECT_TRUE(pressKey(window->colourSwatches[2], GDK_KEY_Return));
+  EXPECT_EQ(MainWindow::Color3, 0x112233u);
   EXPECT_EQ(asked, (std::vector<std::uint32_t>{0x0000A0, 0x112233}));
-  EXPECT_FALSE(pressKey(window->raColor3, GDK_KEY_a)) << "other keys pass on";
+  EXPECT_FALSE(pressKey(window->colourSwatches[2], GDK_KEY_a)) << "other keys pass on";
 }
 
 TEST_F(KeyboardTest, TheStyleSamplesAreOneRadioGroupThatFollowsTheFrame) {
-  Window1& w = *window;
-  Gtk::Widget* samples[] = {&w.lbHaftung, &w.cvType1, &w.cvType2, &w.cvType3, &w.cvType4};
+  MainWindow& w = *window;
+  Gtk::Widget* samples[] = {&w.lbHaftung, &w.styleTiles[0], &w.styleTiles[1], &w.styleTiles[2], &w.styleTiles[3]};
   auto checkedStyles = [&] {
     std::vector<int> checked;
     for (int style = 0; style < 5; ++style) {
@@ -151,9 +151,9 @@ TEST_F(KeyboardTest, TheStyleSamplesAreOneRadioGroupThatFollowsTheFrame) {
     return checked;
   };
   EXPECT_EQ(checkedStyles(), std::vector<int>{0});
-  EXPECT_EQ(w.cvType4.get_accessible()->get_name(), AccessibleText::langStyleGoldBadge());
+  EXPECT_EQ(w.styleTiles[3].get_accessible()->get_name(), AccessibleText::langStyleGoldBadge());
 
-  EXPECT_TRUE(pressKey(w.cvType4, GDK_KEY_space));
+  EXPECT_TRUE(pressKey(w.styleTiles[3], GDK_KEY_space));
   EXPECT_TRUE(w.cvHighlight4.isHighlighted);
   EXPECT_NE(w.taHTML.get_buffer()->get_text().find("d_gold.gif"), std::string::npos);
   EXPECT_EQ(checkedStyles(), std::vector<int>{4});
@@ -167,7 +167,7 @@ TEST_F(KeyboardTest, TheStyleSamplesAreOneRadioGroupThatFollowsTheFrame) {
   EXPECT_EQ(checkedStyles(), std::vector<int>{0});
 
   // A click keeps the radio state in step too.
-  w.cvType2_MouseDown();
+  w.chooseStyle(2);
   EXPECT_EQ(checkedStyles(), std::vector<int>{2});
 }
 
@@ -204,12 +204,12 @@ TEST_F(KeyboardTest, SwitchingTabsByKeyboardTakesTheFocusIntoThePage) {
   pumpFor(100);
   window->tfCompany.grab_focus();
   for (int page = 1; page <= 2; ++page) {
-    g_signal_emit_by_name(window->TabPanel1.gobj(), "change-current-page", 1, nullptr);
+    g_signal_emit_by_name(window->tabs.gobj(), "change-current-page", 1, nullptr);
     pumpFor(50);
-    ASSERT_EQ(window->TabPanel1.get_current_page(), page);
+    ASSERT_EQ(window->tabs.get_current_page(), page);
     Gtk::Widget* focus = window->get_focus();
     ASSERT_NE(focus, nullptr) << "page " << page;
-    EXPECT_TRUE(focus->is_ancestor(*window->TabPanel1.get_nth_page(page)))
+    EXPECT_TRUE(focus->is_ancestor(*window->tabs.get_nth_page(page)))
         << "page " << page << ": the focus is on " << G_OBJECT_TYPE_NAME(focus->gobj());
   }
   EXPECT_TRUE(window->companyTab.detailField(imprint::LegalForm).has_focus())
@@ -221,24 +221,24 @@ TEST_F(KeyboardTest, SwitchingTabsByKeyboardTakesTheFocusIntoThePage) {
 TEST_F(KeyboardTest, TabPassesThePagePreviewByAndOneTabLeavesIt) {
   window->present();
   pumpFor(100);
-  window->TabPanel1.set_current_page(1);
+  window->tabs.set_current_page(1);
   // The page's view comes first, beside what the viewer shows in its place.
   ASSERT_TRUE(waitUntil([&] {
-    const auto children = window->HTMLViewer1.get_children();
-    return !children.empty() && children.front() != &window->HTMLViewer1.notice();
+    const auto children = window->pagePreview.get_children();
+    return !children.empty() && children.front() != &window->pagePreview.notice();
   }));
-  EXPECT_EQ(window->HTMLViewer1.get_accessible()->get_name(),
+  EXPECT_EQ(window->pagePreview.get_accessible()->get_name(),
             AccessibleText::langDisclaimerPagePreview());
-  window->TabPanel1.grab_focus();
+  window->tabs.grab_focus();
   window->child_focus(Gtk::DIR_TAB_FORWARD);
-  EXPECT_EQ(window->get_focus(), &window->raColor1);
+  EXPECT_EQ(window->get_focus(), &window->colourSwatches[0]);
 
-  Gtk::Widget& page = *window->HTMLViewer1.get_children().front();
-  const std::pair<guint, Gtk::Widget*> cases[] = {{GDK_KEY_Tab, &window->raColor1},
-                                                  {GDK_KEY_ISO_Left_Tab, &window->TabPanel1}};
+  Gtk::Widget& page = *window->pagePreview.get_children().front();
+  const std::pair<guint, Gtk::Widget*> cases[] = {{GDK_KEY_Tab, &window->colourSwatches[0]},
+                                                  {GDK_KEY_ISO_Left_Tab, &window->tabs}};
   for (const auto& [key, next] : cases) {
     page.grab_focus();  // as a click does
-    ASSERT_TRUE(window->HTMLViewer1.hasFocus());
+    ASSERT_TRUE(window->pagePreview.hasFocus());
     EXPECT_TRUE(pressKey(page, key));
     EXPECT_EQ(window->get_focus(), next) << gdk_keyval_name(key);
   }
@@ -250,14 +250,14 @@ TEST_F(KeyboardTest, EscapeClosesEveryWindowButTheMainOne) {
     std::function<Gtk::Window&()> open;
     std::function<bool()> exists;
   } cases[] = {
-      {"about", []() -> Gtk::Window& { return wAbout::instance(); },
-       [] { return wAbout::existing() != nullptr; }},
-      {"app information", []() -> Gtk::Window& { return wAppInfo::instance(); },
-       [] { return wAppInfo::existing() != nullptr; }},
-      {"preferences", []() -> Gtk::Window& { return WindowSettings::instance(); },
-       [] { return WindowSettings::existing() != nullptr; }},
-      {"update", []() -> Gtk::Window& { return VersionsCheckWindow::instance(); },
-       [] { return VersionsCheckWindow::existing() != nullptr; }},
+      {"about", []() -> Gtk::Window& { return AboutWindow::instance(); },
+       [] { return AboutWindow::existing() != nullptr; }},
+      {"app information", []() -> Gtk::Window& { return DescriptionWindow::instance(); },
+       [] { return DescriptionWindow::existing() != nullptr; }},
+      {"preferences", []() -> Gtk::Window& { return PreferencesWindow::instance(); },
+       [] { return PreferencesWindow::existing() != nullptr; }},
+      {"update", []() -> Gtk::Window& { return UpdateWindow::instance(); },
+       [] { return UpdateWindow::existing() != nullptr; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -268,7 +268,7 @@ TEST_F(KeyboardTest, EscapeClosesEveryWindowButTheMainOne) {
   }
   EXPECT_FALSE(pressKey(*window, GDK_KEY_Escape));
   pumpFor(50);
-  EXPECT_EQ(Window1::existing(), window);
+  EXPECT_EQ(MainWindow::existing(), window);
   EXPECT_TRUE(window->get_visible());
 }
 

@@ -23,13 +23,13 @@
 #include "ui/controls/cvHighlight.h"
 #include "ui/layout/AnchoredGeometry.h"
 #include "ui/layout/TextScale.h"
-#include "ui/windows/VersionsCheckWindow.h"
-#include "ui/windows/Window1.h"
-#include "ui/windows/WindowSettings.h"
-#include "ui/windows/wAbout.h"
-#include "ui/windows/wAppInfo.h"
+#include "ui/windows/UpdateWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/PreferencesWindow.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/DescriptionWindow.h"
 #include "update/LocalHttp.h"
-#include "update/ModuleUpdater.h"
+#include "update/UpdateSettings.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ void expectLaidOut(Gtk::Window& window, Gtk::Widget& root, const std::string& wh
 
 // Tab from the first company detail walks every detail once, row by row
 // from the top, left to right within a row, and then leaves the page.
-void expectTabWalksTheCompanyDetailsInOrder(Window1& w) {
+void expectTabWalksTheCompanyDetailsInOrder(MainWindow& w) {
   auto detailOf = [&w](Gtk::Widget* focus) -> std::optional<imprint::CompanyDetail> {
     for (std::size_t i = 0; focus && i < imprint::kCompanyDetailCount; ++i) {
       Gtk::Widget& control = w.companyTab.detailControl(imprint::CompanyDetail(i));
@@ -174,22 +174,22 @@ void showAndSettle(Gtk::Window& window) {
 }
 
 void checkMainWindow(const std::string& where) {
-  Window1& w = Window1::instance();
+  MainWindow& w = MainWindow::instance();
   w.show();
   showAndSettle(w);
   // Every tab page, each once shown so that its controls are laid out.
-  for (int page = 0; page < w.TabPanel1.get_n_pages(); ++page) {
-    w.TabPanel1.set_current_page(page);
+  for (int page = 0; page < w.tabs.get_n_pages(); ++page) {
+    w.tabs.set_current_page(page);
     pumpFor(100);
-    if (page == 1) ASSERT_TRUE(waitUntil([&] { return w.HTMLViewer1.hasEngine(); }));
+    if (page == 1) ASSERT_TRUE(waitUntil([&] { return w.pagePreview.hasEngine(); }));
     pumpFor(200);
-    expectLaidOut(w, *w.TabPanel1.get_nth_page(page), where + ", tab " + std::to_string(page));
+    expectLaidOut(w, *w.tabs.get_nth_page(page), where + ", tab " + std::to_string(page));
     if (page == 2) expectTabWalksTheCompanyDetailsInOrder(w);
   }
   expectLaidOut(w, w, where);
 
   // Wider and back: the wrapped HTML box returns to its design width.
-  w.TabPanel1.set_current_page(1);
+  w.tabs.set_current_page(1);
   const int designWidth = w.get_width();
   const int htmlWidth = w.taHTMLScroll.get_allocated_width();
   EXPECT_EQ(htmlWidth, ui::scaleLength(557, ui::textScale()));
@@ -216,12 +216,12 @@ void checkUpdateWindow(const std::string& where, const std::vector<std::string>&
          "pReleaseNotesDE=\"\u2022 Schneller\"/></plist>"}},
        // Named no version: the longest of the error texts.
        {"/no-version", {200, "<?xml version=\"1.0\"?><plist><productData/></plist>"}}}};
-  ModuleUpdater::UpdateWindowShown = false;
-  VersionsCheckWindow& w = VersionsCheckWindow::instance();
+  update::UpdateWindowShown = false;
+  UpdateWindow& w = UpdateWindow::instance();
   showAndSettle(w);
   ASSERT_TRUE(waitUntil([&] { return !w.Progress.get_visible(); }, 10000));
   for (const std::string& path : paths) {
-    ModuleUpdater::AppUpdateURL = server.url(path);
+    update::AppUpdateURL = server.url(path);
     w.CheckButton.clicked();
     ASSERT_TRUE(waitUntil([&] { return !w.Progress.get_visible(); }, 10000));
   }
@@ -269,9 +269,9 @@ TEST_P(LayoutTest, EveryWindowKeepsItsControlsInsideAndItsTextsWhole) {
 
   const std::pair<const char*, std::function<void(const std::string&)>> windows[] = {
       {"main window", checkMainWindow},
-      {"preferences", checkWindow<WindowSettings>},
-      {"about", checkWindow<wAbout>},
-      {"app information", checkWindow<wAppInfo>},
+      {"preferences", checkWindow<PreferencesWindow>},
+      {"about", checkWindow<AboutWindow>},
+      {"app information", checkWindow<DescriptionWindow>},
       {"update window, error", [](const std::string& w) { checkUpdateWindow(w, {}); }},
       {"update window, newer release",
        [](const std::string& w) { checkUpdateWindow(w, {"/new"}); }},
@@ -356,7 +356,7 @@ void expectPreviewsKeepTheirSmallestHeight(std::initializer_list<Gtk::Widget*> p
 // its button's caption in full, and nothing of it under the line below the
 // box. Each message the preview has, shown as the viewer shows it: in place
 // of the page's view.
-void expectPreviewNoticeFits(Window1& w, const std::string& where) {
+void expectPreviewNoticeFits(MainWindow& w, const std::string& where) {
   struct Message {
     std::string title, text, button;
   };
@@ -373,9 +373,9 @@ void expectPreviewNoticeFits(Window1& w, const std::string& where) {
       {Language::langPreviewStoppedTitle(), Language::langPreviewStoppedText(),
        Language::langPreviewReload()},
   };
-  ui::PreviewNotice& notice = w.HTMLViewer1.notice();
+  ui::PreviewNotice& notice = w.pagePreview.notice();
   std::vector<Gtk::Widget*> pageView;
-  for (Gtk::Widget* child : w.HTMLViewer1.get_children())
+  for (Gtk::Widget* child : w.pagePreview.get_children())
     if (child != &notice && child->get_visible()) pageView.push_back(child);
   for (Gtk::Widget* view : pageView) view->hide();
   auto& title = const_cast<Gtk::Label&>(notice.title());
@@ -387,12 +387,12 @@ void expectPreviewNoticeFits(Window1& w, const std::string& where) {
     pumpFor(100);
     auto* caption = dynamic_cast<Gtk::Label*>(notice.button().get_child());
     ASSERT_NE(caption, nullptr);
-    const ui::Rect box = rectIn(w.HTMLViewer1, w);
+    const ui::Rect box = rectIn(w.pagePreview, w);
     const ui::Rect below = rectIn(w.Label1, w);
     for (Gtk::Widget* part : std::initializer_list<Gtk::Widget*>{&title, &text, &notice.button()}) {
       const ui::Rect r = rectIn(*part, w);
       EXPECT_TRUE(inside(r, box)) << describe(*part, r) << " leaves the preview's "
-                                  << describe(w.HTMLViewer1, box);
+                                  << describe(w.pagePreview, box);
       EXPECT_FALSE(intersect(r, below))
           << describe(*part, r) << " lies under " << describe(w.Label1, below);
     }
@@ -427,7 +427,7 @@ TEST_P(ScreenFitTest, EveryWindowAndEveryControlIsOnTheScreen) {
   pumpFor(50);
   const std::string where = std::string(c.language) + " at " + std::to_string(c.scale);
 
-  Window1& w = Window1::instance();
+  MainWindow& w = MainWindow::instance();
   w.show();
   // The window manager gives the new window the focus; what the user types
   // at once lands in the first field.
@@ -436,19 +436,19 @@ TEST_P(ScreenFitTest, EveryWindowAndEveryControlIsOnTheScreen) {
   EXPECT_TRUE(waitUntil([&] { return w.tfCompany.get_text() == "Muster GmbH"; }))
       << "typed into the company field: \"" << w.tfCompany.get_text() << "\"";
   showAndSettle(w);
-  for (int page = 0; page < w.TabPanel1.get_n_pages(); ++page) {
-    w.TabPanel1.set_current_page(page);
+  for (int page = 0; page < w.tabs.get_n_pages(); ++page) {
+    w.tabs.set_current_page(page);
     // The web engine arrives a moment after the tab first shows (later on a
     // busy machine); the time to lay out its view counts from then.
-    if (page == 1) ASSERT_TRUE(waitUntil([&] { return w.HTMLViewer1.hasEngine(); }));
+    if (page == 1) ASSERT_TRUE(waitUntil([&] { return w.pagePreview.hasEngine(); }));
     pumpFor(300);
     expectOnScreen(w, where + ", main window, tab " + std::to_string(page));
-    expectLaidOut(w, *w.TabPanel1.get_nth_page(page), where + ", tab " + std::to_string(page));
+    expectLaidOut(w, *w.tabs.get_nth_page(page), where + ", tab " + std::to_string(page));
     if (page == 1) expectPreviewNoticeFits(w, where + ", the preview's notice");
     if (page == 2) expectTabWalksTheCompanyDetailsInOrder(w);
   }
   expectLaidOut(w, w, where + ", main window");
-  expectPreviewsKeepTheirSmallestHeight({&w.taPreviewScroll, &w.HTMLViewer1});
+  expectPreviewsKeepTheirSmallestHeight({&w.taPreviewScroll, &w.pagePreview});
   // The imprint preview shows the user's data: eight lines at least.
   int width = 0, eightLines = 0;
   w.taPreview.create_pango_layout("A\nA\nA\nA\nA\nA\nA\nA")->get_pixel_size(width, eightLines);
@@ -456,13 +456,13 @@ TEST_P(ScreenFitTest, EveryWindowAndEveryControlIsOnTheScreen) {
   w.hide();
 
   const std::pair<const char*, std::function<Gtk::Window&()>> windows[] = {
-      {"preferences", []() -> Gtk::Window& { return WindowSettings::instance(); }},
-      {"about", []() -> Gtk::Window& { return wAbout::instance(); }},
-      {"app information", []() -> Gtk::Window& { return wAppInfo::instance(); }},
+      {"preferences", []() -> Gtk::Window& { return PreferencesWindow::instance(); }},
+      {"about", []() -> Gtk::Window& { return AboutWindow::instance(); }},
+      {"app information", []() -> Gtk::Window& { return DescriptionWindow::instance(); }},
       {"update window",
        []() -> Gtk::Window& {
-         ModuleUpdater::UpdateWindowShown = false;
-         return VersionsCheckWindow::instance();
+         update::UpdateWindowShown = false;
+         return UpdateWindow::instance();
        }},
   };
   for (const auto& [name, open] : windows) {

@@ -11,8 +11,8 @@
 #include "ui/commands/ApplicationCommands.h"
 #include "ui/controls/Pictures.h"
 #include "ui/menus/MainMenuBar.h"
-#include "ui/windows/WindowSettings.h"
-#include "ui/windows/wAbout.h"
+#include "ui/windows/PreferencesWindow.h"
+#include "ui/windows/AboutWindow.h"
 
 // After gtkmm: Xlib's macros clash with its names.
 #include <gdk/gdkx.h>
@@ -88,7 +88,7 @@ TEST_F(MenusTest, TheHelpMenuShowsElevenItemsWithoutTheStoreItems) {
   // A main window opened again later keeps the check for updates and the share menu.
   window->hide();
   pumpFor(50);
-  window = &Window1::instance();
+  window = &MainWindow::instance();
   window->show();
   waitUntil([this] { return window->get_mapped(); });
   EXPECT_EQ(bar.itemNames("Tarnel"), kHelpMenu);
@@ -149,8 +149,8 @@ TEST_F(MenusTest, WebLinksOpenTheirAddresses) {
       {"MnuProductPage", Language::langProductPage()},
       {"MnuFollowOnTwitter", maker::kTwitterProfile},
       {"MnuLikeOnFacebook", maker::kFacebookPage},
-      {"MnuShareTwitter", Module1::shareAddress(maker::kTwitterShareTemplate, shortLink)},
-      {"MnuShareFacebook", Module1::shareAddress(maker::kFacebookShareTemplate, shortLink)},
+      {"MnuShareTwitter", support::shareAddress(maker::kTwitterShareTemplate, shortLink)},
+      {"MnuShareFacebook", support::shareAddress(maker::kFacebookShareTemplate, shortLink)},
   };
   for (const Case& c : cases) {
     choose(c.item);
@@ -183,7 +183,7 @@ TEST_F(MenusTest, CopyHtmlCopiesWhatTheTabInFrontIsAbout) {
   const std::string snippet = window->taHTML.get_buffer()->get_text();
   ASSERT_TRUE(snippet.starts_with("<a href=")) << snippet;
   for (const int tab : {0, 1, 2}) {
-    window->TabPanel1.set_current_page(tab);  // the Imprint tab copies as it comes to the front
+    window->tabs.set_current_page(tab);  // the Imprint tab copies as it comes to the front
     pumpFor(30);
     for (const auto& [way, copy] : ways) {
       if (tab != 0 && std::string_view(way) == "button") continue;  // on the Imprint tab only
@@ -213,28 +213,28 @@ TEST_F(MenusTest, CopyHtmlCopiesWhatTheTabInFrontIsAbout) {
 
 TEST_F(MenusTest, ShortcutsOpenTheAboutAndThePreferencesWindows) {
   type("ctrl+i");
-  EXPECT_TRUE(waitUntil([] { return wAbout::existing() != nullptr; }));
+  EXPECT_TRUE(waitUntil([] { return AboutWindow::existing() != nullptr; }));
   window->present();
   type("ctrl+comma");
-  EXPECT_TRUE(waitUntil([] { return WindowSettings::existing() != nullptr; }));
+  EXPECT_TRUE(waitUntil([] { return PreferencesWindow::existing() != nullptr; }));
 }
 
 // The menu's shortcuts work in the program's other windows too, and Ctrl+W
 // closes the window it is typed in, not the one holding the menu.
 TEST_F(MenusTest, ShortcutsWorkInTheOtherWindowsAndCtrlWClosesTheOneTypedIn) {
-  WindowSettings& preferences = WindowSettings::instance();
+  PreferencesWindow& preferences = PreferencesWindow::instance();
   ASSERT_TRUE(waitUntil([&] { return preferences.get_mapped(); }));
   typeIn(preferences, "ctrl+i");
-  ASSERT_TRUE(waitUntil([] { return wAbout::existing() != nullptr; }));
-  wAbout& about = *wAbout::existing();
+  ASSERT_TRUE(waitUntil([] { return AboutWindow::existing() != nullptr; }));
+  AboutWindow& about = *AboutWindow::existing();
   ASSERT_TRUE(waitUntil([&] { return about.get_mapped(); }));
   typeIn(about, "ctrl+w");
-  EXPECT_TRUE(waitUntil([] { return wAbout::existing() == nullptr; }));
-  EXPECT_NE(WindowSettings::existing(), nullptr);
-  EXPECT_EQ(Window1::existing(), window);
+  EXPECT_TRUE(waitUntil([] { return AboutWindow::existing() == nullptr; }));
+  EXPECT_NE(PreferencesWindow::existing(), nullptr);
+  EXPECT_EQ(MainWindow::existing(), window);
   typeIn(preferences, "ctrl+w");
-  EXPECT_TRUE(waitUntil([] { return WindowSettings::existing() == nullptr; }));
-  EXPECT_EQ(Window1::existing(), window);
+  EXPECT_TRUE(waitUntil([] { return PreferencesWindow::existing() == nullptr; }));
+  EXPECT_EQ(MainWindow::existing(), window);
 }
 
 TEST_F(MenusTest, EditItemsActOnTheFocusedFieldAndFollowItsSelection) {

@@ -11,7 +11,7 @@
 #include "testing/WindowFixture.h"
 #include "ui/dialogs/ColourChooser.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/windows/Window1.h"
+#include "ui/windows/MainWindow.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST_F(ModalDialogsTest, CtrlQInADialogClosesIt) {
 TEST_F(ModalDialogsTest, TheMainWindowClosesWhileADialogIsUp) {
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
-    Window1& main = Window1::instance();
+    MainWindow& main = MainWindow::instance();
     main.show();
     ASSERT_TRUE(waitUntil([&] { return main.get_mapped(); }));
     openAndThen(kind, [&main](Gtk::Dialog&) {
@@ -98,7 +98,7 @@ TEST_F(ModalDialogsTest, TheMainWindowClosesWhileADialogIsUp) {
       gdk_event_put(close);
       gdk_event_free(close);
     });
-    EXPECT_TRUE(waitUntil([] { return Window1::existing() == nullptr; }));
+    EXPECT_TRUE(waitUntil([] { return MainWindow::existing() == nullptr; }));
     EXPECT_EQ(modalDialogOnScreen(), nullptr);
   }
 }

@@ -47,7 +47,7 @@ class PreviewSpellingTest : public testing_env::MainWindowTest {
     pumpFor(100);
     return underlinedWords(window->taPreview);
   }
-  void showTemplate(int segment) { window->SegmentedControl1_Action(segment); }
+  void showTemplate(int segment) { window->imprintLanguageChosen(segment); }
 };
 
 // Only what the user typed is judged, in the language of the template in

@@ -30,7 +30,7 @@ class QuitAfterFailedSaveTest : public testing_env::ActiveMainWindowTest {
     moveFocusTo(window->tfCompany);
     window->tfCompany.set_text("Typed GmbH");
     moveFocusTo(window->tfCity);
-    ASSERT_TRUE(Module1::lastSaveFailed());
+    ASSERT_TRUE(ui::lastSaveFailed());
   }
 
   // Runs the step, answering each question that comes up with the next of
@@ -62,30 +62,30 @@ TEST_F(QuitAfterFailedSaveTest, NothingIsAskedWhileTheLastSaveSucceeded) {
   moveFocusTo(window->tfCompany);
   window->tfCompany.set_text("Saved GmbH");
   moveFocusTo(window->tfCity);
-  ASSERT_FALSE(Module1::lastSaveFailed());
-  EXPECT_EQ(answering({}, [] { EXPECT_TRUE(Module1::mayQuitAfterFailedSave()); }), 0);
+  ASSERT_FALSE(ui::lastSaveFailed());
+  EXPECT_EQ(answering({}, [] { EXPECT_TRUE(ui::mayQuitAfterFailedSave()); }), 0);
 }
 
 TEST_F(QuitAfterFailedSaveTest, TheThreeAnswers) {
   failToSave();
   bool mayQuit = true;
-  EXPECT_EQ(answering({Gtk::RESPONSE_CANCEL}, [&] { mayQuit = Module1::mayQuitAfterFailedSave(); }), 1);
+  EXPECT_EQ(answering({Gtk::RESPONSE_CANCEL}, [&] { mayQuit = ui::mayQuitAfterFailedSave(); }), 1);
   EXPECT_FALSE(mayQuit) << "Cancel keeps the program";
-  EXPECT_EQ(answering({kQuitWithoutSaving}, [&] { mayQuit = Module1::mayQuitAfterFailedSave(); }), 1);
+  EXPECT_EQ(answering({kQuitWithoutSaving}, [&] { mayQuit = ui::mayQuitAfterFailedSave(); }), 1);
   EXPECT_TRUE(mayQuit);
   EXPECT_TRUE(std::filesystem::is_directory(settingsPath())) << "nothing was written";
 
   // Saving again while it still fails asks once more; once it works, the
   // typed text is stored and the program may end.
   EXPECT_EQ(answering({kTrySavingAgain, Gtk::RESPONSE_CANCEL},
-                      [&] { mayQuit = Module1::mayQuitAfterFailedSave(); }),
+                      [&] { mayQuit = ui::mayQuitAfterFailedSave(); }),
             2);
   EXPECT_FALSE(mayQuit);
   std::filesystem::remove(settingsPath());
-  EXPECT_EQ(answering({kTrySavingAgain}, [&] { mayQuit = Module1::mayQuitAfterFailedSave(); }), 1);
+  EXPECT_EQ(answering({kTrySavingAgain}, [&] { mayQuit = ui::mayQuitAfterFailedSave(); }), 1);
   EXPECT_TRUE(mayQuit);
   EXPECT_NE(settingsFile().find("impCompany=Typed GmbH\n"), std::string::npos);
-  EXPECT_FALSE(Module1::lastSaveFailed());
+  EXPECT_FALSE(ui::lastSaveFailed());
 }
 
 // Quit (Ctrl+Q, the menu) and closing the window (its close button, Ctrl+W)
@@ -98,7 +98,7 @@ TEST_F(QuitAfterFailedSaveTest, QuitAndClosingTheWindowAsk) {
   EXPECT_EQ(window->tfCompany.get_text(), "Typed GmbH");
   EXPECT_EQ(answering({kQuitWithoutSaving}, [&] { window->close(); }), 1);
   window = nullptr;  // closed, and deleted on the next idle turn
-  EXPECT_TRUE(waitUntil([] { return Window1::existing() == nullptr; }));
+  EXPECT_TRUE(waitUntil([] { return MainWindow::existing() == nullptr; }));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "testing/WindowFixture.h"
 #include "ui/controls/FieldHistory.h"
 #include "ui/menus/MainMenuBar.h"
-#include "ui/windows/WindowSettings.h"
+#include "ui/windows/PreferencesWindow.h"
 
 using testing_env::pumpFor;
 using testing_env::queueKeystroke;
@@ -93,7 +93,7 @@ TEST_F(UndoTest, CtrlZInTheCompanyFieldTakesBackWhatWasTypedAndTheImprintFollows
 // Edit → Undo and Redo are enabled exactly when the focused field has
 // something to take back or make again, and act on that field.
 TEST_F(UndoTest, TheEditMenuFollowsTheFocusedFieldsHistory) {
-  window->TabPanel1.set_current_page(2);
+  window->tabs.set_current_page(2);
   pumpFor(100);
   const std::pair<const char*, Gtk::Widget*> fields[] = {
       {"company", &window->tfCompany},
@@ -104,7 +104,7 @@ TEST_F(UndoTest, TheEditMenuFollowsTheFocusedFieldsHistory) {
   for (const auto& [name, field] : fields) {
     SCOPED_TRACE(name);
     if (field == &window->taPreview) {
-      window->TabPanel1.set_current_page(0);
+      window->tabs.set_current_page(0);
       pumpFor(50);
     }
     moveFocusTo(*field);
@@ -168,7 +168,7 @@ TEST_F(UndoTest, EveryTextFieldKeepsAHistory) {
        std::initializer_list<Gtk::Widget*>{&window->tfURL, &window->iFramename, &window->taHTML})
     EXPECT_NE(std::find(fields.begin(), fields.end(), field), fields.end());
 
-  WindowSettings& settings = WindowSettings::instance();
+  PreferencesWindow& settings = PreferencesWindow::instance();
   ASSERT_TRUE(waitUntil([&] { return settings.get_mapped(); }));
   const std::string stored = Module1::DisclaimerLink;
   settings.tfURL.grab_focus();

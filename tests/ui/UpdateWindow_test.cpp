@@ -16,9 +16,9 @@
 #include "testing/WindowFixture.h"
 #include "ui/controls/Pictures.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/windows/VersionsCheckWindow.h"
+#include "ui/windows/UpdateWindow.h"
 #include "update/LocalHttp.h"
-#include "update/ModuleUpdater.h"
+#include "update/UpdateSettings.h"
 #include "update/ReleaseDate.h"
 
 namespace {
@@ -96,8 +96,8 @@ class UpdateWindowTest : public ::testing::Test {
   void TearDown() override { testing_env::resetProgramState(); }
 
   // Opens the window and lets its own first check end.
-  VersionsCheckWindow& open() {
-    VersionsCheckWindow& window = VersionsCheckWindow::instance();
+  UpdateWindow& open() {
+    UpdateWindow& window = UpdateWindow::instance();
     EXPECT_TRUE(waitUntil([&] { return window.get_mapped(); }));
     EXPECT_TRUE(waitUntil([&] { return !window.Progress.get_visible(); }));
     pumpFor(30);
@@ -105,14 +105,14 @@ class UpdateWindowTest : public ::testing::Test {
   }
 
   // Presses the check button with the manifest address aimed at the server.
-  void checkAt(VersionsCheckWindow& window, const std::string& path) {
-    ModuleUpdater::AppUpdateURL = server.url(path);
+  void checkAt(UpdateWindow& window, const std::string& path) {
+    update::AppUpdateURL = server.url(path);
     window.CheckButton.clicked();
     EXPECT_TRUE(window.Progress.get_visible());
     EXPECT_TRUE(waitUntil([&] { return !window.Progress.get_visible(); }, 10000)) << path;
   }
 
-  void expectShowsRelease(VersionsCheckWindow& w, bool visible) {
+  void expectShowsRelease(UpdateWindow& w, bool visible) {
     for (Gtk::Widget* control : std::initializer_list<Gtk::Widget*>{
              &w.NewVersionText, &w.LabelReleasedDate, &w.ProduktInfoText, &w.AktuelleVersionText})
       EXPECT_EQ(control->get_visible(), visible);
@@ -151,9 +151,9 @@ class UpdateWindowTest : public ::testing::Test {
 };
 
 TEST_F(UpdateWindowTest, OpensWithItsControlsAndReportsARefusedConnection) {
-  VersionsCheckWindow& w = open();
+  UpdateWindow& w = open();
   EXPECT_EQ(w.get_title(), langCheckForUpdate());
-  EXPECT_TRUE(ModuleUpdater::UpdateWindowShown);
+  EXPECT_TRUE(update::UpdateWindowShown);
   EXPECT_EQ(w.CurVersionsText.get_text(), "1.3.2");
   EXPECT_EQ(w.InfoText.get_text(), langError() + langVersionsCheck2());
   EXPECT_TRUE(w.InfoText.get_visible());
@@ -163,7 +163,7 @@ TEST_F(UpdateWindowTest, OpensWithItsControlsAndReportsARefusedConnection) {
   EXPECT_EQ(w.get_default_widget(), &w.CheckButton);
   EXPECT_EQ(w.get_type_hint(), Gdk::WINDOW_TYPE_HINT_DIALOG);
   EXPECT_EQ(w.ProduktInfoText.get_tooltip_text(), langVinfoProductInfoHelpTag());
-  EXPECT_EQ(w.Canvas1.pictureName(), "KalventoUpdate120");
+  EXPECT_EQ(w.updatePicture.pictureName(), "KalventoUpdate120");
   ASSERT_TRUE(ui::picture("KalventoUpdate120"));
   EXPECT_EQ(ui::picture("KalventoUpdate120")->get_width(), 120);
   EXPECT_TRUE(messages.empty());
@@ -180,10 +180,10 @@ TEST_F(UpdateWindowTest, OpensWithItsControlsAndReportsARefusedConnection) {
   const Placed placed[] = {
       {"CheckButton", w.CheckButton, {430, 21, 174, 35}, {430, 21, 174, 35}},
       {"DownloadBevelButton", w.DownloadBevelButton, {431, 385, 174, 35}, {605, 556, 174, 35}},
-      {"PushButton1", w.PushButton1, {20, 385, 109, 35}, {20, 556, 109, 35}},
+      {"closeButton", w.closeButton, {20, 385, 109, 35}, {20, 556, 109, 35}},
       {"InformationField", w.InformationFieldScroll, {20, 168, 586, 205}, {20, 168, 760, 376}},
       {"Separator1", w.Separator1, {0, 136, 626, 4}, {0, 136, 800, 4}},
-      {"Canvas1", w.Canvas1, {9, 9, 120, 120}, {9, 9, 120, 120}},
+      {"updatePicture", w.updatePicture, {9, 9, 120, 120}, {9, 9, 120, 120}},
       {"LabelReleasedDate", w.LabelReleasedDate, {430, 85, 172, 20}, {430, 85, 172, 20}},
   };
   for (const auto& p : placed) EXPECT_EQ(w.rectOf(p.control), p.design) << p.name;
@@ -197,16 +197,16 @@ TEST_F(UpdateWindowTest, OpensWithItsControlsAndReportsARefusedConnection) {
   EXPECT_EQ(w.get_allocated_height(), 200);
 
   // Closing destroys it; the next request makes a fresh window that checks anew.
-  w.PushButton1.clicked();
-  EXPECT_TRUE(waitUntil([] { return VersionsCheckWindow::existing() == nullptr; }));
-  ModuleUpdater::AppUpdateURL = "changed by an earlier check";
-  VersionsCheckWindow& again = open();
+  w.closeButton.clicked();
+  EXPECT_TRUE(waitUntil([] { return UpdateWindow::existing() == nullptr; }));
+  update::AppUpdateURL = "changed by an earlier check";
+  UpdateWindow& again = open();
   EXPECT_EQ(again.InfoText.get_text(), langError() + langVersionsCheck2());
-  EXPECT_EQ(ModuleUpdater::AppUpdateURL, build::updateUrl);
+  EXPECT_EQ(update::AppUpdateURL, build::updateUrl);
 }
 
 TEST_F(UpdateWindowTest, ANewerReleaseShowsVersionDateNotesAndDownload) {
-  VersionsCheckWindow& w = open();
+  UpdateWindow& w = open();
   checkAt(w, "/new");
   EXPECT_EQ(w.InfoText.get_text(), langVersionsCheck5());
   EXPECT_EQ(foregroundOf(w.InfoText), kRed);
@@ -224,7 +224,7 @@ TEST_F(UpdateWindowTest, ANewerReleaseShowsVersionDateNotesAndDownload) {
 }
 
 TEST_F(UpdateWindowTest, UpToDateAfterANewerReleaseClearsNotesAndDownload) {
-  VersionsCheckWindow& w = open();
+  UpdateWindow& w = open();
   checkAt(w, "/new");
   checkAt(w, "/same");
   EXPECT_EQ(w.InfoText.get_text(), langVersionsCheck0());
@@ -242,10 +242,10 @@ TEST_F(UpdateWindowTest, UpToDateAfterANewerReleaseClearsNotesAndDownload) {
 // A new check first clears what the last one showed: while it runs nothing
 // of the old release passes for its result, and a failure stands alone.
 TEST_F(UpdateWindowTest, ANewCheckClearsTheLastResultFirst) {
-  VersionsCheckWindow& w = open();
+  UpdateWindow& w = open();
   checkAt(w, "/new");
   update_test::RawListener silent(update_test::RawListener::Behaviour::StaySilent);
-  ModuleUpdater::AppUpdateURL = silent.url();
+  update::AppUpdateURL = silent.url();
   w.CheckButton.clicked();
   ASSERT_TRUE(waitUntil([&] { return silent.connections() == 1; }));
   EXPECT_TRUE(w.Progress.get_visible());
@@ -276,7 +276,7 @@ TEST_F(UpdateWindowTest, ANewCheckClearsTheLastResultFirst) {
 TEST_F(UpdateWindowTest, AManifestWithoutAVersionReadsAsAFailedCheck) {
   for (const char* language : {"en", "de"}) {
     ScopedDesktopLanguage desktop(language, "");
-    VersionsCheckWindow& w = open();
+    UpdateWindow& w = open();
     for (const char* path : {"/refused", "/no-version"}) {
       SCOPED_TRACE(std::string(language) + " " + path);
       checkAt(w, "/same");
@@ -289,14 +289,14 @@ TEST_F(UpdateWindowTest, AManifestWithoutAVersionReadsAsAFailedCheck) {
       EXPECT_FALSE(w.DownloadBevelButton.get_visible());
     }
     w.close();
-    ASSERT_TRUE(waitUntil([] { return VersionsCheckWindow::existing() == nullptr; }));
+    ASSERT_TRUE(waitUntil([] { return UpdateWindow::existing() == nullptr; }));
   }
 }
 
 // The result line is a notification: a screen reader says each result, in
 // the words shown, as it appears, and once.
 TEST_F(UpdateWindowTest, EachResultIsSpokenAsItAppears) {
-  VersionsCheckWindow& w = open();
+  UpdateWindow& w = open();
   EXPECT_EQ(atk_object_get_role(w.InfoText.get_accessible()->gobj()), ATK_ROLE_NOTIFICATION);
   testing_env::ShownNotifications heard(w.InfoText);
   checkAt(w, "/new");
@@ -311,10 +311,10 @@ TEST_F(UpdateWindowTest, EachResultIsSpokenAsItAppears) {
 // A certificate nobody signed is said in the program's words, not the
 // library's; the next failure of another kind says its own text again.
 TEST_F(UpdateWindowTest, ARefusedCertificateIsSaidInTheProgramsWords) {
-  VersionsCheckWindow& w = open();
+  UpdateWindow& w = open();
   update_test::ManifestServer secure({{"/m", {200, manifest(Release{})}}},
                                      update_test::ManifestServer::Transport::HttpsSelfSigned);
-  ModuleUpdater::AppUpdateURL = secure.url("/m");
+  update::AppUpdateURL = secure.url("/m");
   w.CheckButton.clicked();
   ASSERT_TRUE(waitUntil([&] { return !w.Progress.get_visible(); }, 10000));
   EXPECT_EQ(w.InfoText.get_text(),
@@ -324,7 +324,7 @@ TEST_F(UpdateWindowTest, ARefusedCertificateIsSaidInTheProgramsWords) {
 }
 
 TEST_F(UpdateWindowTest, AnUnreadableDateIsShownAsTheManifestWroteIt) {
-  VersionsCheckWindow& w = open();
+  UpdateWindow& w = open();
   checkAt(w, "/odd-date");
   EXPECT_EQ(w.InfoText.get_text(), langVersionsCheck5());
   EXPECT_EQ(w.LabelReleasedDate.get_text(), "spring 2026");
@@ -351,7 +351,7 @@ bool drawnInTextOrder(Gtk::Label& label) {
 // ("9.9.9", RLO, "1.0" read "9.9.90.1"): its texts show without their
 // bidirectional controls, in the order they hold their characters.
 TEST_F(UpdateWindowTest, BidirectionalControlsFromTheManifestReorderNothing) {
-  VersionsCheckWindow& w = open();
+  UpdateWindow& w = open();
   checkAt(w, "/bidi");
   ASSERT_EQ(w.InfoText.get_text(), langVersionsCheck5());
   EXPECT_EQ(w.NewVersionText.get_text(), "9.9.91.0");
@@ -363,7 +363,7 @@ TEST_F(UpdateWindowTest, BidirectionalControlsFromTheManifestReorderNothing) {
 
 TEST_F(UpdateWindowTest, ProductLinkAndDownloadOpenTheManifestsWebAddresses) {
   testing_env::RecordingOpener opener;
-  VersionsCheckWindow& w = open();
+  UpdateWindow& w = open();
   checkAt(w, "/new");
   // A link: the pointing hand while the pointer is over it.
   pointerEventOn(w.ProduktInfoText, GDK_ENTER_NOTIFY);
@@ -387,7 +387,7 @@ TEST_F(UpdateWindowTest, ProductLinkAndDownloadOpenTheManifestsWebAddresses) {
 TEST_F(UpdateWindowTest, AGermanDesktopGetsTheGermanNotesAndPage) {
   ScopedDesktopLanguage german("de", "");
   testing_env::RecordingOpener opener;
-  VersionsCheckWindow& w = open();
+  UpdateWindow& w = open();
   EXPECT_EQ(w.get_title(), langCheckForUpdate("de"));
   checkAt(w, "/new");
   EXPECT_EQ(w.informationText(), "\n\u2022 Schneller Start\n\u2022 Neue Plaketten");
@@ -397,7 +397,7 @@ TEST_F(UpdateWindowTest, AGermanDesktopGetsTheGermanNotesAndPage) {
 
 TEST_F(UpdateWindowTest, AddressesThatAreNotWebPagesAreNotOpened) {
   testing_env::RecordingOpener opener;
-  VersionsCheckWindow& w = open();
+  UpdateWindow& w = open();
   checkAt(w, "/unsafe");
   ASSERT_EQ(w.InfoText.get_text(), langVersionsCheck5());
   pressOn(w.ProduktInfoText);
@@ -408,7 +408,7 @@ TEST_F(UpdateWindowTest, AddressesThatAreNotWebPagesAreNotOpened) {
 }
 
 TEST_F(UpdateWindowTest, AMalformedManifestShowsTheParsersMessageOnce) {
-  VersionsCheckWindow& w = open();
+  UpdateWindow& w = open();
   checkAt(w, "/malformed");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].starts_with("XML error: ")) << messages[0];
@@ -426,7 +426,7 @@ TEST_F(UpdateWindowTest, ManifestTextsAndTheParsersMessageAreShownBounded) {
       longest = std::max(longest, long(g_utf8_strlen(line.c_str(), -1)));
     return longest;
   };
-  VersionsCheckWindow& w = open();
+  UpdateWindow& w = open();
   checkAt(w, "/huge");
   ASSERT_EQ(w.InfoText.get_text(), langVersionsCheck5());
   EXPECT_LE(longestLine(w.informationText()), 2001);
@@ -446,15 +446,15 @@ using UpdateMenuTest = testing_env::MainWindowTest;
 
 TEST_F(UpdateMenuTest, MenuCommandOpensTheWindowAndLaterOnlyRaisesIt) {
   update_test::ManifestServer server{{{"/new", {200, manifest(Release{})}}}};
-  ModuleUpdater::AppUpdateURL.clear();
+  update::AppUpdateURL.clear();
   window->activate_action("check-for-update");
-  EXPECT_EQ(ModuleUpdater::AppUpdateURL, build::updateUrl);
-  VersionsCheckWindow* update = VersionsCheckWindow::existing();
+  EXPECT_EQ(update::AppUpdateURL, build::updateUrl);
+  UpdateWindow* update = UpdateWindow::existing();
   ASSERT_NE(update, nullptr);
   ASSERT_TRUE(waitUntil([&] { return !update->Progress.get_visible(); }));
   EXPECT_EQ(update->InfoText.get_text(), langError() + langVersionsCheck2());
 
-  ModuleUpdater::AppUpdateURL = server.url("/new");
+  update::AppUpdateURL = server.url("/new");
   update->CheckButton.clicked();
   ASSERT_TRUE(waitUntil([&] { return update->InfoText.get_text() == langVersionsCheck5(); }));
 
@@ -462,7 +462,7 @@ TEST_F(UpdateMenuTest, MenuCommandOpensTheWindowAndLaterOnlyRaisesIt) {
   // starts, neither the window's nor the main window's.
   window->activate_action("check-for-update");
   pumpFor(300);
-  EXPECT_EQ(VersionsCheckWindow::existing(), update);
+  EXPECT_EQ(UpdateWindow::existing(), update);
   EXPECT_EQ(update->InfoText.get_text(), langVersionsCheck5());
   EXPECT_FALSE(update->Progress.get_visible());
   EXPECT_EQ(server.requests(), 1);

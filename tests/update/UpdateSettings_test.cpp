@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "BuildConfig.h"
-#include "update/ModuleUpdater.h"
+#include "update/UpdateSettings.h"
 #include "update/WebAddress.h"
 
 namespace {
 
-TEST(ModuleUpdater, TheBuildsValuesHoldFromTheStartAndComeBackOnInit) {
-  EXPECT_FALSE(ModuleUpdater::UpdateWindowShown);
-  EXPECT_EQ(ModuleUpdater::CurAppVersion, "1.3.2");
-  EXPECT_EQ(ModuleUpdater::AppUpdateURL, build::updateUrl);
-  ModuleUpdater::CurAppVersion = "changed";
-  ModuleUpdater::AppUpdateURL.clear();
-  ModuleUpdater::InitUpdateValues();
-  EXPECT_EQ(ModuleUpdater::CurAppVersion, "1.3.2");
-  EXPECT_EQ(ModuleUpdater::AppUpdateURL, build::updateUrl);
-  EXPECT_TRUE(ModuleUpdater::AppUpdateURL.ends_with("/updates/kalvento.plist"));
+TEST(UpdateSettings, TheBuildsValuesHoldFromTheStartAndComeBackOnInit) {
+  EXPECT_FALSE(update::UpdateWindowShown);
+  EXPECT_EQ(update::CurAppVersion, "1.3.2");
+  EXPECT_EQ(update::AppUpdateURL, build::updateUrl);
+  update::CurAppVersion = "changed";
+  update::AppUpdateURL.clear();
+  update::InitUpdateValues();
+  EXPECT_EQ(update::CurAppVersion, "1.3.2");
+  EXPECT_EQ(update::AppUpdateURL, build::updateUrl);
+  EXPECT_TRUE(update::AppUpdateURL.ends_with("/updates/kalvento.plist"));
 }
 
 TEST(WebAddress, OnlyHttpAndHttpsAreOpened) {

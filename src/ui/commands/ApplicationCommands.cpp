@@ -6,22 +6,22 @@
 #include "support/ShareLinks.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/menus/MenuActions.h"
-#include "ui/windows/WindowSettings.h"
-#include "ui/windows/wAbout.h"
+#include "ui/windows/PreferencesWindow.h"
+#include "ui/windows/AboutWindow.h"
 
 namespace AppCommands {
 
-void MnuAbout() { wAbout::instance(); }
-void MnuSettings() { WindowSettings::instance(); }
+void MnuAbout() { AboutWindow::instance(); }
+void MnuSettings() { PreferencesWindow::instance(); }
 
 void MnuOpenHomepage() { platform::openAddress(Language::langOrvikURL()); }
 void MnuPrivacyPolicy() { platform::openAddress(Language::langPrivacyPolicyURL()); }
 void MnuProductPage() { platform::openAddress(Language::langProductPage()); }
 
-void MnuShareTwitter() { Module1::ShareOnTwitter(); }
-void MnuShareFacebook() { Module1::ShareOnFacebook(); }
-void MnuFollowOnTwitter() { Module1::FollowOnTwitter(); }
-void MnuLikeOnFacebook() { Module1::LikeOnFacebook(); }
+void MnuShareTwitter() { support::ShareOnTwitter(); }
+void MnuShareFacebook() { support::ShareOnFacebook(); }
+void MnuFollowOnTwitter() { support::FollowOnTwitter(); }
+void MnuLikeOnFacebook() { support::LikeOnFacebook(); }
 
 void MnuRequestFeature() { ModuleError::SendFeatureRequest(); }
 void MnuReportProblem() { ModuleError::SendSupportRequest(); }

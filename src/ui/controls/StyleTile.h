@@ -18,10 +18,10 @@ class StyleTile : public KeyboardControl<Gtk::DrawingArea> {
 
 }  // namespace ui
 
-namespace Module1 {
+namespace ui {
 
 // The word all four tiles show: "Haftungs-", or "ausschluss" while the
 // pointer is over any one of them.
-inline std::string ButtonText = disclaimer::kTileWordAtRest;
+inline std::string styleTileWord = disclaimer::kTileWordAtRest;
 
-}  // namespace Module1
+}  // namespace ui

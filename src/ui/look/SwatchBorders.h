@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace Module1 {
+namespace ui {
 
-inline constexpr std::uint32_t colorBorder_dm = 0xFFFFFF;
-inline constexpr std::uint32_t colorBorder_ndm = 0x000000;
+inline constexpr std::uint32_t kSwatchBorderDark = 0xFFFFFF;
+inline constexpr std::uint32_t kSwatchBorderLight = 0x000000;
 
-}  // namespace Module1
+}  // namespace ui

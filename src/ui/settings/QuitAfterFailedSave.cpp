@@ -6,7 +6,7 @@
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/settings/ReadWritePrefs.h"
 
-namespace Module1 {
+namespace ui {
 namespace {
 
 enum Answer { kTrySavingAgain = 1, kQuitWithoutSaving = 2 };
@@ -46,4 +46,4 @@ bool mayQuitAfterFailedSave() {
 
 void askBeforeQuittingAfterFailedSave() { ui::setQuitCheck(&mayQuitAfterFailedSave); }
 
-}  // namespace Module1
+}  // namespace ui

@@ -2,7 +2,7 @@
 // without a word, so Quit and closing the main window ask first.
 #pragma once
 
-namespace Module1 {
+namespace ui {
 
 // True when the program may end: the last save succeeded, or the user chose
 // to quit without saving, or saving again has now succeeded. False when the
@@ -12,4 +12,4 @@ bool mayQuitAfterFailedSave();
 // Makes ui::quitProgram ask mayQuitAfterFailedSave first.
 void askBeforeQuittingAfterFailedSave();
 
-}  // namespace Module1
+}  // namespace ui

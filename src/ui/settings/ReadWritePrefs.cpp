@@ -7,7 +7,7 @@
 #include "prefs/StoredSettings.h"
 #include "ui/settings/SettingsForm.h"
 
-namespace Module1 {
+namespace ui {
 namespace {
 
 bool failureShown = false;
@@ -15,9 +15,10 @@ SettingsForm* openForm = nullptr;
 
 prefs::Settings currentGlobals() {
   prefs::Settings settings;
-  for (std::size_t i = 0; i < imprint::kFieldCount; ++i) settings.contact[i] = *recordGlobal(i);
-  settings.disclaimerLink = DisclaimerLink;
-  settings.company = companyDetails;
+  for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
+    settings.contact[i] = *Module1::recordGlobal(i);
+  settings.disclaimerLink = Module1::DisclaimerLink;
+  settings.company = Module1::companyDetails;
   return settings;
 }
 
@@ -36,23 +37,24 @@ std::string unsavedMessage() {
 
 bool formAsInGlobals(const SettingsForm& form) {
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
-    if (form.recordText(i) != *recordGlobal(i)) return false;
-  return form.companyDetailTexts() == companyDetails;
+    if (form.recordText(i) != *Module1::recordGlobal(i)) return false;
+  return form.companyDetailTexts() == Module1::companyDetails;
 }
 
 }  // namespace
 
 void readPrefs() {
   const prefs::Settings stored = prefs::readSettings(currentGlobals());
-  for (std::size_t i = 0; i < imprint::kFieldCount; ++i) *recordGlobal(i) = stored.contact[i];
-  DisclaimerLink = stored.disclaimerLink;
-  companyDetails = stored.company;
+  for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
+    *Module1::recordGlobal(i) = stored.contact[i];
+  Module1::DisclaimerLink = stored.disclaimerLink;
+  Module1::companyDetails = stored.company;
   // An open form shows them at once; a main window opened later fills its
   // fields from the globals as it opens. No window is made here.
   if (!openForm) return;
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
-    openForm->showRecordText(i, *recordGlobal(i));
-  openForm->showCompanyDetailTexts(companyDetails);
+    openForm->showRecordText(i, *Module1::recordGlobal(i));
+  openForm->showCompanyDetailTexts(Module1::companyDetails);
 }
 
 void writePrefs() {
@@ -61,8 +63,8 @@ void writePrefs() {
   // hidden window is made to read them from.
   if (openForm) {
     for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
-      *recordGlobal(i) = openForm->recordText(i);
-    companyDetails = openForm->companyDetailTexts();
+      *Module1::recordGlobal(i) = openForm->recordText(i);
+    Module1::companyDetails = openForm->companyDetailTexts();
   }
   if (prefs::writeSettings(currentGlobals())) {
     failureShown = false;
@@ -92,4 +94,4 @@ void saveChangedFields() {
   if (changed || failureShown) writePrefs();
 }
 
-}  // namespace Module1
+}  // namespace ui

@@ -2,7 +2,7 @@
 // what was typed there.
 #pragma once
 
-namespace Module1 {
+namespace ui {
 
 // Loads the settings file into the record globals, the stored link address
 // and the company details, then gives each contact and company-detail field
@@ -23,4 +23,4 @@ bool lastSaveFailed();
 // the focus starts) leaves the file alone.
 void saveChangedFields();
 
-}  // namespace Module1
+}  // namespace ui

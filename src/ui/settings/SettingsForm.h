@@ -8,7 +8,7 @@
 
 #include "imprint/CompanyDetails.h"
 
-namespace Module1 {
+namespace ui {
 
 class SettingsForm {
  public:
@@ -31,4 +31,4 @@ class SettingsForm {
 void openSettingsForm(SettingsForm& form);
 void closeSettingsForm(SettingsForm& form);
 
-}  // namespace Module1
+}  // namespace ui

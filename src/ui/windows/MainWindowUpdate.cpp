@@ -2,36 +2,36 @@
 // One check per start or per command, so that a broken manifest costs the
 // user one request and one message.
 #include "ui/windowing/AfterFirstFrame.h"
-#include "ui/windows/VersionsCheckWindow.h"
-#include "ui/windows/Window1.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/UpdateWindow.h"
 #include "update/ManifestJudge.h"
-#include "update/ModuleUpdater.h"
+#include "update/UpdateSettings.h"
 
-void Window1::startSilentUpdateCheck() {
+void MainWindow::startSilentUpdateCheck() {
   ui::reportXmlErrorsInMessageBox();
   AppVersionsCheck.Finished = [this](VersionCheckSocket& client, int outcome) {
     AppVersionsCheck_Finished(client, outcome);
   };
-  if (ModuleUpdater::UpdateWindowShown) return;
+  if (update::UpdateWindowShown) return;
   // The check runs in the background anyway; setting up its connection
   // (proxy settings, resolver) waits until the window has shown itself.
   ui::runAfterFirstFrame(*this, [this] {
     // An update window opened by then checks by itself.
-    if (!ModuleUpdater::UpdateWindowShown)
-      AppVersionsCheck.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+    if (!update::UpdateWindowShown)
+      AppVersionsCheck.CheckVersion(update::AppUpdateURL, update::CurAppVersion);
   });
 }
 
-void Window1::AppVersionsCheck_Finished(VersionCheckSocket& client, int outcome) {
+void MainWindow::AppVersionsCheck_Finished(VersionCheckSocket& client, int outcome) {
   // Errors and "up to date" stay silent. A newer release opens the update
   // window with what this check found, without asking the server again.
   if (outcome == update::kNewVersion && client.UClass())
-    VersionsCheckWindow::showNewerRelease(*client.UClass());
+    UpdateWindow::showNewerRelease(*client.UClass());
 }
 
-void Window1::MnuCheckForUpdate() {
+void MainWindow::MnuCheckForUpdate() {
   // The update window's check is the command's one check: a start-up check
   // still under way ends unheard.
   AppVersionsCheck.cancel();
-  VersionsCheckWindow::instance();  // which puts the update values back as it opens
+  UpdateWindow::instance();  // which puts the update values back as it opens
 }

@@ -7,7 +7,7 @@
 #include "ui/layout/AnchoredLayout.h"
 #include "ui/windowing/WindowLifetime.h"
 
-class wAppInfo : public Gtk::Window, public ui::SingleInstance<wAppInfo> {
+class DescriptionWindow : public Gtk::Window, public ui::SingleInstance<DescriptionWindow> {
  public:
   Gtk::ScrolledWindow TextArea1Scroll;
   Gtk::TextView TextArea1;
@@ -19,8 +19,8 @@ class wAppInfo : public Gtk::Window, public ui::SingleInstance<wAppInfo> {
   void on_hide() override;
 
  private:
-  friend class ui::SingleInstance<wAppInfo>;
-  wAppInfo();
+  friend class ui::SingleInstance<DescriptionWindow>;
+  DescriptionWindow();
 
   ui::AnchoredLayout layout_;
   Glib::RefPtr<Gtk::CssProvider> colours_;

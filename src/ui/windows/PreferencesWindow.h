@@ -6,21 +6,21 @@
 #include "ui/layout/AnchoredLayout.h"
 #include "ui/windowing/WindowLifetime.h"
 
-class WindowSettings : public Gtk::Window, public ui::SingleInstance<WindowSettings> {
+class PreferencesWindow : public Gtk::Window, public ui::SingleInstance<PreferencesWindow> {
  public:
   Gtk::Label lbServiceHome;
   Gtk::Entry tfURL;
-  Gtk::Button PushButton1;
+  Gtk::Button closeButton;
 
   void tfURL_TextChange();
-  void PushButton1_Action() { close(); }
+  void closeButton_Action() { close(); }
 
  protected:
   void on_hide() override;
 
  private:
-  friend class ui::SingleInstance<WindowSettings>;
-  WindowSettings();
+  friend class ui::SingleInstance<PreferencesWindow>;
+  PreferencesWindow();
   void Event_Open();
 
   ui::AnchoredLayout layout_;

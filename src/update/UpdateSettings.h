@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace ModuleUpdater {
+namespace update {
 
 // The running program's version, "major.minor.bugfix".
 extern std::string CurAppVersion;
@@ -16,4 +16,4 @@ extern bool UpdateWindowShown;
 // hold from the start: the update window does so as it opens.
 void InitUpdateValues();
 
-}  // namespace ModuleUpdater
+}  // namespace update

@@ -1,4 +1,4 @@
-#include "ui/windows/wAppInfo.h"
+#include "ui/windows/DescriptionWindow.h"
 
 #include "i18n/AccessibleText.h"
 #include "i18n/Language.h"
@@ -7,18 +7,18 @@
 #include "ui/layout/WorkArea.h"
 #include "ui/look/Appearance.h"
 #include "ui/windowing/WindowLifetime.h"
-#include "ui/windows/wAbout.h"
+#include "ui/windows/AboutWindow.h"
 
 using ui::B;
 using ui::L;
 using ui::R;
 using ui::T;
 
-wAppInfo::wAppInfo() : layout_({600, 250}), colours_(Gtk::CssProvider::create()) {
+DescriptionWindow::DescriptionWindow() : layout_({600, 250}), colours_(Gtk::CssProvider::create()) {
   ui::addToApplication(*this);
   // A sheet of the about window: a dialog tied to it.
   set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
-  if (wAbout* about = wAbout::existing()) set_transient_for(*about);
+  if (AboutWindow* about = AboutWindow::existing()) set_transient_for(*about);
   set_title(AccessibleText::langProgramDescription());
   const ui::Size size = ui::scaledWindowSize({600, 250});
   set_default_size(size.width, size.height);
@@ -44,7 +44,7 @@ wAppInfo::wAppInfo() : layout_({600, 250}), colours_(Gtk::CssProvider::create())
   TextArea1_Open();
 
   TextArea1.signal_button_press_event().connect(
-      sigc::mem_fun(*this, &wAppInfo::TextArea1_MouseDown), false);
+      sigc::mem_fun(*this, &DescriptionWindow::TextArea1_MouseDown), false);
   // For keyboard and screen reader users: a name, Tab leaves, Escape closes.
   TextArea1.get_accessible()->set_name(AccessibleText::langProgramDescription());
   TextArea1.set_accepts_tab(false);
@@ -54,7 +54,7 @@ wAppInfo::wAppInfo() : layout_({600, 250}), colours_(Gtk::CssProvider::create())
   show();
 }
 
-void wAppInfo::TextArea1_Open() {
+void DescriptionWindow::TextArea1_Open() {
   TextArea1.get_buffer()->set_text(Language::langAppInfoTextString());
   const bool dark = ui::isDarkAppearance();
   colours_->load_from_data(dark ? "textview, textview text { background-color: #252525; "
@@ -64,15 +64,15 @@ void wAppInfo::TextArea1_Open() {
   TextArea1.get_style_context()->add_provider(colours_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
-bool wAppInfo::TextArea1_MouseDown(GdkEventButton*) {
+bool DescriptionWindow::TextArea1_MouseDown(GdkEventButton*) {
   close();
   return true;
 }
 
-void wAppInfo::on_hide() {
+void DescriptionWindow::on_hide() {
   Gtk::Window::on_hide();
   // Closed (Esc, a click in the text), the sheet gives the focus back to the
   // about window it was opened from, not to the main window behind it.
-  if (wAbout* about = wAbout::existing(); about && about->get_visible()) about->present();
+  if (AboutWindow* about = AboutWindow::existing(); about && about->get_visible()) about->present();
   releaseInstance();
 }

@@ -10,7 +10,7 @@
 #include "ui/controls/Announce.h"
 #include "ui/controls/FocusFrame.h"
 #include "ui/controls/FocusWithoutSelecting.h"
-#include "ui/windows/Window1.h"
+#include "ui/windows/MainWindow.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void nameFor(Gtk::Widget& control, const std::string& name) {
 
 }  // namespace
 
-void Window1::makeAccessible() {
+void MainWindow::makeAccessible() {
   tieLabels();
   makeDisclaimerControlsKeyboardControls();
   // Tab moves on from the text areas instead of typing a tab; the focus
@@ -41,11 +41,8 @@ void Window1::makeAccessible() {
   // The help lines under the contact fields describe them; the names' line
   // both name fields.
   const std::pair<Gtk::Label*, Gtk::Entry*> described[] = {
-      {&lbNamesHelp, &tfFirstName},
-      {&lbNamesHelp, &tfLastName},
-      {&lbEmailHelp, &tfEmail},
-      {&lbConsultingHelp, &tfConsulting},
-      {&lbHostingHelp, &tfHosting},
+      {&lbNamesHelp, &tfFirstName},       {&lbNamesHelp, &tfLastName},  {&lbEmailHelp, &tfEmail},
+      {&lbConsultingHelp, &tfConsulting}, {&lbHostingHelp, &tfHosting},
   };
   for (const auto& [help, field] : described) {
     AtkObject* control = field->get_accessible()->gobj();
@@ -61,16 +58,16 @@ void Window1::makeAccessible() {
   requiredMarksShown_ = true;
   markRequiredFields(contactTexts());
   tfZIP.signal_size_allocate().connect([this](Gtk::Allocation&) { showWholeZipWhenCut(); });
-  companyTab.describe(TabPanel1);
+  companyTab.describe(tabs);
   // The page preview is named, but Tab passes the page by: it only shows it.
   // Tab reaches only the button of what the preview shows in place of a
   // page it could not show (HtmlViewer's notice).
-  nameFor(HTMLViewer1, AccessibleText::langDisclaimerPagePreview());
-  atk_object_set_role(HTMLViewer1.get_accessible()->gobj(), ATK_ROLE_PANEL);
-  HTMLViewer1.setTabNeighbours(TabPanel1, raColor1);
+  nameFor(pagePreview, AccessibleText::langDisclaimerPagePreview());
+  atk_object_set_role(pagePreview.get_accessible()->gobj(), ATK_ROLE_PANEL);
+  pagePreview.setTabNeighbours(tabs, colourSwatches[0]);
   // The language switch's two buttons are spoken with the group's name.
-  nameFor(SegmentedControl1, AccessibleText::langImprintLanguage());
-  atk_object_set_role(SegmentedControl1.get_accessible()->gobj(), ATK_ROLE_PANEL);
+  nameFor(languageSwitch, AccessibleText::langImprintLanguage());
+  atk_object_set_role(languageSwitch.get_accessible()->gobj(), ATK_ROLE_PANEL);
   // The info line's strip is the window's status bar. Its message is a
   // notification: screen readers speak one when it appears (showInfo), while
   // Orca passes over a status bar's changes.
@@ -78,12 +75,11 @@ void Window1::makeAccessible() {
   atk_object_set_role(InfoLine.get_accessible()->gobj(), ATK_ROLE_NOTIFICATION);
 }
 
-void Window1::tieLabels() {
+void MainWindow::tieLabels() {
   // The tab captions take access keys first, free of the menu titles.
   std::vector<Gtk::Label*> tabCaptions;
-  for (int page = 0; page < TabPanel1.get_n_pages(); ++page)
-    if (auto* caption =
-            dynamic_cast<Gtk::Label*>(TabPanel1.get_tab_label(*TabPanel1.get_nth_page(page))))
+  for (int page = 0; page < tabs.get_n_pages(); ++page)
+    if (auto* caption = dynamic_cast<Gtk::Label*>(tabs.get_tab_label(*tabs.get_nth_page(page))))
       tabCaptions.push_back(caption);
   const std::vector<std::string> menus = i18n::menuBarTitles();
   std::vector<ui::LabelTie> tabTies;
@@ -107,32 +103,36 @@ void Window1::tieLabels() {
 
   companyTab.tieLabels(beside);
 
-  std::vector<LabelTie> disclaimerTies = {{lbColorBG, raColor1},     {lbColorText, raColor2},
-                                          {lbColorLink, raColor3},   {lbColorVisited, raColor4},
-                                          {lbHTMLCode, taHTML},      ui::captionOf(cbiFrame),
-                                          ui::captionOf(PushButton1)};
+  std::vector<LabelTie> disclaimerTies = {{lbColorBG, colourSwatches[0]},
+                                          {lbColorText, colourSwatches[1]},
+                                          {lbColorLink, colourSwatches[2]},
+                                          {lbColorVisited, colourSwatches[3]},
+                                          {lbHTMLCode, taHTML},
+                                          ui::captionOf(cbiFrame),
+                                          ui::captionOf(openLinkButton)};
   if (auto* styleCaption = dynamic_cast<Gtk::Label*>(gbLinkStyle.get_label_widget()))
     disclaimerTies.push_back({*styleCaption, lbHaftung});
   ui::tieWithAccessKeys(beside, disclaimerTies);
 }
 
-std::array<ui::KeyboardBehaviour*, 5> Window1::styleSamples() {
-  return {&lbHaftung, &cvType1, &cvType2, &cvType3, &cvType4};
+std::array<ui::KeyboardBehaviour*, 5> MainWindow::styleSamples() {
+  return {&lbHaftung, &styleTiles[0], &styleTiles[1], &styleTiles[2], &styleTiles[3]};
 }
 
-std::array<Gtk::Widget*, 5> Window1::styleSampleWidgets() {
-  return {&lbHaftung, &cvType1, &cvType2, &cvType3, &cvType4};
+std::array<Gtk::Widget*, 5> MainWindow::styleSampleWidgets() {
+  return {&lbHaftung, &styleTiles[0], &styleTiles[1], &styleTiles[2], &styleTiles[3]};
 }
 
-std::array<cvHighlight*, 5> Window1::styleFrames() {
+std::array<cvHighlight*, 5> MainWindow::styleFrames() {
   return {&cvHighlight0, &cvHighlight1, &cvHighlight2, &cvHighlight3, &cvHighlight4};
 }
 
-void Window1::makeDisclaimerControlsKeyboardControls() {
-  const std::pair<ui::ColourSwatch*, Gtk::Label*> swatches[] = {{&raColor1, &lbColorBG},
-                                                                {&raColor2, &lbColorText},
-                                                                {&raColor3, &lbColorLink},
-                                                                {&raColor4, &lbColorVisited}};
+void MainWindow::makeDisclaimerControlsKeyboardControls() {
+  const std::pair<ui::ColourSwatch*, Gtk::Label*> swatches[] = {
+      {&colourSwatches[0], &lbColorBG},
+      {&colourSwatches[1], &lbColorText},
+      {&colourSwatches[2], &lbColorLink},
+      {&colourSwatches[3], &lbColorVisited}};
   for (auto [swatch, label] : swatches) swatch->setAccessibleName(label->get_text());
   cvClipboard.setAccessibleName(cvClipboard.get_tooltip_text());
 
@@ -141,7 +141,7 @@ void Window1::makeDisclaimerControlsKeyboardControls() {
       AccessibleText::langStyleBlackBadge(), AccessibleText::langStyleOutlineBadge(),
       AccessibleText::langStyleGoldBadge()};
   lbHaftung.setRole(ATK_ROLE_RADIO_BUTTON);
-  cvType2.setFocusOnDark(true);  // the black badge
+  styleTiles[1].setFocusOnDark(true);  // the black badge
   for (int style = 0; style < 5; ++style) {
     styleSamples()[style]->setAccessibleName(names[style]);
     Gtk::Widget& sample = *styleSampleWidgets()[style];
@@ -157,7 +157,7 @@ void Window1::makeDisclaimerControlsKeyboardControls() {
   styleChooserChanged();
 }
 
-bool Window1::moveAmongStyles(GdkEventKey* key, int style) {
+bool MainWindow::moveAmongStyles(GdkEventKey* key, int style) {
   int step = 0;
   if (key->keyval == GDK_KEY_Left || key->keyval == GDK_KEY_Up || key->keyval == GDK_KEY_KP_Left ||
       key->keyval == GDK_KEY_KP_Up)
@@ -171,7 +171,7 @@ bool Window1::moveAmongStyles(GdkEventKey* key, int style) {
   return true;
 }
 
-void Window1::styleChooserChanged() {
+void MainWindow::styleChooserChanged() {
   const auto frames = styleFrames();
   const auto samples = styleSampleWidgets();
   Gtk::Widget* checked = samples[0];
@@ -186,13 +186,13 @@ void Window1::styleChooserChanged() {
   setDisclaimerFocusChain(sampleFocused ? *focus : *checked);
 }
 
-void Window1::setDisclaimerFocusChain(Gtk::Widget& styleSample) {
-  disclaimerPage_.set_focus_chain({&HTMLViewer1, &raColor1, &raColor2, &raColor3, &raColor4, &taHTMLScroll,
-                                   &cvClipboard, &cbiFrame, &iFramename, &styleSample, &tfURL,
-                                   &PushButton1});
+void MainWindow::setDisclaimerFocusChain(Gtk::Widget& styleSample) {
+  disclaimerPage_.set_focus_chain(
+      {&pagePreview, &colourSwatches[0], &colourSwatches[1], &colourSwatches[2], &colourSwatches[3],
+       &taHTMLScroll, &cvClipboard, &cbiFrame, &iFramename, &styleSample, &tfURL, &openLinkButton});
 }
 
-void Window1::showInfo(const std::string& text) {
+void MainWindow::showInfo(const std::string& text) {
   infoLasts_ = false;
   InfoLine.set_text(text);
   // The message is the label's text alone: no tooltip or description may
@@ -203,7 +203,7 @@ void Window1::showInfo(const std::string& text) {
   if (!text.empty()) ui::announceAnew(InfoLine);
 }
 
-void Window1::showLastingInfo(const std::string& text) {
+void MainWindow::showLastingInfo(const std::string& text) {
   showInfo(text);
   infoLasts_ = true;
 }

@@ -1,4 +1,4 @@
-#include "ui/windows/wAbout.h"
+#include "ui/windows/AboutWindow.h"
 
 #include <ctime>
 
@@ -17,8 +17,8 @@
 #include "ui/look/Appearance.h"
 #include "ui/look/CairoColour.h"
 #include "ui/windowing/WindowLifetime.h"
-#include "ui/windows/Window1.h"
-#include "ui/windows/wAppInfo.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/DescriptionWindow.h"
 
 using ui::L;
 using ui::T;
@@ -71,11 +71,11 @@ void styleBandLabel(Gtk::Label& label, double xalign) {
 }
 }  // namespace
 
-wAbout::wAbout() : layout_(kDesignWindow) {
+AboutWindow::AboutWindow() : layout_(kDesignWindow) {
   ui::addToApplication(*this);
   // A floating tool window over the main window, with a close button only.
   set_type_hint(Gdk::WINDOW_TYPE_HINT_UTILITY);
-  if (Window1* main = Window1::existing()) set_transient_for(*main);
+  if (MainWindow* main = MainWindow::existing()) set_transient_for(*main);
   set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
   set_title(Language::langAbout());
   set_resizable(false);
@@ -148,83 +148,83 @@ wAbout::wAbout() : layout_(kDesignWindow) {
   show();
 }
 
-void wAbout::connectHandlers() {
-  backdrop_.signal_draw().connect(sigc::mem_fun(*this, &wAbout::Event_Paint));
+void AboutWindow::connectHandlers() {
+  backdrop_.signal_draw().connect(sigc::mem_fun(*this, &AboutWindow::Event_Paint));
   BrelioHomepage.signal_enter_notify_event().connect(
-      sigc::mem_fun(*this, &wAbout::BrelioHomepage_MouseEnter));
+      sigc::mem_fun(*this, &AboutWindow::BrelioHomepage_MouseEnter));
   BrelioHomepage.signal_leave_notify_event().connect(
-      sigc::mem_fun(*this, &wAbout::BrelioHomepage_MouseExit));
-  ui::onPress(BrelioHomepage, sigc::mem_fun(*this, &wAbout::BrelioHomepage_MouseDown));
+      sigc::mem_fun(*this, &AboutWindow::BrelioHomepage_MouseExit));
+  ui::onPress(BrelioHomepage, sigc::mem_fun(*this, &AboutWindow::BrelioHomepage_MouseDown));
   BrelioMail.signal_enter_notify_event().connect(
-      sigc::mem_fun(*this, &wAbout::BrelioMail_MouseEnter));
+      sigc::mem_fun(*this, &AboutWindow::BrelioMail_MouseEnter));
   BrelioMail.signal_leave_notify_event().connect(
-      sigc::mem_fun(*this, &wAbout::BrelioMail_MouseExit));
-  ui::onPress(BrelioMail, sigc::mem_fun(*this, &wAbout::BrelioMail_MouseDown));
-  ui::onPress(LabelAppInfo, sigc::mem_fun(*this, &wAbout::LabelAppInfo_MouseDown));
-  ui::onPress(VersionsText, sigc::mem_fun(*this, &wAbout::VersionsText_MouseDown));
-  cvQR1.signal_enter_notify_event().connect(sigc::mem_fun(*this, &wAbout::cvQR1_MouseEnter));
-  cvQR1.signal_leave_notify_event().connect(sigc::mem_fun(*this, &wAbout::cvQR1_MouseExit));
-  cvQR1.signal_draw().connect(sigc::mem_fun(*this, &wAbout::cvQR1_Paint));
+      sigc::mem_fun(*this, &AboutWindow::BrelioMail_MouseExit));
+  ui::onPress(BrelioMail, sigc::mem_fun(*this, &AboutWindow::BrelioMail_MouseDown));
+  ui::onPress(LabelAppInfo, sigc::mem_fun(*this, &AboutWindow::LabelAppInfo_MouseDown));
+  ui::onPress(VersionsText, sigc::mem_fun(*this, &AboutWindow::VersionsText_MouseDown));
+  cvQR1.signal_enter_notify_event().connect(sigc::mem_fun(*this, &AboutWindow::cvQR1_MouseEnter));
+  cvQR1.signal_leave_notify_event().connect(sigc::mem_fun(*this, &AboutWindow::cvQR1_MouseExit));
+  cvQR1.signal_draw().connect(sigc::mem_fun(*this, &AboutWindow::cvQR1_Paint));
 }
 
-void wAbout::Event_Open() {
+void AboutWindow::Event_Open() {
   ModuleError::MakePlatformString();
   ModuleError::MakeBuildString(0);
   VersionsText.label().set_text(ModuleError::BuildString);
   PlatformLabel.set_text(ModuleError::PlatformString);
 }
 
-void wAbout::on_hide() {
+void AboutWindow::on_hide() {
   Gtk::Window::on_hide();
   releaseInstance();
 }
 
-void wAbout::ProgTitel_Open() { ProgTitel.set_text(platform::applicationName()); }
+void AboutWindow::ProgTitel_Open() { ProgTitel.set_text(platform::applicationName()); }
 
-void wAbout::CopyrightText_Open() { CopyrightText.set_text(ui::copyrightNotice(currentYear())); }
+void AboutWindow::CopyrightText_Open() { CopyrightText.set_text(ui::copyrightNotice(currentYear())); }
 
-void wAbout::cvApp_Open() {
+void AboutWindow::cvApp_Open() {
   cvApp.setPicture(ui::isDarkAppearance() ? "OrvikLogoV3White128" : "OrvikLogoV3Black128");
 }
 
-void wAbout::ToggleBuildString() {
+void AboutWindow::ToggleBuildString() {
   ModuleError::MakeBuildString(ShowBuildInfo ? 1 : 0);
   VersionsText.label().set_text(ModuleError::BuildString);
   ShowBuildInfo = !ShowBuildInfo;
 }
 
-bool wAbout::linkPointer(ui::ClickableLabel& link, bool entering) {
+bool AboutWindow::linkPointer(ui::ClickableLabel& link, bool entering) {
   // The pointing hand comes with the link itself.
   link.label().override_color(
       Gdk::RGBA(entering ? ui::colourText(ui::kAboutLinkHover) : std::string("#FFFFFF")));
   return false;
 }
 
-bool wAbout::BrelioHomepage_MouseDown(GdkEventButton* event) {
+bool AboutWindow::BrelioHomepage_MouseDown(GdkEventButton* event) {
   if (!ui::isSinglePress(event)) return true;
   platform::openAddress(maker::kSiteRoot);
   return true;
 }
 
-bool wAbout::BrelioMail_MouseDown(GdkEventButton* event) {
+bool AboutWindow::BrelioMail_MouseDown(GdkEventButton* event) {
   if (!ui::isSinglePress(event)) return true;
   ModuleError::SendSupportRequest();
   return true;
 }
 
-bool wAbout::LabelAppInfo_MouseDown(GdkEventButton* event) {
+bool AboutWindow::LabelAppInfo_MouseDown(GdkEventButton* event) {
   if (!ui::isSinglePress(event)) return true;
-  wAppInfo::instance();
+  DescriptionWindow::instance();
   return true;
 }
 
-bool wAbout::VersionsText_MouseDown(GdkEventButton* event) {
+bool AboutWindow::VersionsText_MouseDown(GdkEventButton* event) {
   if (!ui::isSinglePress(event)) return true;
   ToggleBuildString();
   return true;
 }
 
-void wAbout::cvQR1_Render() {
+void AboutWindow::cvQR1_Render() {
   const ui::Rect size = layout_.placedRect(cvQR1);
   const int scale = std::max(1, get_scale_factor());
   // Encoded anew for every size: a stretched small code would blur.
@@ -233,19 +233,19 @@ void wAbout::cvQR1_Render() {
   cvQR1.queue_draw();
 }
 
-bool wAbout::cvQR1_MouseEnter(GdkEventCrossing*) {
+bool AboutWindow::cvQR1_MouseEnter(GdkEventCrossing*) {
   layout_.setDesignRect(cvQR1, kQrLarge);
   cvQR1_Render();
   return false;
 }
 
-bool wAbout::cvQR1_MouseExit(GdkEventCrossing*) {
+bool AboutWindow::cvQR1_MouseExit(GdkEventCrossing*) {
   layout_.setDesignRect(cvQR1, kQrSmall);
   cvQR1_Render();
   return false;
 }
 
-bool wAbout::cvQR1_Paint(const Cairo::RefPtr<Cairo::Context>& cr) {
+bool AboutWindow::cvQR1_Paint(const Cairo::RefPtr<Cairo::Context>& cr) {
   if (!qrPicture_) return false;
   const int scale = std::max(1, get_scale_factor());
   auto surface = Gdk::Cairo::create_surface_from_pixbuf(qrPicture_, scale, get_window());
@@ -255,7 +255,7 @@ bool wAbout::cvQR1_Paint(const Cairo::RefPtr<Cairo::Context>& cr) {
   return true;
 }
 
-bool wAbout::Event_Paint(const Cairo::RefPtr<Cairo::Context>& cr) {
+bool AboutWindow::Event_Paint(const Cairo::RefPtr<Cairo::Context>& cr) {
   if (auto logo = ui::pictureSurface("aboutLogo256", *this)) {
     cr->set_source(logo, 0, 0);
     cr->paint();

@@ -17,18 +17,18 @@
 #include "ui/dialogs/ColourChooser.h"
 #include "ui/layout/Fonts.h"
 #include "ui/look/CairoColour.h"
-#include "ui/windows/Window1.h"
+#include "ui/windows/MainWindow.h"
 
 using ui::B;
 using ui::L;
 using ui::R;
 using ui::T;
 
-std::uint32_t Window1::Color1 = disclaimer::kInitialColours[0];
-std::uint32_t Window1::Color2 = disclaimer::kInitialColours[1];
-std::uint32_t Window1::Color3 = disclaimer::kInitialColours[2];
-std::uint32_t Window1::Color4 = disclaimer::kInitialColours[3];
-std::string Window1::Farbe;
+std::uint32_t MainWindow::Color1 = disclaimer::kInitialColours[0];
+std::uint32_t MainWindow::Color2 = disclaimer::kInitialColours[1];
+std::uint32_t MainWindow::Color3 = disclaimer::kInitialColours[2];
+std::uint32_t MainWindow::Color4 = disclaimer::kInitialColours[3];
+std::string MainWindow::Farbe;
 
 namespace {
 
@@ -41,7 +41,7 @@ void makeLabel(Gtk::Label& label, const std::string& text) {
 
 }  // namespace
 
-void Window1::buildDisclaimerTab() {
+void MainWindow::buildDisclaimerTab() {
   auto& page = disclaimerPage_;
 
   iFramename.set_placeholder_text("Enter iFrame Name");
@@ -80,54 +80,47 @@ void Window1::buildDisclaimerTab() {
   page.place(tfURL, {40, 806, 427, 22}, {40, 796, 412, 35}, L | R | B);
   tfURL_Open();
 
-  PushButton1.set_label(Language::langShowInSafari());
-  PushButton1.set_can_default(true);  // the window's default button: see the constructor
-  page.place(PushButton1, {480, 806, 160, 22}, {465, 796, 175, 35}, R | B);
-  PushButton1_Open();
+  openLinkButton.set_label(Language::langShowInSafari());
+  openLinkButton.set_can_default(true);  // the window's default button: see the constructor
+  page.place(openLinkButton, {480, 806, 160, 22}, {465, 796, 175, 35}, R | B);
+  openLinkButton_Open();
 
   connectDisclaimerHandlers();
 }
 
-void Window1::placeLinkColours() {
+void MainWindow::placeLinkColours() {
   struct ColourRow {
-    ui::ColourSwatch& swatch;
     ui::Rect swatchRect;
-    void (Window1::*open)();
     Gtk::Label& label;
     std::string text;
     ui::Rect labelRect;
   };
-  // clang-format off
+  // In the order of the colour list: page, text, link, visited link.
   const ColourRow rows[] = {
-      {raColor1, {40, 503, 24, 24}, &Window1::raColor1_Open,
-       lbColorBG, Language::langBGColor(), {74, 505, 244, 20}},
-      {raColor2, {345, 503, 24, 24}, &Window1::raColor2_Open,
-       lbColorText, Language::langTextColor(), {380, 505, 250, 20}},
-      {raColor3, {40, 547, 24, 24}, &Window1::raColor3_Open,
-       lbColorLink, Language::langLinkColor(), {74, 549, 244, 20}},
-      {raColor4, {345, 547, 24, 24}, &Window1::raColor4_Open,
-       lbColorVisited, Language::langVisitedLinkColor(), {380, 549, 250, 20}},
+      {{40, 503, 24, 24}, lbColorBG, Language::langBGColor(), {74, 505, 244, 20}},
+      {{345, 503, 24, 24}, lbColorText, Language::langTextColor(), {380, 505, 250, 20}},
+      {{40, 547, 24, 24}, lbColorLink, Language::langLinkColor(), {74, 549, 244, 20}},
+      {{345, 547, 24, 24}, lbColorVisited, Language::langVisitedLinkColor(), {380, 549, 250, 20}},
   };
-  // clang-format on
-  for (const auto& row : rows) {
-    disclaimerPage_.place(row.swatch, row.swatchRect, L | B);
-    (this->*row.open)();
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const ColourRow& row = rows[i];
+    disclaimerPage_.place(colourSwatches[i], row.swatchRect, L | B);
+    colourSwatches[i].setFillColour(linkColour(i));
     makeLabel(row.label, row.text);
     disclaimerPage_.place(row.label, row.labelRect, L | B);
   }
 }
 
 // The group box, then its samples and frames, each frame above its sample.
-void Window1::placeStyleChooser() {
+void MainWindow::placeStyleChooser() {
   auto& page = disclaimerPage_;
   gbLinkStyle.set_label(Language::langSelectLinkStyle());
   page.place(gbLinkStyle, {39, 724, 600, 69}, L | R | B);
   page.place(cvLinkStyleBackground, {42, 745, 594, 45}, L | R | B);
   const auto& samples = disclaimer::kStyleSamples;
-  const std::array<Gtk::DrawingArea*, 4> tiles{&cvType1, &cvType2, &cvType3, &cvType4};
   const auto frames = styleFrames();
   for (int tile = 1; tile <= 4; ++tile) {
-    Gtk::DrawingArea& canvas = *tiles[tile - 1];
+    Gtk::DrawingArea& canvas = styleTiles[tile - 1];
     canvas.add_events(Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK | Gdk::BUTTON_PRESS_MASK);
     page.place(canvas, toRect(samples[tile].sample), L | B);
   }
@@ -157,13 +150,13 @@ void Window1::placeStyleChooser() {
 
 // The page preview inside its one-pixel frame, the copy button and the
 // service's copyright line below it.
-void Window1::placePagePreview() {
+void MainWindow::placePagePreview() {
   auto& page = disclaimerPage_;
   // Drawn on the page itself, so the viewer (placed above it) is never hidden
   // by a window of the canvas's own.
-  gtk_widget_set_has_window(GTK_WIDGET(Canvas1.gobj()), false);
-  page.place(Canvas1, {40, 70, 600, 387}, L | T | R | B);
-  page.place(HTMLViewer1, {41, 71, 598, 385}, L | T | R | B);
+  gtk_widget_set_has_window(GTK_WIDGET(pagePreviewFrame.gobj()), false);
+  page.place(pagePreviewFrame, {40, 70, 600, 387}, L | T | R | B);
+  page.place(pagePreview, {41, 71, 598, 385}, L | T | R | B);
 
   cvClipboard.add_events(Gdk::BUTTON_PRESS_MASK);
   cvClipboard.set_tooltip_text(Language::langCopyHTMLtoClipboardHT());
@@ -177,57 +170,39 @@ void Window1::placePagePreview() {
   page.place(Label1, {40, 462, 597, 35}, L | R | B);
 }
 
-void Window1::connectDisclaimerHandlers() {
-  using Paint = bool (Window1::*)(const Cairo::RefPtr<Cairo::Context>&);
-  const std::pair<Gtk::Widget*, Paint> painters[] = {
-      {&Canvas1, &Window1::Canvas1_Paint},
-      {&cvType1, &Window1::cvType1_Paint},
-      {&cvType2, &Window1::cvType2_Paint},
-      {&cvType3, &Window1::cvType3_Paint},
-      {&cvType4, &Window1::cvType4_Paint},
-      {&cvLinkStyleBackground, &Window1::cvLinkStyleBackground_Paint},
-  };
-  for (const auto& [control, paint] : painters)
-    control->signal_draw().connect(sigc::mem_fun(*this, paint));
-
-  struct Crossing {
-    Gtk::Widget* control;
-    bool (Window1::*enter)();
-    bool (Window1::*exit)();
-  };
-  const Crossing crossings[] = {
-      {&cvType1, &Window1::cvType1_MouseEnter, &Window1::cvType1_MouseExit},
-      {&cvType2, &Window1::cvType2_MouseEnter, &Window1::cvType2_MouseExit},
-      {&cvType3, &Window1::cvType3_MouseEnter, &Window1::cvType3_MouseExit},
-      {&cvType4, &Window1::cvType4_MouseEnter, &Window1::cvType4_MouseExit},
-  };
-  for (const auto& [control, enter, exit] : crossings) {
-    control->signal_enter_notify_event().connect(sigc::hide(sigc::mem_fun(*this, enter)));
-    control->signal_leave_notify_event().connect(sigc::hide(sigc::mem_fun(*this, exit)));
+void MainWindow::connectDisclaimerHandlers() {
+  pagePreviewFrame.signal_draw().connect(sigc::mem_fun(*this, &MainWindow::paintPagePreviewFrame));
+  cvLinkStyleBackground.signal_draw().connect(
+      sigc::mem_fun(*this, &MainWindow::cvLinkStyleBackground_Paint));
+  for (int tile = 1; tile <= 4; ++tile) {
+    ui::StyleTile& control = styleTiles[tile - 1];
+    control.signal_draw().connect(
+        [this, tile](const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, tile); });
+    control.signal_enter_notify_event().connect(
+        [this, &control](GdkEventCrossing*) { return tilePointer(control, true); });
+    control.signal_leave_notify_event().connect(
+        [this, &control](GdkEventCrossing*) { return tilePointer(control, false); });
   }
 
-  const std::pair<Gtk::Widget*, bool (Window1::*)()> presses[] = {
-      {&raColor1, &Window1::raColor1_MouseDown},       {&raColor2, &Window1::raColor2_MouseDown},
-      {&raColor3, &Window1::raColor3_MouseDown},       {&raColor4, &Window1::raColor4_MouseDown},
-      {&cvClipboard, &Window1::cvClipboard_MouseDown}, {&cvType1, &Window1::cvType1_MouseDown},
-      {&cvType2, &Window1::cvType2_MouseDown},         {&cvType3, &Window1::cvType3_MouseDown},
-      {&cvType4, &Window1::cvType4_MouseDown},         {&lbHaftung, &Window1::lbHaftung_MouseDown},
-  };
-  for (const auto& [control, press] : presses)
-    ui::onSinglePress(*control, sigc::mem_fun(*this, press));
+  for (std::size_t i = 0; i < colourSwatches.size(); ++i)
+    ui::onSinglePress(colourSwatches[i], [this, i] { return pickColour(i); });
+  ui::onSinglePress(cvClipboard, sigc::mem_fun(*this, &MainWindow::cvClipboard_MouseDown));
+  for (int tile = 1; tile <= 4; ++tile)
+    ui::onSinglePress(styleTiles[tile - 1], [this, tile] { return chooseStyle(tile); });
+  ui::onSinglePress(lbHaftung, [this] { return chooseStyle(0); });
 
-  cbiFrame.signal_toggled().connect(sigc::mem_fun(*this, &Window1::cbiFrame_Action));
-  iFramename.signal_changed().connect(sigc::mem_fun(*this, &Window1::iFramename_TextChange));
-  PushButton1.signal_clicked().connect(sigc::mem_fun(*this, &Window1::PushButton1_Action));
+  cbiFrame.signal_toggled().connect(sigc::mem_fun(*this, &MainWindow::cbiFrame_Action));
+  iFramename.signal_changed().connect(sigc::mem_fun(*this, &MainWindow::MakeFarbe));
+  openLinkButton.signal_clicked().connect(sigc::mem_fun(*this, &MainWindow::openLinkInBrowser));
 }
 
-void Window1::MakeFarbe() {
+void MainWindow::MakeFarbe() {
   Farbe = disclaimer::colourList({Color1, Color2, Color3, Color4});
   showSamplesOnPageColour();
   showLink(disclaimer::kTextLinkStyle);
 }
 
-void Window1::MakeStyleHTML(int style) {
+void MainWindow::MakeStyleHTML(int style) {
   Farbe = disclaimer::colourList({Color1, Color2, Color3, Color4});
   if (style == disclaimer::kTextLinkStyle) {
     MakeFarbe();
@@ -238,7 +213,7 @@ void Window1::MakeStyleHTML(int style) {
 
 // The address field, the snippet and the preview, built anew from the
 // current colour list; whatever the user edited in them is replaced.
-void Window1::showLink(int style) {
+void MainWindow::showLink(int style) {
   const std::string address = disclaimer::linkAddress(Farbe);
   tfURL.set_text(address);
   const std::string content = disclaimer::linkContent(style, Language::langDisclaimer());
@@ -246,17 +221,23 @@ void Window1::showLink(int style) {
   buffer->set_text(
       disclaimer::snippet(address, content, cbiFrame.get_active(), iFramename.get_text().raw()));
   buffer->place_cursor(buffer->begin());  // a screen reader reads it from its start
-  HTMLViewer1.loadAddress(tfURL.get_text());
+  pagePreview.loadAddress(tfURL.get_text());
 }
 
-bool Window1::pickColour(ui::ColourSwatch& swatch, std::uint32_t& colour) {
+std::uint32_t& MainWindow::linkColour(std::size_t i) {
+  std::uint32_t* colours[] = {&Color1, &Color2, &Color3, &Color4};
+  return *colours[i];
+}
+
+bool MainWindow::pickColour(std::size_t i) {
+  std::uint32_t& colour = linkColour(i);
   if (auto chosen = ui::chooseColour(Language::langSelectColor(), colour)) colour = *chosen;
-  swatch.setFillColour(colour);
+  colourSwatches[i].setFillColour(colour);
   MakeFarbe();
   return false;
 }
 
-void Window1::showSamplesOnPageColour() {
+void MainWindow::showSamplesOnPageColour() {
   cvLinkStyleBackground.queue_draw();
   for (cvHighlight* frame : styleFrames()) {
     frame->pageColour = Color1;
@@ -266,53 +247,54 @@ void Window1::showSamplesOnPageColour() {
   // window's appearance: the page colour, or a tile's own fill.
   const bool darkPage = ui::isDarkColour(Color1);
   lbHaftung.setFocusOnDark(darkPage);
-  cvType4.setFocusOnDark(darkPage);
-  cvType1.setFocusOnDark(false);
-  cvType3.setFocusOnDark(false);
+  styleTiles[3].setFocusOnDark(darkPage);
+  styleTiles[0].setFocusOnDark(false);
+  styleTiles[2].setFocusOnDark(false);
 }
 
-bool Window1::cvLinkStyleBackground_Paint(const Cairo::RefPtr<Cairo::Context>& cr) {
+bool MainWindow::cvLinkStyleBackground_Paint(const Cairo::RefPtr<Cairo::Context>& cr) {
   ui::setSourceColour(cr, Color1);
   cr->paint();
   return true;
 }
 
-void Window1::cbiFrame_Action() {
+void MainWindow::cbiFrame_Action() {
   iFramename.set_visible(cbiFrame.get_active());
   MakeFarbe();
 }
 
-void Window1::PushButton1_Action() {
+void MainWindow::openLinkInBrowser() {
   const std::string address = tfURL.get_text();
   if (!address.empty()) platform::openAddress(address);
 }
 
-void Window1::iFramename_Open() { disclaimerPage_.useLinuxRect(iFramename); }
+void MainWindow::iFramename_Open() { disclaimerPage_.useLinuxRect(iFramename); }
 
-void Window1::tfURL_Open() {
+void MainWindow::tfURL_Open() {
   tfURL.set_text(disclaimer::linkAddress(Farbe));
   disclaimerPage_.useLinuxRect(tfURL);
 }
 
-void Window1::PushButton1_Open() { disclaimerPage_.useLinuxRect(PushButton1); }
+void MainWindow::openLinkButton_Open() { disclaimerPage_.useLinuxRect(openLinkButton); }
 
-bool Window1::cvClipboard_MouseDown() {
+bool MainWindow::cvClipboard_MouseDown() {
   copyLinkSnippet();
   return false;
 }
 
-void Window1::copyLinkSnippet() {
+void MainWindow::copyLinkSnippet() {
   // As text/html too, so that a rich editor pastes a working link; a code
   // field takes the plain text.
   ui::copyHtmlToClipboard(taHTML.get_buffer()->get_text());
-  Module1::ShowInfoLine(Language::langLinkHTMLClipboard());
+  ui::showInfoLine(Language::langLinkHTMLClipboard());
 }
 
-bool Window1::Canvas1_Paint(const Cairo::RefPtr<Cairo::Context>& cr) {
+bool MainWindow::paintPagePreviewFrame(const Cairo::RefPtr<Cairo::Context>& cr) {
   // A one-pixel frame round the page preview, in the canvas's text colour.
-  const Gdk::RGBA colour = Canvas1.get_style_context()->get_color(Canvas1.get_state_flags());
-  const auto outline =
-      disclaimer::tileOutline(Canvas1.get_allocated_width(), Canvas1.get_allocated_height());
+  const Gdk::RGBA colour =
+      pagePreviewFrame.get_style_context()->get_color(pagePreviewFrame.get_state_flags());
+  const auto outline = disclaimer::tileOutline(pagePreviewFrame.get_allocated_width(),
+                                               pagePreviewFrame.get_allocated_height());
   cr->set_source_rgb(colour.get_red(), colour.get_green(), colour.get_blue());
   cr->set_line_width(1);
   cr->rectangle(outline.x, outline.y, outline.width, outline.height);
@@ -320,7 +302,7 @@ bool Window1::Canvas1_Paint(const Cairo::RefPtr<Cairo::Context>& cr) {
   return false;
 }
 
-bool Window1::chooseStyle(int style) {
+bool MainWindow::chooseStyle(int style) {
   const auto frames = styleFrames();
   for (int i = 0; i < 5; ++i) {
     frames[i]->isHighlighted = i == style;
@@ -331,14 +313,13 @@ bool Window1::chooseStyle(int style) {
   return false;
 }
 
-bool Window1::paintTile(const Cairo::RefPtr<Cairo::Context>& cr, int tile) {
-  Gtk::DrawingArea* tiles[] = {&cvType1, &cvType2, &cvType3, &cvType4};
-  ui::paintStyleTile(cr, *tiles[tile - 1], tile, Module1::ButtonText);
+bool MainWindow::paintTile(const Cairo::RefPtr<Cairo::Context>& cr, int tile) {
+  ui::paintStyleTile(cr, styleTiles[tile - 1], tile, ui::styleTileWord);
   return false;
 }
 
-bool Window1::tilePointer(Gtk::DrawingArea& tile, bool entering) {
-  Module1::ButtonText = entering ? disclaimer::kTileWordUnderPointer : disclaimer::kTileWordAtRest;
+bool MainWindow::tilePointer(Gtk::DrawingArea& tile, bool entering) {
+  ui::styleTileWord = entering ? disclaimer::kTileWordUnderPointer : disclaimer::kTileWordAtRest;
   tile.queue_draw();
   return false;
 }

@@ -1,4 +1,4 @@
-#include "ui/windows/Window1.h"
+#include "ui/windows/MainWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,9 +37,9 @@ using ui::L;
 using ui::R;
 using ui::T;
 
-Window1::Window1()
+MainWindow::MainWindow()
     : TimerInfoLine([this] { TimerInfoLine_Action(); }),
-      SegmentedControl1({"DE", "EN"}, 38),
+      languageSwitch({"DE", "EN"}, 38),
       windowLayout_(kDesignWindow),
       imprintPage_(kDesignWindow),
       disclaimerPage_(kDesignWindow),
@@ -73,45 +73,45 @@ Window1::Window1()
   companyTab.groupsPage().hide();
   // The browser button is the window's default button whenever its tab is in
   // front (connectWindowLevelHandlers).
-  set_default(PushButton1);
+  set_default(openLinkButton);
   connectWindowLevelHandlers();
   // The page preview's web engine costs several times the window's own
   // memory: it warms up only for a user heading for its tab.
-  ui::whenHeadingForTab(TabPanel1, disclaimerTab_, [this] { HTMLViewer1.warmUp(); });
+  ui::whenHeadingForTab(tabs, disclaimerTab_, [this] { pagePreview.warmUp(); });
   // Quit, and with it the close button and every other close request of
   // this window, ask first while the last save has failed.
-  Module1::askBeforeQuittingAfterFailedSave();
+  ui::askBeforeQuittingAfterFailedSave();
   // An address the desktop has no program for (the browser button, the
   // support mails) is said in the info line, to be copied from there.
   platform::setFailureHandler([](const std::string& address) {
-    if (Window1* window = Window1::existing())
+    if (MainWindow* window = MainWindow::existing())
       window->showLastingInfo(Language::addressNotOpened(address));
   });
   Event_Open();
   // Saving reads the fields from here on, once they show the stored data.
-  Module1::openSettingsForm(*this);
+  ui::openSettingsForm(*this);
   // Every field and text area keeps what the user changes from here on, the
   // stored data being where Undo stops.
   ui::keepEditHistories(*this);
 }
 
-Window1::~Window1() {
+MainWindow::~MainWindow() {
   // The pages leave the notebook one by one as the window goes, and the
   // notebook reports each change of page: no handler may see them then.
   for (sigc::connection& watch : tabSwitchWatches_) watch.disconnect();
   emailFocusWatch_.disconnect();  // so does the focus, as its field goes
-  Module1::closeSettingsForm(*this);
+  ui::closeSettingsForm(*this);
 }
 
-void Window1::on_hide() {
+void MainWindow::on_hide() {
   // Closing destroys the window; the next reference creates a fresh one.
   saveFieldBeingEdited();
-  Module1::closeSettingsForm(*this);
+  ui::closeSettingsForm(*this);
   Gtk::ApplicationWindow::on_hide();
   releaseInstance();
 }
 
-bool Window1::on_delete_event(GdkEventAny* event) {
+bool MainWindow::on_delete_event(GdkEventAny* event) {
   if (Gtk::ApplicationWindow::on_delete_event(event)) return true;
   // The document window: closing it quits the program with whatever other
   // window is open, as Quit does (asking first after a failed save; the
@@ -119,17 +119,17 @@ bool Window1::on_delete_event(GdkEventAny* event) {
   return !ui::quitProgram();
 }
 
-void Window1::buildWindowLevelControls() {
-  windowLayout_.place(TabPanel1, kTabs, L | T | R | B);
+void MainWindow::buildWindowLevelControls() {
+  windowLayout_.place(tabs, kTabs, L | T | R | B);
   imprintPage_.setWindowLayout(&windowLayout_);
   disclaimerPage_.setWindowLayout(&windowLayout_);
   imprintTab_.hold(imprintPage_);
   imprintBox_.pack_start(lbImprintMissing, Gtk::PACK_SHRINK);
   imprintBox_.pack_start(imprintTab_, Gtk::PACK_EXPAND_WIDGET);
-  TabPanel1.append_page(imprintBox_, Language::langImpressum());
+  tabs.append_page(imprintBox_, Language::langImpressum());
   disclaimerTab_.hold(disclaimerPage_);
-  TabPanel1.append_page(disclaimerTab_, Language::langDisclaimer());
-  TabPanel1.set_current_page(0);
+  tabs.append_page(disclaimerTab_, Language::langDisclaimer());
+  tabs.set_current_page(0);
 
   windowLayout_.place(cvInfoLine, kInfoStrip, L | R | B);
   windowLayout_.place(InfoLine, kInfoText, L | R | B);
@@ -142,7 +142,7 @@ void Window1::buildWindowLevelControls() {
     if (allocation.get_width() == infoWidth_) return;
     infoWidth_ = allocation.get_width();
     // Not inside GTK's allocation: the layout is changed once it is done.
-    Glib::signal_idle().connect_once(sigc::mem_fun(*this, &Window1::makeRoomForInfo));
+    Glib::signal_idle().connect_once(sigc::mem_fun(*this, &MainWindow::makeRoomForInfo));
   });
   InfoLine.set_selectable(true);
   InfoLine.set_can_focus(false);
@@ -150,7 +150,7 @@ void Window1::buildWindowLevelControls() {
   InfoLine_Open();
 }
 
-void Window1::makeRoomForInfo() {
+void MainWindow::makeRoomForInfo() {
   const int width = InfoLine.get_allocated_width();
   if (width <= 1) return;  // not laid out yet: its allocation calls again
   int needed = 0, natural = 0;
@@ -160,18 +160,18 @@ void Window1::makeRoomForInfo() {
   const int extra = static_cast<int>(std::ceil(beyondOneLine / scale));  // in design pixels
   if (extra == infoExtraHeight_) return;
   infoExtraHeight_ = extra;
-  ui::Rect tabs = kTabs, strip = kInfoStrip, text = kInfoText;
-  tabs.height -= extra;
+  ui::Rect tabsRect = kTabs, strip = kInfoStrip, text = kInfoText;
+  tabsRect.height -= extra;
   for (ui::Rect* grown : {&strip, &text}) {
     grown->y -= extra;
     grown->height += extra;
   }
-  windowLayout_.setDesignRect(TabPanel1, tabs);
+  windowLayout_.setDesignRect(tabs, tabsRect);
   windowLayout_.setDesignRect(cvInfoLine, strip);
   windowLayout_.setDesignRect(InfoLine, text);
 }
 
-void Window1::buildImprintTab() {
+void MainWindow::buildImprintTab() {
   // Each control's design rectangle, then the one it shows on Linux, where
   // UpadteControlsForLinux makes the fields 35 pixels high for GTK's entries
   // and moves each row of labels down to 5 pixels below the fields above it.
@@ -246,7 +246,7 @@ void Window1::buildImprintTab() {
     if (&row.field == &tfEmail || labelFirst) placeField(row);
   }
   placeImprintHelp();
-  imprintPage_.place(SegmentedControl1, {40, 805, 77, 24}, L | B);
+  imprintPage_.place(languageSwitch, {40, 805, 77, 24}, L | B);
   CopyHTMLButton.set_label(Language::langCopyHTML());
   imprintPage_.place(CopyHTMLButton, {127, 800, 150, 35}, L | B);
   for (const auto& row : rows)
@@ -254,7 +254,7 @@ void Window1::buildImprintTab() {
   openImprintTab();
 }
 
-void Window1::placeImprintHelp() {
+void MainWindow::placeImprintHelp() {
   // The missing list, as on the Company details tab: up to three lines, kept
   // that high so that nothing below moves as it changes; in line with the
   // fields. Its height is in the rows' window coordinates (kMissingListHeight).
@@ -293,7 +293,7 @@ void Window1::placeImprintHelp() {
   }
 }
 
-void Window1::openImprintTab() {
+void MainWindow::openImprintTab() {
   // The fields open with the stored record.
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
     contactFields_[i]->set_text(*Module1::recordGlobal(i));
@@ -301,80 +301,68 @@ void Window1::openImprintTab() {
 
   std::vector<Gtk::Widget*> focusOrder(contactFields_.begin(), contactFields_.end());
   focusOrder.push_back(&taPreviewScroll);
-  focusOrder.push_back(&SegmentedControl1);
+  focusOrder.push_back(&languageSwitch);
   focusOrder.push_back(&CopyHTMLButton);
   imprintPage_.set_focus_chain(focusOrder);
 }
 
-void Window1::buildCompanyTab() {
+void MainWindow::buildCompanyTab() {
   companyTab.build(windowLayout_, Module1::companyDetails);
-  TabPanel1.append_page(companyTab, Language::langCompanyDetails());
+  tabs.append_page(companyTab, Language::langCompanyDetails());
   // A choice is saved at once, a typed detail when its field is left, as a
   // contact field is.
   companyTab.signal_changed().connect([this](bool save) {
     ReplaceHTML(false);
-    if (save) Module1::writePrefs();
+    if (save) ui::writePrefs();
   });
   companyTab.signal_field_left().connect([this] { contactFieldLeft(); });
-  companyTab.signal_hint().connect([](const std::string& hint) { Module1::ShowInfoLine(hint); });
+  companyTab.signal_hint().connect([](const std::string& hint) { ui::showInfoLine(hint); });
   for (Gtk::Entry* field : companyTab.textFields())
     if (field) saveLatePastes(*field);
   companyTab.showMissingDetails(contactTexts());
 }
 
-void Window1::connectImprintHandlers() {
-  const std::pair<Gtk::Entry*, void (Window1::*)()> changeHandlers[] = {
-      {&tfCompany, &Window1::tfCompany_TextChange},
-      {&tfFirstName, &Window1::tfFirstName_TextChange},
-      {&tfLastName, &Window1::tfLastName_TextChange},
-      {&tfStreet, &Window1::tfStreet_TextChange},
-      {&tfZIP, &Window1::tfZIP_TextChange},
-      {&tfCity, &Window1::tfCity_TextChange},
-      {&tfCountry, &Window1::tfCountry_TextChange},
-      {&tfPhone, &Window1::tfPhone_TextChange},
-      {&tfConsulting, &Window1::tfConsulting_TextChange},
-      {&tfHosting, &Window1::tfHosting_TextChange},
-  };
-  for (const auto& [field, handler] : changeHandlers)
-    field->signal_changed().connect(sigc::mem_fun(*this, handler));
-  SegmentedControl1.signal_action().connect(
-      sigc::mem_fun(*this, &Window1::SegmentedControl1_Action));
-  CopyHTMLButton.signal_clicked().connect(sigc::mem_fun(*this, &Window1::CopyHTMLButton_Action));
+void MainWindow::connectImprintHandlers() {
+  // Every edit of a contact field renders the preview anew.
+  for (Gtk::Entry* field : contactFields_)
+    if (field != &tfEmail) field->signal_changed().connect([this] { ReplaceHTML(false); });
+  tfZIP.signal_changed().connect(sigc::mem_fun(*this, &MainWindow::showWholeZipWhenCut));
+  languageSwitch.signal_action().connect(sigc::mem_fun(*this, &MainWindow::imprintLanguageChosen));
+  CopyHTMLButton.signal_clicked().connect(sigc::mem_fun(*this, &MainWindow::MnuCopyHTML));
 }
 
-void Window1::connectWindowLevelHandlers() {
+void MainWindow::connectWindowLevelHandlers() {
   // A page held back is shown before the notebook's own handler runs. That
   // handler moves a keyboard focus held in the old page into the new one,
   // but not always at a first showing (the controls may not be realized
   // yet): then the focus is moved once the page is in front.
-  tabSwitchWatches_[0] = TabPanel1.signal_switch_page().connect(
+  tabSwitchWatches_[0] = tabs.signal_switch_page().connect(
       [this](Gtk::Widget*, guint page) {
         ui::AnchoredLayout* held = page == 1   ? &disclaimerPage_
                                    : page == 2 ? &companyTab.groupsPage()
                                                : nullptr;
         if (!held || held->get_visible()) return;
         const Gtk::Widget* focus = get_focus();
-        focusIntoShownPage_ = focus && focus != &TabPanel1 && focus->is_ancestor(TabPanel1);
+        focusIntoShownPage_ = focus && focus != &tabs && focus->is_ancestor(tabs);
         held->show();
       },
       false);
   // The Imprint tab copies the imprint; the Disclaimer tab makes the browser
   // button the default one again, since GTK takes the default away each
   // time the tab is hidden.
-  tabSwitchWatches_[1] =
-      TabPanel1.signal_switch_page().connect([this](Gtk::Widget* page, guint number) {
-        const Gtk::Widget* focus = get_focus();
-        const bool focusLeftBehind = !focus || !focus->is_ancestor(*page);
-        if (std::exchange(focusIntoShownPage_, false) && focusLeftBehind)
-          page->child_focus(Gtk::DIR_TAB_FORWARD);
-        TabPanel1_Change(static_cast<int>(number));
-        if (number == 1) set_default(PushButton1);
-      });
+  tabSwitchWatches_[1] = tabs.signal_switch_page().connect([this](Gtk::Widget* page, guint number) {
+    const Gtk::Widget* focus = get_focus();
+    const bool focusLeftBehind = !focus || !focus->is_ancestor(*page);
+    if (std::exchange(focusIntoShownPage_, false) && focusLeftBehind)
+      page->child_focus(Gtk::DIR_TAB_FORWARD);
+    tabChanged(static_cast<int>(number));
+    if (number == 1) set_default(openLinkButton);
+  });
 }
 
-void Window1::Event_Open() {
+void MainWindow::Event_Open() {
   const bool german = UpdateLanguage::germanInForce();
-  SegmentedControl1.select(german ? 0 : 1);
+  languageSwitch.select(german ? 0 : 1);
   ImprintReplace = imprint::templateForSegment(german ? 0 : 1);
   // A dictionary is read from disk: not before the first frame.
   ui::runAfterFirstFrame(*this, [this] { spellInImprintLanguage(); });
@@ -388,19 +376,19 @@ void Window1::Event_Open() {
   tfCompany.grab_focus();
 }
 
-imprint::FieldTexts Window1::contactTexts() const {
+imprint::FieldTexts MainWindow::contactTexts() const {
   imprint::FieldTexts texts;
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i) texts[i] = contactFields_[i]->get_text();
   return texts;
 }
 
-void Window1::ReplaceHTML(bool copy) {
+void MainWindow::ReplaceHTML(bool copy) {
   using imprint::RenderMode;
   const imprint::FieldTexts fields = contactTexts();
   // A copy renders the preview too: the two always show the same, an
   // e-mail address not yet checked included.
-  const std::string shown = imprint::shortenLongLines(
-      imprint::renderImprint(ImprintReplace, fields, companyTab.detailTexts(), RenderMode::Preview));
+  const std::string shown = imprint::shortenLongLines(imprint::renderImprint(
+      ImprintReplace, fields, companyTab.detailTexts(), RenderMode::Preview));
   ui::showWithDimmedPlaceholders(taPreview, shown, imprint::placeholderSpans(shown, fields));
   companyTab.showMissingDetails(fields);  // it follows every edit, of a contact field too
   showImprintMissing();
@@ -409,16 +397,16 @@ void Window1::ReplaceHTML(bool copy) {
   HTMLString =
       imprint::renderImprint(ImprintReplace, fields, companyTab.detailTexts(), RenderMode::Copy);
   ui::copyHtmlToClipboard(HTMLString);
-  Module1::ShowInfoLine(imprint::copiedMessage(fields, companyTab.detailTexts()));
+  ui::showInfoLine(imprint::copiedMessage(fields, companyTab.detailTexts()));
 }
 
-void Window1::showImprintMissing() {
+void MainWindow::showImprintMissing() {
   // One list, made in one place: the Imprint tab shows the Company details
   // tab's.
   ui::showListAnew(lbImprintMissing, companyTab.lbMissingDetails.get_text());
 }
 
-void Window1::markRequiredFields(const imprint::FieldTexts& fields) {
+void MainWindow::markRequiredFields(const imprint::FieldTexts& fields) {
   const std::vector<imprint::Field> required =
       imprint::requiredFields(fields, companyTab.detailTexts());
   const std::array<Gtk::Label*, imprint::kFieldCount> labels = {
@@ -429,12 +417,7 @@ void Window1::markRequiredFields(const imprint::FieldTexts& fields) {
                      std::ranges::find(required, imprint::Field(i)) != required.end());
 }
 
-void Window1::tfZIP_TextChange() {
-  ReplaceHTML(false);
-  showWholeZipWhenCut();
-}
-
-void Window1::showWholeZipWhenCut() {
+void MainWindow::showWholeZipWhenCut() {
   // The ZIP code as tooltip only while the narrow field cannot show it whole:
   // a screen reader would speak a tooltip that repeats the text after every key.
   int width = 0, height = 0;
@@ -447,63 +430,63 @@ void Window1::showWholeZipWhenCut() {
     tfZIP.set_has_tooltip(false);
 }
 
-void Window1::taPreview_Open() { imprintPage_.useLinuxRect(taPreviewScroll); }
+void MainWindow::taPreview_Open() { imprintPage_.useLinuxRect(taPreviewScroll); }
 
-void Window1::TabPanel1_Change(int page) {
+void MainWindow::tabChanged(int page) {
   // GTK also reports the page it already shows (when the notebook is first
   // mapped); only a real change of tab counts.
   if (page == selectedTab_) return;
   selectedTab_ = page;
   if (page == 0) ReplaceHTML(true);
-  if (page == 1) HTMLViewer1.retryIfUnreachable();
+  if (page == 1) pagePreview.retryIfUnreachable();
 }
 
-void Window1::bringImprintTabBack() {
+void MainWindow::bringImprintTabBack() {
   selectedTab_ = 0;  // not the user's change of tab: nothing is copied
-  TabPanel1.set_current_page(0);
+  tabs.set_current_page(0);
 }
 
-void Window1::SegmentedControl1_Action(int segment) {
+void MainWindow::imprintLanguageChosen(int segment) {
   ImprintReplace = imprint::templateForSegment(segment);
   ReplaceHTML(true);  // the preview shows the language the clipboard gets
   // The copy first; the dictionary, read the first time, comes after.
-  Glib::signal_idle().connect_once(sigc::mem_fun(*this, &Window1::spellInImprintLanguage));
+  Glib::signal_idle().connect_once(sigc::mem_fun(*this, &MainWindow::spellInImprintLanguage));
 }
 
-void Window1::spellInImprintLanguage() {
+void MainWindow::spellInImprintLanguage() {
   const bool german = ImprintReplace.language == imprint::ImprintLanguage::German;
   // The template's own wording is right as it stands (its "Project
   // Consulting" in German too): only what was typed is judged.
   ui::setSpellingLanguage(taPreview, german ? "de_DE" : "en_US", ImprintReplace.text);
 }
 
-void Window1::TimerInfoLine_Action() {
-  if (!infoLasts_) Module1::ShowInfoLine("");
+void MainWindow::TimerInfoLine_Action() {
+  if (!infoLasts_) ui::showInfoLine("");
 }
 
-void Window1::UpadteControlsForLinux() {
+void MainWindow::UpadteControlsForLinux() {
   // Every control of the Imprint tab to its rectangle on Linux (buildImprintTab).
   imprintPage_.useLinuxRects();
 }
 
-ui::AnchoredLayout* Window1::layoutOf(const Gtk::Widget& control) {
+ui::AnchoredLayout* MainWindow::layoutOf(const Gtk::Widget& control) {
   for (auto* layout : {&windowLayout_, &imprintPage_, &disclaimerPage_})
     if (layout->holds(control)) return layout;
   return companyTab.layoutOf(control);
 }
 
-ui::Rect Window1::rectOf(const Gtk::Widget& control) const {
-  const auto* layout = const_cast<Window1*>(this)->layoutOf(control);
+ui::Rect MainWindow::rectOf(const Gtk::Widget& control) const {
+  const auto* layout = const_cast<MainWindow*>(this)->layoutOf(control);
   return layout ? layout->placedRect(control) : ui::Rect{};
 }
 
-ui::Rect Window1::designRectOf(const Gtk::Widget& control) const {
-  const auto* layout = const_cast<Window1*>(this)->layoutOf(control);
+ui::Rect MainWindow::designRectOf(const Gtk::Widget& control) const {
+  const auto* layout = const_cast<MainWindow*>(this)->layoutOf(control);
   return layout ? layout->designRect(control) : ui::Rect{};
 }
 
-void Module1::ShowInfoLine(const std::string& text) {
-  Window1* window = Window1::existing();
+void ui::showInfoLine(const std::string& text) {
+  MainWindow* window = MainWindow::existing();
   if (!window) return;
   window->showInfo(text);
   window->TimerInfoLine.start();

@@ -15,7 +15,7 @@
 #include "imprint/Templates.h"
 #include "testing/MainLoop.h"
 #include "testing/WindowFixture.h"
-#include "ui/windows/Window1.h"
+#include "ui/windows/MainWindow.h"
 
 using testing_env::MainWindowTest;
 using testing_env::waitUntil;
@@ -71,7 +71,7 @@ std::string readWithXclip(const std::string& target) {
 }
 
 TEST_F(MainWindowTest, OpensWithTheEnglishTemplateRenderedOnAnEnglishDesktop) {
-  EXPECT_EQ(window->SegmentedControl1.selected(), 1);
+  EXPECT_EQ(window->languageSwitch.selected(), 1);
   EXPECT_EQ(window->ImprintReplace.language, imprint::ImprintLanguage::English);
   // Rendered from the (empty) fields: the placeholders stay, but for the
   // e-mail line's, which the preview always replaces.
@@ -133,17 +133,17 @@ void collectAccessibleTexts(AtkObject* object, std::vector<std::string>& texts) 
 TEST_F(MainWindowTest, ANewMessageLeavesNothingOfTheOldOne) {
   std::string older = "First message:";
   for (int word = 0; word < 40; ++word) older += " field" + std::to_string(word);
-  Module1::ShowInfoLine(older);
+  ui::showInfoLine(older);
   pumpFor(100);
   EXPECT_FALSE(pango_layout_is_ellipsized(window->InfoLine.get_layout()->gobj()));
   int width = 0, height = 0;
   window->InfoLine.get_layout()->get_pixel_size(width, height);
   EXPECT_LE(height, window->InfoLine.get_allocated_height()) << "the long message is cut";
   EXPECT_LE(width, window->InfoLine.get_allocated_width()) << "the long message is cut";
-  EXPECT_GE(window->rectOf(window->InfoLine).y, window->rectOf(window->TabPanel1).bottom())
+  EXPECT_GE(window->rectOf(window->InfoLine).y, window->rectOf(window->tabs).bottom())
       << "the tabs make room for it";
 
-  Module1::ShowInfoLine(Language::langHTMLClipboard());
+  ui::showInfoLine(Language::langHTMLClipboard());
   pumpFor(100);
   std::vector<std::string> texts;
   collectAccessibleTexts(window->get_accessible()->gobj(), texts);
@@ -153,13 +153,13 @@ TEST_F(MainWindowTest, ANewMessageLeavesNothingOfTheOldOne) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), Language::langHTMLClipboard()), texts.end());
   // One line again: the tabs take their room back.
   EXPECT_EQ(window->designRectOf(window->InfoLine), (ui::Rect{5, 856, 664, 20}));
-  EXPECT_EQ(window->designRectOf(window->TabPanel1), (ui::Rect{20, 0, 640, 842}));
+  EXPECT_EQ(window->designRectOf(window->tabs), (ui::Rect{20, 0, 640, 842}));
 }
 
 TEST_F(MainWindowTest, LanguageSwitchCopiesTheHtmlAndTheTimerTickClearsTheMessage) {
   window->tfCompany.set_text("Acme");
   window->tfEmail.set_text("ab");
-  window->SegmentedControl1.segment(0).clicked();
+  window->languageSwitch.segment(0).clicked();
   EXPECT_EQ(window->ImprintReplace.language, imprint::ImprintLanguage::German);
   const std::string html = clipboardText();
   EXPECT_EQ(html, window->HTMLString);
@@ -182,7 +182,7 @@ TEST_F(MainWindowTest, LanguageSwitchCopiesTheHtmlAndTheTimerTickClearsTheMessag
   EXPECT_EQ(window->InfoLine.get_text(), "");
   EXPECT_TRUE(window->TimerInfoLine.running());
 
-  window->SegmentedControl1.segment(1).clicked();
+  window->languageSwitch.segment(1).clicked();
   EXPECT_TRUE(clipboardText().starts_with("Imprint<br>"));
   EXPECT_TRUE(previewText().starts_with("Imprint\n")) << previewText();
   EXPECT_NE(previewText().find("\nMail: ab\n"), std::string::npos);
@@ -190,15 +190,15 @@ TEST_F(MainWindowTest, LanguageSwitchCopiesTheHtmlAndTheTimerTickClearsTheMessag
 
 TEST_F(MainWindowTest, ReturningToTheImprintTabCopiesEachTime) {
   Gtk::Clipboard::get()->set_text("something else");
-  window->TabPanel1.set_current_page(1);
+  window->tabs.set_current_page(1);
   EXPECT_EQ(clipboardText(), "something else");
   EXPECT_EQ(window->InfoLine.get_text(), "");
   for (int round = 0; round < 2; ++round) {
     Gtk::Clipboard::get()->set_text("something else");
-    window->TabPanel1.set_current_page(0);
+    window->tabs.set_current_page(0);
     EXPECT_TRUE(clipboardText().starts_with("Imprint<br>")) << round;
     EXPECT_TRUE(std::string(window->InfoLine.get_text()).starts_with("HTML copied;")) << round;
-    window->TabPanel1.set_current_page(1);
+    window->tabs.set_current_page(1);
   }
 }
 
@@ -208,7 +208,7 @@ TEST_F(MainWindowTest, ContactFieldsAreRestackedAfterOpening) {
     const Gtk::Widget& control;
     ui::Rect rect;
   };
-  Window1& w = *window;
+  MainWindow& w = *window;
   const Expect expected[] = {
       {"tfCompany", w.tfCompany, {40, 106, 598, 35}},
       {"lbFirstname", w.lbFirstname, {40, 146, 138, 20}},
@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, ContactFieldsAreRestackedAfterOpening) {
       {"lbCompany", w.lbCompany, {40, 86, 598, 20}},
   };
   for (const auto& e : expected) EXPECT_EQ(w.rectOf(e.control), e.rect) << e.name;
-  EXPECT_EQ(w.rectOf(w.taPreviewScroll).bottom() + 10, w.rectOf(w.SegmentedControl1).y);
+  EXPECT_EQ(w.rectOf(w.taPreviewScroll).bottom() + 10, w.rectOf(w.languageSwitch).y);
 
   // No field overlaps the label of the row below it, in the real allocation.
   auto realTop = [&](Gtk::Widget& control) {
@@ -259,10 +259,10 @@ TEST_F(MainWindowTest, ContactFieldsAreRestackedAfterOpening) {
 }
 
 TEST_F(MainWindowTest, ResizingMovesAndStretchesControlsByTheirAnchors) {
-  Window1& w = *window;
+  MainWindow& w = *window;
   const ui::Rect company = w.rectOf(w.tfCompany);
   const ui::Rect preview = w.rectOf(w.taPreviewScroll);
-  const ui::Rect language = w.rectOf(w.SegmentedControl1);
+  const ui::Rect language = w.rectOf(w.languageSwitch);
   const ui::Rect info = w.rectOf(w.InfoLine);
   const int startWidth = w.get_width(), startHeight = w.get_height();
   w.resize(startWidth + 120, startHeight + 80);
@@ -272,20 +272,20 @@ TEST_F(MainWindowTest, ResizingMovesAndStretchesControlsByTheirAnchors) {
   EXPECT_EQ(w.rectOf(w.tfCompany), company);  // L T: stays
   EXPECT_EQ(w.rectOf(w.taPreviewScroll),
             (ui::Rect{preview.x, preview.y, preview.width + 120, preview.height + 80}));
-  EXPECT_EQ(w.rectOf(w.SegmentedControl1),
+  EXPECT_EQ(w.rectOf(w.languageSwitch),
             (ui::Rect{language.x, language.y + 80, language.width, language.height}));
   EXPECT_EQ(w.rectOf(w.InfoLine), (ui::Rect{info.x, info.y + 80, info.width + 120, info.height}));
   EXPECT_EQ(w.taPreviewScroll.get_allocated_width(), 720);
 }
 
 TEST_F(MainWindowTest, TheCopyOffersTheImprintAsHtmlAndItsSourceAsText) {
-  window->TabPanel1.set_current_page(2);  // the company details are laid out when first shown
+  window->tabs.set_current_page(2);  // the company details are laid out when first shown
   testing_env::pumpFor(30);
   window->tfCompany.set_text("Sportverein Musterstadt e.V.");
   window->tfEmail.set_text("info@verein.de");
   window->companyTab.cbLegalForm.get_entry()->set_text("e. V.");
   window->companyTab.tfPrivacyUrl.set_text("https://verein.de/datenschutz?a=1&b=2");
-  window->TabPanel1.set_current_page(0);  // copies in the language in force
+  window->tabs.set_current_page(0);  // copies in the language in force
   const std::string html = window->HTMLString;
   ASSERT_NE(html.find("<a href="), std::string::npos) << html;
 

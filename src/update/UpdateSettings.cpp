@@ -1,8 +1,8 @@
-#include "update/ModuleUpdater.h"
+#include "update/UpdateSettings.h"
 
 #include "BuildConfig.h"
 
-namespace ModuleUpdater {
+namespace update {
 
 namespace {
 
@@ -23,4 +23,4 @@ void InitUpdateValues() {
   AppUpdateURL = build::updateUrl;
 }
 
-}  // namespace ModuleUpdater
+}  // namespace update

@@ -13,7 +13,7 @@
 #include "ui/windowing/WindowLifetime.h"
 #include "update/VersionCheckSocket.h"
 
-class VersionsCheckWindow : public Gtk::Window, public ui::SingleInstance<VersionsCheckWindow> {
+class UpdateWindow : public Gtk::Window, public ui::SingleInstance<UpdateWindow> {
  public:
   // Opens the window on a newer release that the main window's check has
   // just found, showing it without a check of its own; an open window only
@@ -35,18 +35,18 @@ class VersionsCheckWindow : public Gtk::Window, public ui::SingleInstance<Versio
   VersionCheckSocket VersionSocket;
   Gtk::Separator Separator1{Gtk::ORIENTATION_HORIZONTAL};
   Gtk::Spinner Progress;
-  Gtk::Button PushButton1;
+  Gtk::Button closeButton;
   Gtk::Label LabelAppname;
   Gtk::Label LabelReleased;
   Gtk::Label LabelReleasedDate;
-  ui::PictureCanvas Canvas1{"KalventoUpdate120"};
+  ui::PictureCanvas updatePicture{"KalventoUpdate120"};
 
   // Handlers.
   void CheckButton_Action();
   void VersionSocket_Finished(VersionCheckSocket& client, int outcome);
   bool ProduktInfoText_MouseDown(GdkEventButton* event);
   void DownloadBevelButton_Action();
-  void PushButton1_Action() { close(); }
+  void closeButton_Action() { close(); }
 
   // The text shown in the release-notes field.
   std::string informationText() const;
@@ -57,10 +57,10 @@ class VersionsCheckWindow : public Gtk::Window, public ui::SingleInstance<Versio
   void on_hide() override;
 
  private:
-  friend class ui::SingleInstance<VersionsCheckWindow>;
-  VersionsCheckWindow() : VersionsCheckWindow(nullptr) {}
+  friend class ui::SingleInstance<UpdateWindow>;
+  UpdateWindow() : UpdateWindow(nullptr) {}
   // Shows `found` as the newest release, or checks when there is none.
-  explicit VersionsCheckWindow(const UpdateClass* found);
+  explicit UpdateWindow(const UpdateClass* found);
   void placeControls();
   void openControls();
   void connectHandlers();

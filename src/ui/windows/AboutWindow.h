@@ -38,7 +38,7 @@ Glib::RefPtr<Gdk::Pixbuf> qrCodePicture(const std::string& text, int width, int 
 
 }  // namespace ui
 
-class wAbout : public Gtk::Window, public ui::SingleInstance<wAbout> {
+class AboutWindow : public Gtk::Window, public ui::SingleInstance<AboutWindow> {
  public:
   // Shows the long build string after the short one and back.
   void ToggleBuildString();
@@ -84,8 +84,8 @@ class wAbout : public Gtk::Window, public ui::SingleInstance<wAbout> {
   void on_hide() override;
 
  private:
-  friend class ui::SingleInstance<wAbout>;
-  wAbout();
+  friend class ui::SingleInstance<AboutWindow>;
+  AboutWindow();
   void Event_Open();
   void connectHandlers();
   void makeAccessible();
@@ -97,7 +97,7 @@ class wAbout : public Gtk::Window, public ui::SingleInstance<wAbout> {
   Glib::RefPtr<Gdk::Pixbuf> qrPicture_;
 };
 
-namespace Module1 {
+namespace ui {
 // True while the about window is open.
-inline bool wAboutIsOpen() { return wAbout::existing() != nullptr; }
-}  // namespace Module1
+inline bool aboutWindowIsOpen() { return AboutWindow::existing() != nullptr; }
+}  // namespace ui

@@ -1,4 +1,4 @@
-#include "ui/windows/WindowSettings.h"
+#include "ui/windows/PreferencesWindow.h"
 
 #include "i18n/Language.h"
 #include "i18n/MakerAddresses.h"
@@ -9,12 +9,12 @@
 #include "ui/layout/WorkArea.h"
 #include "ui/settings/ReadWritePrefs.h"
 #include "ui/windowing/WindowLifetime.h"
-#include "ui/windows/Window1.h"
+#include "ui/windows/MainWindow.h"
 
 using ui::L;
 using ui::T;
 
-WindowSettings::WindowSettings() : layout_({467, 122}) {
+PreferencesWindow::PreferencesWindow() : layout_({467, 122}) {
   ui::addToApplication(*this);
   const ui::Size size = ui::scaledWindowSize({467, 122});
   set_default_size(size.width, size.height);
@@ -29,24 +29,24 @@ WindowSettings::WindowSettings() : layout_({467, 122}) {
   layout_.place(lbServiceHome, {20, 14, 427, 20}, L | T);
   tfURL.set_width_chars(1);
   layout_.place(tfURL, {20, 34, 427, 22}, L | T);
-  PushButton1.set_label(Language::langClose());
-  layout_.place(PushButton1, {168, 82, 132, 20}, L | T);
+  closeButton.set_label(Language::langClose());
+  layout_.place(closeButton, {168, 82, 132, 20}, L | T);
 
   // The controls' opening adjustments: taller field and button.
   tfURL.set_text(Module1::DisclaimerLink);
   layout_.setDesignRect(tfURL, {20, 34, 427, 35});
-  layout_.setDesignRect(PushButton1, {168, 77, 132, 35});
+  layout_.setDesignRect(closeButton, {168, 77, 132, 35});
 
-  tfURL.signal_changed().connect(sigc::mem_fun(*this, &WindowSettings::tfURL_TextChange));
+  tfURL.signal_changed().connect(sigc::mem_fun(*this, &PreferencesWindow::tfURL_TextChange));
   // Undo from the stored address on; an undo saves as typing does.
   ui::keepEditHistory(tfURL);
-  PushButton1.signal_clicked().connect(sigc::mem_fun(*this, &WindowSettings::PushButton1_Action));
+  closeButton.signal_clicked().connect(sigc::mem_fun(*this, &PreferencesWindow::closeButton_Action));
   // The label names the address field and focuses it by its access key;
   // Escape closes the window.
-  ui::tieWithAccessKeys({}, {{lbServiceHome, tfURL}, ui::captionOf(PushButton1)});
+  ui::tieWithAccessKeys({}, {{lbServiceHome, tfURL}, ui::captionOf(closeButton)});
   ui::closeOnEscape(*this);
   // Over the main window it is opened from, in its middle.
-  if (Window1* main = Window1::existing()) {
+  if (MainWindow* main = MainWindow::existing()) {
     set_transient_for(*main);
     set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
   }
@@ -55,16 +55,16 @@ WindowSettings::WindowSettings() : layout_({467, 122}) {
   show();
 }
 
-void WindowSettings::Event_Open() {
+void PreferencesWindow::Event_Open() {
   set_title(Language::langSettings() + " • " + maker::kSiteName);
 }
 
-void WindowSettings::tfURL_TextChange() {
+void PreferencesWindow::tfURL_TextChange() {
   Module1::DisclaimerLink = tfURL.get_text();
-  Module1::writePrefs();
+  ui::writePrefs();
 }
 
-void WindowSettings::on_hide() {
+void PreferencesWindow::on_hide() {
   // Every change was saved as it was typed; closing saves nothing more.
   Gtk::Window::on_hide();
   releaseInstance();

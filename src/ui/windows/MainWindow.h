@@ -27,12 +27,12 @@
 #include "update/VersionCheckSocket.h"
 
 // The contact and company-detail fields are the form the stored settings
-// are edited in (Module1::readPrefs and writePrefs).
-class Window1 : public Gtk::ApplicationWindow,
-                public ui::SingleInstance<Window1, false>,
-                private Module1::SettingsForm {
+// are edited in (ui::readPrefs and writePrefs).
+class MainWindow : public Gtk::ApplicationWindow,
+                   public ui::SingleInstance<MainWindow, false>,
+                   private ui::SettingsForm {
  public:
-  ~Window1() override;
+  ~MainWindow() override;
 
   // The window size the controls' rectangles were designed for, below the menu bar.
   static constexpr ui::Size kDesignWindow{680, 876};
@@ -59,7 +59,7 @@ class Window1 : public Gtk::ApplicationWindow,
   ui::Rect designRectOf(const Gtk::Widget& control) const;
 
   // Controls, named as the program's design names them.
-  Gtk::Notebook TabPanel1;
+  Gtk::Notebook tabs;
   InfoLineStrip cvInfoLine;
   Gtk::Label InfoLine;
   InfoLineTimer TimerInfoLine;
@@ -76,30 +76,19 @@ class Window1 : public Gtk::ApplicationWindow,
   Gtk::Label lbImprintMissing;
   Gtk::ScrolledWindow taPreviewScroll;
   Gtk::TextView taPreview;
-  ui::SegmentedControl SegmentedControl1;
+  ui::SegmentedControl languageSwitch;
   // Beside the language switch: the same as Edit → Copy HTML.
   Gtk::Button CopyHTMLButton;
 
   // Handlers.
-  void tfCompany_TextChange() { ReplaceHTML(false); }
-  void tfFirstName_TextChange() { ReplaceHTML(false); }
-  void tfLastName_TextChange() { ReplaceHTML(false); }
-  void tfStreet_TextChange() { ReplaceHTML(false); }
-  void tfZIP_TextChange();
   void showWholeZipWhenCut();
-  void tfCity_TextChange() { ReplaceHTML(false); }
-  void tfCountry_TextChange() { ReplaceHTML(false); }
-  void tfPhone_TextChange() { ReplaceHTML(false); }
-  void tfConsulting_TextChange() { ReplaceHTML(false); }
-  void tfHosting_TextChange() { ReplaceHTML(false); }
   void taPreview_Open();
-  void TabPanel1_Change(int page);
+  void tabChanged(int page);
   // Shows the Imprint tab again without counting as the user's tab change.
   void bringImprintTabBack();
-  void SegmentedControl1_Action(int segment);
+  void imprintLanguageChosen(int segment);
   // The preview's spell checking follows the template in force.
   void spellInImprintLanguage();
-  void CopyHTMLButton_Action() { MnuCopyHTML(); }
   void InfoLine_Open() { InfoLine.set_text(""); }
   // Sets the info line's text; a message is presented as a notification.
   void showInfo(const std::string& text);
@@ -107,19 +96,8 @@ class Window1 : public Gtk::ApplicationWindow,
   void showLastingInfo(const std::string& text);
   void TimerInfoLine_Action();
 
-  // ---- Contact fields: saving and the e-mail check (Window1Contact.cpp) ----
+  // ---- Contact fields: saving and the e-mail check (MainWindowContact.cpp) ----
   void connectContactHandlers();
-  // Leaving one of the ten fields other than the e-mail field saves all.
-  void tfCompany_LostFocus() { contactFieldLeft(); }
-  void tfFirstName_LostFocus() { contactFieldLeft(); }
-  void tfLastName_LostFocus() { contactFieldLeft(); }
-  void tfStreet_LostFocus() { contactFieldLeft(); }
-  void tfZIP_LostFocus() { contactFieldLeft(); }
-  void tfCity_LostFocus() { contactFieldLeft(); }
-  void tfCountry_LostFocus() { contactFieldLeft(); }
-  void tfPhone_LostFocus() { contactFieldLeft(); }
-  void tfConsulting_LostFocus() { contactFieldLeft(); }
-  void tfHosting_LostFocus() { contactFieldLeft(); }
   void tfEmail_GotFocus() { EmailEditOFF = false; }
   bool tfEmail_KeyDown(GdkEventKey* key);
   void tfEmail_LostFocus();
@@ -129,7 +107,7 @@ class Window1 : public Gtk::ApplicationWindow,
   // Closing the window or quitting counts as leaving the field being edited.
   void saveFieldBeingEdited();
 
-  // ---- Disclaimer tab (Window1Disclaimer.cpp) ----
+  // ---- Disclaimer tab (MainWindowDisclaimer.cpp) ----
   // The link colours (0xRRGGBB) and their list, kept for the whole run.
   static std::uint32_t Color1, Color2, Color3, Color4;
   static std::string Farbe;
@@ -141,10 +119,10 @@ class Window1 : public Gtk::ApplicationWindow,
   void buildDisclaimerTab();
 
   Gtk::Label lbPreview;
-  Gtk::DrawingArea Canvas1;
-  ui::HtmlViewer HTMLViewer1;
+  Gtk::DrawingArea pagePreviewFrame;
+  ui::HtmlViewer pagePreview;
   Gtk::Label Label1;
-  ui::ColourSwatch raColor1, raColor2, raColor3, raColor4;
+  std::array<ui::ColourSwatch, 4> colourSwatches;
   Gtk::Label lbColorBG, lbColorText, lbColorLink, lbColorVisited;
   Gtk::Label lbHTMLCode;
   Gtk::ScrolledWindow taHTMLScroll;
@@ -157,48 +135,26 @@ class Window1 : public Gtk::ApplicationWindow,
   // (Color1), so that the samples show as on the website in either appearance.
   Gtk::DrawingArea cvLinkStyleBackground;
   ui::ClickableLabel lbHaftung;
-  ui::StyleTile cvType1, cvType2, cvType3, cvType4;
+  std::array<ui::StyleTile, 4> styleTiles;
   cvHighlight cvHighlight0, cvHighlight1, cvHighlight2, cvHighlight3, cvHighlight4;
   Gtk::Entry tfURL;
-  Gtk::Button PushButton1;
+  Gtk::Button openLinkButton;
 
-  void raColor1_Open() { raColor1.setFillColour(Color1); }
-  void raColor2_Open() { raColor2.setFillColour(Color2); }
-  void raColor3_Open() { raColor3.setFillColour(Color3); }
-  void raColor4_Open() { raColor4.setFillColour(Color4); }
-  bool raColor1_MouseDown() { return pickColour(raColor1, Color1); }
-  bool raColor2_MouseDown() { return pickColour(raColor2, Color2); }
-  bool raColor3_MouseDown() { return pickColour(raColor3, Color3); }
-  bool raColor4_MouseDown() { return pickColour(raColor4, Color4); }
   void cbiFrame_Action();
-  void iFramename_TextChange() { MakeFarbe(); }
-  void PushButton1_Action();
+  void openLinkInBrowser();
   void iFramename_Open();
   void tfURL_Open();
-  void PushButton1_Open();
+  void openLinkButton_Open();
   bool cvClipboard_MouseDown();
+  // A press on the swatch of colour i (0: page) or on the sample of a style
+  // (0: the text link).
+  bool pickColour(std::size_t i);
+  bool chooseStyle(int style);
   // The link snippet to the clipboard, as HTML and as its source; the info line says so.
   void copyLinkSnippet();
-  bool Canvas1_Paint(const Cairo::RefPtr<Cairo::Context>& cr);
+  bool paintPagePreviewFrame(const Cairo::RefPtr<Cairo::Context>& cr);
   bool cvLinkStyleBackground_Paint(const Cairo::RefPtr<Cairo::Context>& cr);
   void showSamplesOnPageColour();
-  bool cvType1_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 1); }
-  bool cvType2_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 2); }
-  bool cvType3_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 3); }
-  bool cvType4_Paint(const Cairo::RefPtr<Cairo::Context>& cr) { return paintTile(cr, 4); }
-  bool cvType1_MouseEnter() { return tilePointer(cvType1, true); }
-  bool cvType2_MouseEnter() { return tilePointer(cvType2, true); }
-  bool cvType3_MouseEnter() { return tilePointer(cvType3, true); }
-  bool cvType4_MouseEnter() { return tilePointer(cvType4, true); }
-  bool cvType1_MouseExit() { return tilePointer(cvType1, false); }
-  bool cvType2_MouseExit() { return tilePointer(cvType2, false); }
-  bool cvType3_MouseExit() { return tilePointer(cvType3, false); }
-  bool cvType4_MouseExit() { return tilePointer(cvType4, false); }
-  bool cvType1_MouseDown() { return chooseStyle(1); }
-  bool cvType2_MouseDown() { return chooseStyle(2); }
-  bool cvType3_MouseDown() { return chooseStyle(3); }
-  bool cvType4_MouseDown() { return chooseStyle(4); }
-  bool lbHaftung_MouseDown() { return chooseStyle(0); }
 
  private:
   void placeLinkColours();
@@ -206,8 +162,8 @@ class Window1 : public Gtk::ApplicationWindow,
   void placePagePreview();
   void connectDisclaimerHandlers();
   void showLink(int style);
-  bool pickColour(ui::ColourSwatch& swatch, std::uint32_t& colour);
-  bool chooseStyle(int style);
+  // The colour of the list's place i (page, text, link, visited link).
+  static std::uint32_t& linkColour(std::size_t i);
   bool paintTile(const Cairo::RefPtr<Cairo::Context>& cr, int tile);
   bool tilePointer(Gtk::DrawingArea& tile, bool entering);
 
@@ -216,7 +172,7 @@ class Window1 : public Gtk::ApplicationWindow,
   // The window renders the imprint and saves as the tab reports a change.
   CompanyDetailsTab companyTab{kDesignWindow};
 
-  // ---- Menus and appearance (Window1Menus.cpp) ----
+  // ---- Menus and appearance (MainWindowMenus.cpp) ----
   // Menu icons and swatch borders for the desktop's light or dark appearance.
   void UpdateItems();
   // Shows the shared menu bar above the window's content and adds the
@@ -230,7 +186,7 @@ class Window1 : public Gtk::ApplicationWindow,
   // Disclaimer tab, the imprint on the others.
   void MnuCopyHTML();
 
-  // ---- Update check (Window1Update.cpp) ----
+  // ---- Update check (MainWindowUpdate.cpp) ----
   // The window's own manifest client; only a newer release shows anything.
   VersionCheckSocket AppVersionsCheck;
   void AppVersionsCheck_Finished(VersionCheckSocket& client, int outcome);
@@ -243,9 +199,9 @@ class Window1 : public Gtk::ApplicationWindow,
   bool on_delete_event(GdkEventAny* event) override;
 
  private:
-  friend class ui::SingleInstance<Window1, false>;
-  Window1();
-  // The settings form (Window1Contact.cpp), over the contact fields and the company tab.
+  friend class ui::SingleInstance<MainWindow, false>;
+  MainWindow();
+  // The settings form (MainWindowContact.cpp), over the contact fields and the company tab.
   std::string recordText(std::size_t field) const override;
   void showRecordText(std::size_t field, const std::string& text) override;
   imprint::CompanyDetailTexts companyDetailTexts() const override;
@@ -286,7 +242,7 @@ class Window1 : public Gtk::ApplicationWindow,
   std::array<Gtk::Entry*, imprint::kFieldCount> contactFields_;
   int selectedTab_ = 0;
 
-  // ---- Keyboard and screen reader access (Window1Access.cpp) ----
+  // ---- Keyboard and screen reader access (MainWindowAccess.cpp) ----
   void makeAccessible();
   void tieLabels();
   void makeDisclaimerControlsKeyboardControls();
@@ -312,8 +268,8 @@ class Window1 : public Gtk::ApplicationWindow,
   sigc::connection emailFocusWatch_;
 };
 
-namespace Module1 {
+namespace ui {
 // Shows a one-line message at the foot of the main window until the next
 // tick of its 5-second timer.
-void ShowInfoLine(const std::string& text);
-}  // namespace Module1
+void showInfoLine(const std::string& text);
+}  // namespace ui

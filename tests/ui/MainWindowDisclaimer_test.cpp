@@ -86,24 +86,24 @@ class DisclaimerTabTest : public testing_env::MainWindowTest {
 };
 
 TEST_F(DisclaimerTabTest, FreshWindowHoldsTheTextLinkWithTheSampleFramed) {
-  EXPECT_EQ(Window1::Farbe, "FFFFFF/000000/0000A0/008040");
+  EXPECT_EQ(MainWindow::Farbe, "FFFFFF/000000/0000A0/008040");
   EXPECT_EQ(snippetText(), textLink(kInitialAddress));
   EXPECT_EQ(window->tfURL.get_text(), kInitialAddress);
-  EXPECT_EQ(window->HTMLViewer1.requestedAddress(), kInitialAddress);
+  EXPECT_EQ(window->pagePreview.requestedAddress(), kInitialAddress);
   EXPECT_EQ(framesOn(), onlyFrame(0));
-  EXPECT_EQ(Module1::ButtonText, "Haftungs-");
+  EXPECT_EQ(ui::styleTileWord, "Haftungs-");
   EXPECT_EQ(window->lbHaftung.label().get_text(), "Haftungsausschluss");
 
   EXPECT_FALSE(window->iFramename.get_visible());
   EXPECT_EQ(window->iFramename.get_text(), "MyFrame");
   EXPECT_EQ(window->iFramename.get_placeholder_text(), "Enter iFrame Name");
   EXPECT_FALSE(window->cbiFrame.get_active());
-  EXPECT_EQ(window->get_default_widget(), &window->PushButton1);
+  EXPECT_EQ(window->get_default_widget(), &window->openLinkButton);
   EXPECT_EQ(window->cvClipboard.pictureName(), "Copy32");
   EXPECT_EQ(window->cvClipboard.get_tooltip_text(), Language::langCopyHTMLtoClipboardHT());
 
-  const ui::ColourSwatch* swatches[] = {&window->raColor1, &window->raColor2, &window->raColor3,
-                                        &window->raColor4};
+  const ui::ColourSwatch* swatches[] = {&window->colourSwatches[0], &window->colourSwatches[1], &window->colourSwatches[2],
+                                        &window->colourSwatches[3]};
   const std::uint32_t colours[] = {0xFFFFFF, 0x000000, 0x0000A0, 0x008040};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(swatches[i]->fillColour(), colours[i]) << i;
 
@@ -116,10 +116,10 @@ TEST_F(DisclaimerTabTest, FreshWindowHoldsTheTextLinkWithTheSampleFramed) {
   const Expect expected[] = {
       {"iFramename", window->iFramename, {201, 680, 233, 35}},
       {"tfURL", window->tfURL, {40, 796, 412, 35}},
-      {"PushButton1", window->PushButton1, {465, 796, 175, 35}},
-      {"HTMLViewer1", window->HTMLViewer1, {41, 71, 598, 385}},
+      {"openLinkButton", window->openLinkButton, {465, 796, 175, 35}},
+      {"pagePreview", window->pagePreview, {41, 71, 598, 385}},
       {"cvHighlight0", window->cvHighlight0, {51, 756, 139, 28}},
-      {"cvType4", window->cvType4, {535, 760, 90, 20}},
+      {"cvType4", window->styleTiles[3], {535, 760, 90, 20}},
   };
   for (const auto& e : expected) EXPECT_EQ(window->designRectOf(e.control), e.rect) << e.name;
 }
@@ -133,16 +133,16 @@ TEST_F(DisclaimerTabTest, ClickingASampleFramesOnlyItAndBuildsItsLink) {
     std::string expectedSnippet;
   };
   const Case cases[] = {
-      {4, window->cvType4,
+      {4, window->styleTiles[3],
        "<a href=\"" + kInitialAddress + "\">" + imageStart + "/images/d_gold.gif" + imageEnd +
            "</a>"},
-      {1, window->cvType1,
+      {1, window->styleTiles[0],
        "<a href=\"" + kInitialAddress + "\">" + imageStart + "/images/dis_01.gif" + imageEnd +
            "</a>"},
-      {3, window->cvType3,
+      {3, window->styleTiles[2],
        "<a href=\"" + kInitialAddress + "\">" + imageStart + "/images/d_aniwhite" + imageEnd +
            "</a>"},
-      {2, window->cvType2,
+      {2, window->styleTiles[1],
        "<a href=\"" + kInitialAddress + "\">" + imageStart + "/images/d_aniblack.gif" + imageEnd +
            "</a>"},
       {0, window->lbHaftung, textLink(kInitialAddress)},
@@ -156,54 +156,54 @@ TEST_F(DisclaimerTabTest, ClickingASampleFramesOnlyItAndBuildsItsLink) {
   }
 
   // The framed sample again: the same link, the same frame.
-  click(window->cvType2);
+  click(window->styleTiles[1]);
   const std::string badge = snippetText();
-  click(window->cvType2);
+  click(window->styleTiles[1]);
   EXPECT_EQ(snippetText(), badge);
   EXPECT_EQ(framesOn(), onlyFrame(2));
 }
 
 TEST_F(DisclaimerTabTest, PickingColoursRebuildsTheTextLinkWhileTheFrameStays) {
-  click(window->cvType1);
+  click(window->styleTiles[0]);
   answerPicker(0xFF0000);
-  EXPECT_FALSE(click(window->raColor3));
+  EXPECT_FALSE(click(window->colourSwatches[2]));
   ASSERT_EQ(pickerTitles.size(), 1u);
   EXPECT_EQ(pickerTitles[0], Language::langSelectColor());
   EXPECT_EQ(pickerStarts[0], 0x0000A0u) << "the picker starts at the swatch's colour";
-  EXPECT_EQ(Window1::Color3, 0xFF0000u);
-  EXPECT_EQ(window->raColor3.fillColour(), 0xFF0000u);
+  EXPECT_EQ(MainWindow::Color3, 0xFF0000u);
+  EXPECT_EQ(window->colourSwatches[2].fillColour(), 0xFF0000u);
   const std::string redLink = kBase + kQuery + "FFFFFF/000000/FF0000/008040";
   EXPECT_EQ(snippetText(), textLink(redLink)) << "a colour change always gives the text link";
   EXPECT_EQ(window->tfURL.get_text(), redLink);
-  EXPECT_EQ(window->HTMLViewer1.requestedAddress(), redLink);
+  EXPECT_EQ(window->pagePreview.requestedAddress(), redLink);
   EXPECT_EQ(framesOn(), onlyFrame(1));
-  sendEvent(window->raColor3, GDK_2BUTTON_PRESS);
+  sendEvent(window->colourSwatches[2], GDK_2BUTTON_PRESS);
   EXPECT_EQ(pickerTitles.size(), 1u) << "the second half of a double click opens no picker";
 
   answerPicker(0x0A0B0C);
-  click(window->raColor1);
-  EXPECT_EQ(Window1::Farbe, "0A0B0C/000000/FF0000/008040") << "leading zeros are kept";
+  click(window->colourSwatches[0]);
+  EXPECT_EQ(MainWindow::Farbe, "0A0B0C/000000/FF0000/008040") << "leading zeros are kept";
 
   // Cancelling keeps the colour but still rebuilds the link.
   answerPicker(std::nullopt);
   window->taHTML.get_buffer()->set_text("edited by hand");
-  click(window->raColor2);
-  EXPECT_EQ(Window1::Color2, 0x000000u);
+  click(window->colourSwatches[1]);
+  EXPECT_EQ(MainWindow::Color2, 0x000000u);
   EXPECT_EQ(snippetText(), textLink(kBase + kQuery + "0A0B0C/000000/FF0000/008040"));
 
   // A new main window in the same run keeps the chosen colours.
   window->hide();
   testing_env::pumpFor(50);
-  window = &Window1::instance();
+  window = &MainWindow::instance();
   window->show();
   testing_env::waitUntil([this] { return window->get_mapped(); });
-  EXPECT_EQ(window->raColor1.fillColour(), 0x0A0B0Cu);
+  EXPECT_EQ(window->colourSwatches[0].fillColour(), 0x0A0B0Cu);
   EXPECT_EQ(window->tfURL.get_text(), kBase + kQuery + "0A0B0C/000000/FF0000/008040");
 }
 
 // The samples stand on the page colour the user chose, as on the website.
 TEST_F(DisclaimerTabTest, TheSamplesStandOnTheChosenBackgroundColour) {
-  window->TabPanel1.set_current_page(1);
+  window->tabs.set_current_page(1);
   testing_env::pumpFor(200);
   // A spot of the sample area right of the last tile, read from the display.
   auto spot = [this] {
@@ -214,9 +214,9 @@ TEST_F(DisclaimerTabTest, TheSamplesStandOnTheChosenBackgroundColour) {
     const guint8* rgb = pixel->get_pixels();
     return std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
   };
-  EXPECT_EQ(spot(), Window1::Color1);
+  EXPECT_EQ(spot(), MainWindow::Color1);
   answerPicker(0x203040);
-  EXPECT_FALSE(click(window->raColor1));
+  EXPECT_FALSE(click(window->colourSwatches[0]));
   EXPECT_EQ(spot(), 0x203040u);
 }
 
@@ -234,7 +234,7 @@ TEST_F(DisclaimerTabTest, IFrameOptionShowsTheNameAndAddsTheTarget) {
   window->iFramename.set_text("Side");
 
   // A badge with the option on, then the option off: the text link, no target.
-  click(window->cvType2);
+  click(window->styleTiles[1]);
   EXPECT_NE(snippetText().find("\" target=\"Side\"><img src="), std::string::npos);
   window->cbiFrame.set_active(false);
   EXPECT_FALSE(window->iFramename.get_visible());
@@ -269,11 +269,11 @@ TEST_F(DisclaimerTabTest, CopyIconPutsTheSnippetOnTheClipboardAsHtmlAndAsText) {
 TEST_F(DisclaimerTabTest, BrowserButtonOpensTheAddressOnlyWhenThereIsOne) {
   testing_env::RecordingOpener opener;
   window->tfURL.set_text("");
-  window->PushButton1.clicked();
+  window->openLinkButton.clicked();
   EXPECT_TRUE(opener.opened.empty());
 
   window->tfURL.set_text("https://example.org/page");
-  window->PushButton1.clicked();
+  window->openLinkButton.clicked();
   EXPECT_EQ(opener.opened, std::vector<std::string>{"https://example.org/page"});
 }
 
@@ -281,22 +281,22 @@ TEST_F(DisclaimerTabTest, ReturnInTheAddressFieldOpensItOnEveryVisitOfTheTab) {
   testing_env::RecordingOpener opener;
   for (std::size_t visit = 1; visit <= 3; ++visit) {
     SCOPED_TRACE(visit);
-    window->TabPanel1.set_current_page(1);
+    window->tabs.set_current_page(1);
     testing_env::pumpFor(20);
-    EXPECT_EQ(window->get_default_widget(), &window->PushButton1);
+    EXPECT_EQ(window->get_default_widget(), &window->openLinkButton);
     window->tfURL.activate();  // what Return in the field does
     // A button activated from the keyboard clicks a moment later.
     EXPECT_TRUE(testing_env::waitUntil([&] { return opener.opened.size() == visit; }, 2000));
-    window->TabPanel1.set_current_page(0);
+    window->tabs.set_current_page(0);
     testing_env::pumpFor(20);
   }
 }
 
 TEST_F(DisclaimerTabTest, TileWordChangesWhileThePointerIsOverATile) {
-  sendEvent(window->cvType2, GDK_ENTER_NOTIFY);
-  EXPECT_EQ(Module1::ButtonText, "ausschluss");
-  sendEvent(window->cvType2, GDK_LEAVE_NOTIFY);
-  EXPECT_EQ(Module1::ButtonText, "Haftungs-");
+  sendEvent(window->styleTiles[1], GDK_ENTER_NOTIFY);
+  EXPECT_EQ(ui::styleTileWord, "ausschluss");
+  sendEvent(window->styleTiles[1], GDK_LEAVE_NOTIFY);
+  EXPECT_EQ(ui::styleTileWord, "Haftungs-");
   EXPECT_EQ(framesOn(), onlyFrame(0)) << "hovering chooses nothing";
 }
 

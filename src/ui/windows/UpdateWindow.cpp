@@ -1,4 +1,4 @@
-#include "ui/windows/VersionsCheckWindow.h"
+#include "ui/windows/UpdateWindow.h"
 
 #include <optional>
 #include <string>
@@ -16,9 +16,9 @@
 #include "ui/look/CairoColour.h"
 #include "ui/look/StatusColours.h"
 #include "ui/windowing/WindowLifetime.h"
-#include "ui/windows/Window1.h"
+#include "ui/windows/MainWindow.h"
 #include "update/ManifestJudge.h"
-#include "update/ModuleUpdater.h"
+#include "update/UpdateSettings.h"
 #include "update/ReleaseDate.h"
 #include "update/ShownOutcome.h"
 #include "update/ShownText.h"
@@ -92,14 +92,14 @@ void openWebAddress(const std::string& address) {
 
 }  // namespace
 
-void VersionsCheckWindow::showNewerRelease(const UpdateClass& release) {
-  if (VersionsCheckWindow* open = existing())
+void UpdateWindow::showNewerRelease(const UpdateClass& release) {
+  if (UpdateWindow* open = existing())
     open->present();
   else
-    new VersionsCheckWindow(&release);  // shows itself, like instance()'s
+    new UpdateWindow(&release);  // shows itself, like instance()'s
 }
 
-VersionsCheckWindow::VersionsCheckWindow(const UpdateClass* found) : layout_(kDesignWindow) {
+UpdateWindow::UpdateWindow(const UpdateClass* found) : layout_(kDesignWindow) {
   ui::reportXmlErrorsInMessageBox();
   ui::addToApplication(*this);
 
@@ -110,7 +110,7 @@ VersionsCheckWindow::VersionsCheckWindow(const UpdateClass* found) : layout_(kDe
   // A dialog-type window: window managers give it no maximize button.
   set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
   // Over the main window, in its middle; in the screen's without one.
-  if (Window1* main = Window1::existing()) {
+  if (MainWindow* main = MainWindow::existing()) {
     set_transient_for(*main);
     set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
   } else {
@@ -134,7 +134,7 @@ VersionsCheckWindow::VersionsCheckWindow(const UpdateClass* found) : layout_(kDe
   show();
 }
 
-void VersionsCheckWindow::on_hide() {
+void UpdateWindow::on_hide() {
   // Closing destroys the window with its client; the next request makes a
   // fresh window, which checks anew.
   appearanceWatch_.disconnect();
@@ -142,7 +142,7 @@ void VersionsCheckWindow::on_hide() {
   releaseInstance();
 }
 
-void VersionsCheckWindow::placeControls() {
+void UpdateWindow::placeControls() {
   // Captions grow to their text (a neighbour makes way); what a manifest may
   // make long keeps its rectangle, shortened; a message wraps, never cut.
   enum Length { Caption, Open, Message };
@@ -199,17 +199,17 @@ void VersionsCheckWindow::placeControls() {
   setButtonFont(DownloadBevelButton);
   layout_.place(Separator1, {0, 136, 626, 4}, L | R);
   layout_.place(Progress, {408, 39, 16, 16}, L | T);
-  button(PushButton1, langCloseButton(), {20, 400, 109, 20}, {20, 385, 109, 35}, L | B);
+  button(closeButton, langCloseButton(), {20, 400, 109, 20}, {20, 385, 109, 35}, L | B);
 
   // Ends short of the check button, which is lifted into its row below.
   label(LabelAppname, "Kalvento", {141, 3, 279, 31}, Caption);
   styleLabel(LabelAppname, false, std::nullopt, kTitlePixels, true);
   label(LabelReleased, langReleased(), {430, 61, 175, 20}, Caption);
   label(LabelReleasedDate, "Datum", {430, 85, 172, 20}, Open);
-  layout_.place(Canvas1, {9, 9, 120, 120}, L | T);
+  layout_.place(updatePicture, {9, 9, 120, 120}, L | T);
 }
 
-void VersionsCheckWindow::openControls() {
+void UpdateWindow::openControls() {
   // Taller buttons for this desktop and a shorter notes field (placeControls).
   layout_.useLinuxRects();
 
@@ -218,26 +218,26 @@ void VersionsCheckWindow::openControls() {
   StaticText4.set_text(UpdateLanguage::langVinfoNewVersionsInfo());
 }
 
-void VersionsCheckWindow::connectHandlers() {
+void UpdateWindow::connectHandlers() {
   CheckButton.signal_clicked().connect(
-      sigc::mem_fun(*this, &VersionsCheckWindow::CheckButton_Action));
+      sigc::mem_fun(*this, &UpdateWindow::CheckButton_Action));
   DownloadBevelButton.signal_clicked().connect(
-      sigc::mem_fun(*this, &VersionsCheckWindow::DownloadBevelButton_Action));
-  PushButton1.signal_clicked().connect(
-      sigc::mem_fun(*this, &VersionsCheckWindow::PushButton1_Action));
+      sigc::mem_fun(*this, &UpdateWindow::DownloadBevelButton_Action));
+  closeButton.signal_clicked().connect(
+      sigc::mem_fun(*this, &UpdateWindow::closeButton_Action));
   ui::onPress(ProduktInfoText,
-              sigc::mem_fun(*this, &VersionsCheckWindow::ProduktInfoText_MouseDown));
+              sigc::mem_fun(*this, &UpdateWindow::ProduktInfoText_MouseDown));
   VersionSocket.Finished = [this](VersionCheckSocket& client, int outcome) {
     VersionSocket_Finished(client, outcome);
   };
   appearanceWatch_ = ui::Appearance::instance().signal_changed().connect(
-      sigc::mem_fun(*this, &VersionsCheckWindow::showStatusColours));
+      sigc::mem_fun(*this, &UpdateWindow::showStatusColours));
 }
 
-void VersionsCheckWindow::makeAccessible() {
+void UpdateWindow::makeAccessible() {
   ui::tieWithAccessKeys({}, {ui::captionOf(CheckButton),
                              ui::captionOf(DownloadBevelButton),
-                             ui::captionOf(PushButton1),
+                             ui::captionOf(closeButton),
                              {StaticText4, InformationField}});
   InformationField.set_accepts_tab(false);
   InformationFieldScroll.set_can_focus(false);
@@ -247,9 +247,9 @@ void VersionsCheckWindow::makeAccessible() {
   ui::closeOnEscape(*this);
 }
 
-void VersionsCheckWindow::Event_Open(const UpdateClass* found) {
-  ModuleUpdater::InitUpdateValues();
-  CurVersionsText.set_text(ModuleUpdater::CurAppVersion);
+void UpdateWindow::Event_Open(const UpdateClass* found) {
+  update::InitUpdateValues();
+  CurVersionsText.set_text(update::CurAppVersion);
   if (found) {
     showRelease(*found, true);
     resultShown();
@@ -257,19 +257,19 @@ void VersionsCheckWindow::Event_Open(const UpdateClass* found) {
     startCheck();
   }
   set_title(UpdateLanguage::langCheckForUpdate());
-  ModuleUpdater::UpdateWindowShown = true;
+  update::UpdateWindowShown = true;
 }
 
-void VersionsCheckWindow::CheckButton_Action() { startCheck(); }
+void UpdateWindow::CheckButton_Action() { startCheck(); }
 
-void VersionsCheckWindow::startCheck() {
+void UpdateWindow::startCheck() {
   clearResult();
   Progress.show();
   Progress.start();
-  VersionSocket.CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+  VersionSocket.CheckVersion(update::AppUpdateURL, update::CurAppVersion);
 }
 
-void VersionsCheckWindow::clearResult() {
+void UpdateWindow::clearResult() {
   // Nothing of the last result may pass for this check's while it runs, or
   // stay beside its failure.
   shownRelease_.reset();
@@ -281,7 +281,7 @@ void VersionsCheckWindow::clearResult() {
   CheckButton.grab_default();
 }
 
-void VersionsCheckWindow::VersionSocket_Finished(VersionCheckSocket& client, int outcome) {
+void UpdateWindow::VersionSocket_Finished(VersionCheckSocket& client, int outcome) {
   Progress.stop();
   Progress.hide();
   // A manifest that named no version (refused as malformed, or empty) is a
@@ -294,12 +294,12 @@ void VersionsCheckWindow::VersionSocket_Finished(VersionCheckSocket& client, int
   resultShown();
 }
 
-void VersionsCheckWindow::resultShown() {
+void UpdateWindow::resultShown() {
   // Hidden while the check ran, it now appears: a screen reader says it.
   ui::announceAnew(InfoText);
 }
 
-void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
+void UpdateWindow::showRelease(const UpdateClass& record, bool newer) {
   using namespace UpdateLanguage;
   shownRelease_ = record;
   InfoText.set_text(newer ? langVersionsCheck5() : langVersionsCheck0());
@@ -332,7 +332,7 @@ void VersionsCheckWindow::showRelease(const UpdateClass& record, bool newer) {
   AktuelleVersionText.show();
 }
 
-void VersionsCheckWindow::showError(int outcome) {
+void UpdateWindow::showError(int outcome) {
   using namespace UpdateLanguage;
   std::string message;
   switch (outcome) {
@@ -357,12 +357,12 @@ void VersionsCheckWindow::showError(int outcome) {
   showStatusColours();
 }
 
-void VersionsCheckWindow::showStatusColours() {
+void UpdateWindow::showStatusColours() {
   styleLabel(InfoText, false, statusColour(infoAlert_));
   styleLabel(NewVersionText, false, statusColour(versionAlert_));
 }
 
-bool VersionsCheckWindow::ProduktInfoText_MouseDown(GdkEventButton* event) {
+bool UpdateWindow::ProduktInfoText_MouseDown(GdkEventButton* event) {
   if (!ui::isSinglePress(event)) return false;  // one page for a double click
   if (const auto& record = shownRelease_)
     openWebAddress(UpdateLanguage::germanInForce() ? record->productPageURLde
@@ -370,12 +370,12 @@ bool VersionsCheckWindow::ProduktInfoText_MouseDown(GdkEventButton* event) {
   return false;
 }
 
-void VersionsCheckWindow::DownloadBevelButton_Action() {
+void UpdateWindow::DownloadBevelButton_Action() {
   if (const auto& record = shownRelease_) openWebAddress(record->productDownloadURLlinux);
   DownloadBevelButton.hide();
 }
 
-std::string VersionsCheckWindow::informationText() const {
+std::string UpdateWindow::informationText() const {
   return InformationField.get_buffer()->get_text();
 }
 

@@ -3,9 +3,9 @@
 #include "ui/look/Appearance.h"
 #include "ui/look/SwatchBorders.h"
 #include "ui/menus/MainMenuBar.h"
-#include "ui/windows/Window1.h"
+#include "ui/windows/MainWindow.h"
 
-int Window1::installMenuBar() {
+int MainWindow::installMenuBar() {
   // Only what acts on this window; the application owns the other commands
   // (ui/commands/ApplicationCommands).
   add_action("check-for-update", [this] { MnuCheckForUpdate(); });
@@ -13,7 +13,7 @@ int Window1::installMenuBar() {
   return MainMenuBar::instance().installIn(*this, content_);
 }
 
-void Window1::UpdateItems() {
+void MainWindow::UpdateItems() {
   const bool dark = ui::isDarkAppearance();
   MainMenuBar& bar = MainMenuBar::instance();
   const std::string twitter = dark ? "Twitter_weiss16" : "Twitter_dgrau16";
@@ -24,13 +24,12 @@ void Window1::UpdateItems() {
   bar.setIcon("MnuLikeOnFacebook", facebook);
 
   const std::uint32_t border =
-      ui::isDarkAppearance() ? Module1::colorBorder_dm : Module1::colorBorder_ndm;
-  for (ui::ColourSwatch* swatch : {&raColor1, &raColor2, &raColor3, &raColor4})
-    swatch->setBorderColour(border);
+      ui::isDarkAppearance() ? ui::kSwatchBorderDark : ui::kSwatchBorderLight;
+  for (ui::ColourSwatch& swatch : colourSwatches) swatch.setBorderColour(border);
 }
 
-void Window1::MnuCopyHTML() {
-  if (TabPanel1.get_current_page() == 1)
+void MainWindow::MnuCopyHTML() {
+  if (tabs.get_current_page() == 1)
     copyLinkSnippet();
   else
     ReplaceHTML(true);

@@ -5,7 +5,7 @@
 
 #include "i18n/AccessibleText.h"
 #include "ui/controls/AccessKeyLabels.h"
-#include "ui/windows/wAbout.h"
+#include "ui/windows/AboutWindow.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void nameImage(Gtk::Widget& picture, const std::string& name) {
 
 }  // namespace
 
-void wAbout::makeAccessible() {
+void AboutWindow::makeAccessible() {
   // White text on the dark band: the focus indicator is drawn light there.
   BrelioHomepage.setFocusOnDark(true);
   BrelioMail.setFocusOnDark(true);
