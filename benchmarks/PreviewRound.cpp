@@ -124,7 +124,8 @@ void lead(MainWindow& window, Lead lead) {
 
 MainWindow* showMainWindow() {
   testing_env::movePointerAway();  // where an earlier round may have left it on a tab
-  MainWindow& window = MainWindow::instance();
+  static ui::AppState state;  // the application's, as the program's App holds it
+  MainWindow& window = MainWindow::instance(state);
   bool drawn = false;
   window.signal_draw().connect([&drawn](const Cairo::RefPtr<Cairo::Context>&) {
     drawn = true;

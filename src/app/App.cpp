@@ -75,8 +75,8 @@ void App::Event_Shutdown() {
 }
 
 void App::Event_Open() {
-  ui::readPrefs();
-  MainWindow::instance();  // the main window opens on the stored data
+  ui::readPrefs(state_);
+  MainWindow::instance(state_);  // the main window opens on the stored data
   ModuleError::ToolkitVersion = runningToolkitVersion();
   ModuleError::MakeBuildString(0);
   ModuleError::MakePlatformString();  // uname(2): no subprocess, no wait
@@ -85,5 +85,5 @@ void App::Event_Open() {
 
 void App::Event_Activate() {
   // A second launch lands here too: the running program shows its window.
-  MainWindow::instance().present();
+  MainWindow::instance(state_).present();
 }

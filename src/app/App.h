@@ -6,6 +6,8 @@
 
 #include <gtkmm.h>
 
+#include "ui/settings/AppState.h"
+
 class App : public Gtk::Application {
  public:
   static Glib::RefPtr<App> create();
@@ -16,6 +18,9 @@ class App : public Gtk::Application {
 
   // The desktop switched between light and dark (AppAppearance.cpp).
   void AppearanceChanged();
+
+  // What the program holds for the run; its windows are handed it.
+  ui::AppState& state() { return state_; }
 
  protected:
   App();
@@ -31,4 +36,6 @@ class App : public Gtk::Application {
   // The application's menu commands and shortcuts (ui/commands/ApplicationCommands),
   // the screens for the support mails, and the appearance watch (AppMenus.cpp).
   void setUpShell();
+
+  ui::AppState state_;
 };

@@ -7,7 +7,7 @@
 
 void App::setUpShell() {
   support::setScreenSource(&app::desktopScreens);
-  AppCommands::installCommands(*this);
+  AppCommands::installCommands(*this, state_);
   ui::Appearance::instance().signal_changed().connect(
       sigc::mem_fun(*this, &App::Event_AppearanceChanged));
 }

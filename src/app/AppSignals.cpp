@@ -15,9 +15,10 @@ namespace {
 gboolean endOnSignal(gpointer data) {
   // Every field, the one being edited (the e-mail address too) among them:
   // there is no one left to answer a question about it.
-  if (MainWindow::existing()) ui::writePrefs();
+  App* app = static_cast<App*>(data);
+  if (MainWindow::existing()) ui::writePrefs(app->state());
   ui::closeModalDialogs();
-  static_cast<App*>(data)->quit();
+  app->quit();
   return G_SOURCE_CONTINUE;
 }
 

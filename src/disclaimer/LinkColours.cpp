@@ -28,4 +28,9 @@ std::string linkAddress(std::string_view farbe) {
   return address;
 }
 
+std::string defaultDisclaimerLink() {
+  return std::string(build::disclaimerServiceBase) +
+         "/disclaimer.htm?farbe=FFFFFF/000000/000080/008040";
+}
+
 }  // namespace disclaimer

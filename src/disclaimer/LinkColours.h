@@ -23,4 +23,8 @@ std::string colourList(const std::array<std::uint32_t, 4>& colours);
 // address that ends in "farbe=".
 std::string linkAddress(std::string_view farbe);
 
+// The stored link address until one is read: the link in the design's
+// colours, as the preferences window first shows it.
+std::string defaultDisclaimerLink();
+
 }  // namespace disclaimer

@@ -1,4 +1,5 @@
-// Update settings shared by the main window and the update window.
+// The update check's values as the build sets them: the running version and
+// the manifest's address.
 #pragma once
 
 #include <string>
@@ -6,14 +7,23 @@
 namespace update {
 
 // The running program's version, "major.minor.bugfix".
-extern std::string CurAppVersion;
-// Address of the update manifest.
-extern std::string AppUpdateURL;
-// Set once the update window has opened in this run.
-extern bool UpdateWindowShown;
+std::string runningVersion();
+// The address of the update manifest.
+std::string manifestAddress();
 
-// Puts CurAppVersion and AppUpdateURL back to the build's values, which they
-// hold from the start: the update window does so as it opens.
-void InitUpdateValues();
+// What the update check holds for the run (in the application's state).
+struct UpdateState {
+  std::string runningVersion = update::runningVersion();
+  std::string manifestAddress = update::manifestAddress();
+  // Set once the update window has opened in this run.
+  bool windowShown = false;
+
+  // Puts the version and the address back to the build's values, which they
+  // hold from the start: the update window does so as it opens.
+  void restoreBuildValues() {
+    runningVersion = update::runningVersion();
+    manifestAddress = update::manifestAddress();
+  }
+};
 
 }  // namespace update

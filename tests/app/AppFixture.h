@@ -28,7 +28,7 @@ class AppTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(app().is_registered());
-    window = &MainWindow::instance();
+    window = &MainWindow::instance(app().state());
     window->show();
     waitUntil([this] { return window->get_mapped(); });
     pumpFor(50);

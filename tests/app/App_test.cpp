@@ -78,7 +78,7 @@ TEST_F(AppTest, TheLongBuildStringAndTheProblemReportNameTheRunningGtk) {
 }
 
 TEST_F(AppTest, ThePreferencesOutliveTheMainWindowAndTheLastWindowLetsTheProgramGo) {
-  AppCommands::MnuSettings();
+  AppCommands::MnuSettings(app().state());
   PreferencesWindow* settings = PreferencesWindow::existing();
   ASSERT_NE(settings, nullptr);
   // The main window hidden (the user's close request would quit the program:

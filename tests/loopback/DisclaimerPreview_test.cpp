@@ -284,7 +284,7 @@ TEST(DisclaimerUnreachableTest, SaysSoWithATryAgainButtonAndTriesAgainWhenTheTab
     ScopedDesktopLanguage language(c.language, "");
     const guint port = KALVENTO_LOOPBACK_DISCLAIMER_PORT;
     const std::string page = "/disclaimer.htm?farbe=FFFFFF/000000/0000A0/008040";
-    MainWindow& window = MainWindow::instance();
+    MainWindow& window = MainWindow::instance(testing_env::programState());
     window.show();
     ASSERT_TRUE(testing_env::waitUntil([&] { return window.get_mapped(); }));
     window.pagePreview.loadAddress("http://127.0.0.1:" + std::to_string(port) + page);
@@ -369,7 +369,7 @@ TEST(DisclaimerUnreachableTest, ARefusedCertificateIsSaidInTheProgramsWords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     ScopedDesktopLanguage language(c.language, "");
-    MainWindow& window = MainWindow::instance();
+    MainWindow& window = MainWindow::instance(testing_env::programState());
     window.show();
     ASSERT_TRUE(testing_env::waitUntil([&] { return window.get_mapped(); }));
     window.pagePreview.loadAddress(address);

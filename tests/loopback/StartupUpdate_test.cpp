@@ -32,7 +32,7 @@ class StartupUpdateTest : public ::testing::Test {
   void TearDown() override { testing_env::resetProgramState(); }
 
   static void openMainWindow() {
-    MainWindow& window = MainWindow::instance();
+    MainWindow& window = MainWindow::instance(testing_env::programState());
     window.show();
     EXPECT_TRUE(waitUntil([&] { return window.get_mapped(); }));
   }
@@ -54,7 +54,7 @@ TEST_F(StartupUpdateTest, ANewerReleaseOnTheServerOpensTheUpdateWindow) {
   EXPECT_EQ(update.NewVersionText.get_text(), "9.0.0");
   EXPECT_EQ(update.informationText(), "\n\u2022 One");
   EXPECT_TRUE(update.DownloadBevelButton.get_visible());
-  EXPECT_TRUE(update::UpdateWindowShown);
+  EXPECT_TRUE(testing_env::programState().update.windowShown);
   EXPECT_TRUE(messages.empty());
 
   // A main window opened later in this run starts no check of its own.
@@ -129,7 +129,7 @@ TEST_F(StartupUpdateTest, NoNewerReleaseOrNoServerShowsNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     messages.clear();
-    update::UpdateWindowShown = c.windowShownBefore;
+    testing_env::programState().update.windowShown = c.windowShownBefore;
     std::optional<UpdateServer> server;
     if (c.served) server.emplace(*c.served);
     openMainWindow();

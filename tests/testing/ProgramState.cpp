@@ -5,7 +5,6 @@
 #include "disclaimer/LinkColours.h"
 #include "imprint/CompanyDetails.h"
 #include "imprint/ImprintRecord.h"
-#include "imprint/Module1.h"
 #include "platform/EmailVerifier.h"
 #include "testing/MainLoop.h"
 #include "testing/TestEnvironment.h"
@@ -35,6 +34,11 @@ void closeWindow() {
 
 }  // namespace
 
+ui::AppState& programState() {
+  static ui::AppState state;
+  return state;
+}
+
 void resetProgramState() {
   ui::closeModalDialogs();  // a message box shown without waiting goes too
   closeWindow<UpdateWindow>();
@@ -48,19 +52,12 @@ void resetProgramState() {
   ui::setColourChooser({});
   platform::setEmailVerifier({});
 
-  // The link colours belong to the run, not to one window.
-  MainWindow::Color1 = disclaimer::kInitialColours[0];
-  MainWindow::Color2 = disclaimer::kInitialColours[1];
-  MainWindow::Color3 = disclaimer::kInitialColours[2];
-  MainWindow::Color4 = disclaimer::kInitialColours[3];
-  // Nothing stored: the next main window opens with empty fields.
+  // Nothing stored: the next main window opens with empty fields. The link
+  // colours, the stored link and the update values belong to the run, not
+  // to one window: they start anew.
   std::error_code ignored;
   std::filesystem::remove_all(settingsPath(), ignored);
-  for (std::size_t i = 0; i < imprint::kFieldCount; ++i) Module1::recordGlobal(i)->clear();
-  Module1::companyDetails = {};
-  Module1::DisclaimerLink = Module1::defaultDisclaimerLink();
-  update::UpdateWindowShown = false;
-  update::InitUpdateValues();
+  programState() = ui::AppState{};
   ui::HtmlViewer::setWarmUpEnabled(true);
 }
 

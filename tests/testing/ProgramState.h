@@ -3,7 +3,13 @@
 // whole run. Window fixtures put it back here, in one place.
 #pragma once
 
+#include "ui/settings/AppState.h"
+
 namespace testing_env {
+
+// The application's state for the windows a test opens (the program's App
+// owns its own): one for the process, put back by resetProgramState.
+ui::AppState& programState();
 
 // Closes each of the program's windows that is open (the main window last)
 // and lets GTK finish; gives the message box, the colour chooser and the

@@ -35,7 +35,7 @@ inline Gtk::Application& programApplication() {
                                             Gio::APPLICATION_NON_UNIQUE);
     created->register_application();  // raises the start-up
     g_application_set_default(G_APPLICATION(created->gobj()));
-    AppCommands::installCommands(*created.operator->());
+    AppCommands::installCommands(*created.operator->(), programState());
     return created;
   }());
   return *application->operator->();
@@ -45,7 +45,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     programApplication();
-    window = &MainWindow::instance();
+    window = &MainWindow::instance(testing_env::programState());
     window->show();
     waitUntil([this] { return window->get_mapped(); });
     pumpFor(50);

@@ -7,7 +7,6 @@
 #include "app/DesktopScreens.h"
 #include "i18n/Language.h"
 #include "i18n/MakerAddresses.h"
-#include "imprint/Module1.h"
 #include "platform/AppName.h"
 #include "support/BuildStrings.h"
 #include "testing/RecordingOpener.h"
@@ -266,11 +265,11 @@ TEST_F(AboutTest, PreferencesAndTheUpdateWindowOpenOverTheMainWindow) {
   window->move(40, 30);
   pumpFor(100);
   const std::pair<const char*, std::function<Gtk::Window&()>> windows[] = {
-      {"preferences", []() -> Gtk::Window& { return PreferencesWindow::instance(); }},
+      {"preferences", []() -> Gtk::Window& { return PreferencesWindow::instance(testing_env::programState()); }},
       {"update window",
        []() -> Gtk::Window& {
-         update::UpdateWindowShown = false;
-         return UpdateWindow::instance();
+         testing_env::programState().update.windowShown = false;
+         return UpdateWindow::instance(testing_env::programState().update);
        }},
       {"about", []() -> Gtk::Window& { return AboutWindow::instance(); }},
   };

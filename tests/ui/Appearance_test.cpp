@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "imprint/Module1.h"
 #include "testing/PrivateBus.h"
 #include "ui/AppearanceFixture.h"
 #include "ui/commands/ApplicationCommands.h"

@@ -6,7 +6,6 @@
 #include "i18n/Language.h"
 #include "imprint/Labels.h"
 #include "imprint/LegalForms.h"
-#include "imprint/Module1.h"
 #include "imprint/ProviderRules.h"
 #include "testing/ShownNotifications.h"
 #include "testing/TestEnvironment.h"
@@ -325,7 +324,7 @@ TEST_F(CompanyDetailsTest, DetailsThatDoNotApplyAreShutAndTheHelpLinesFollowTheP
 TEST_F(CompanyDetailsTest, AStoredFormLoadsAsItWasStored) {
   testing_env::writeFile(settingsPath(), "impCompany=Muster\nimpLegalForm=gmbh\n");
   const std::string before = settingsFile();
-  ui::readPrefs();
+  ui::readPrefs(testing_env::programState());
   pumpFor(20);
   EXPECT_EQ(window->companyTab.cbLegalForm.get_entry()->get_text(), "gmbh");
   EXPECT_EQ(window->companyTab.cbRegisterType.get_active_id(), "") << "not preset from a stored form";
@@ -354,7 +353,7 @@ TEST_F(CompanyDetailsTest, TypingRendersThePreviewAndLeavingEachFieldSaves) {
                                   "=" + value + "\n"),
               std::string::npos)
         << settingsFile();
-    EXPECT_EQ(Module1::companyDetails[detail], value);
+    EXPECT_EQ(testing_env::programState().companyDetails[detail], value);
   }
   EXPECT_NE(previewText().find("\nHosting: #HOSTER#\nRepresented by: Wert 0 äß\n"
                                "Register court: Wert 1 äß · Register number: Wert 2 äß\n"),
@@ -520,7 +519,7 @@ TEST_F(CompanyDetailsTest, StoredDetailsFillTheFields) {
                          "impResponsible= Erika, Weg 1\nimpLegalForm=Stiftung\n"
                          "impInLiquidation=1\nimpRegisterType=Stiftungsregister\n"
                          "impDisputes=board\n");
-  ui::readPrefs();
+  ui::readPrefs(testing_env::programState());
   EXPECT_EQ(field(imprint::VatId).get_text(), "DE123456789");
   EXPECT_EQ(field(imprint::Responsible).get_text(), " Erika, Weg 1");
   EXPECT_EQ(field(imprint::Representatives).get_text(), "");
@@ -531,7 +530,7 @@ TEST_F(CompanyDetailsTest, StoredDetailsFillTheFields) {
 
   // A register this version does not offer is kept, shown and saved back.
   EXPECT_EQ(window->companyTab.cbRegisterType.get_active_id(), "Stiftungsregister");
-  ui::writePrefs();
+  ui::writePrefs(testing_env::programState());
   EXPECT_NE(settingsFile().find("\nimpRegisterType=Stiftungsregister\n"), std::string::npos);
   EXPECT_NE(settingsFile().find("\nimpLegalForm=Stiftung\n"), std::string::npos);
 }

@@ -9,7 +9,6 @@
 
 #include "i18n/Language.h"
 #include "i18n/ScopedDesktopLanguage.h"
-#include "imprint/Module1.h"
 #include "imprint/Rendering.h"
 #include "platform/EmailVerifier.h"
 #include "testing/TestEnvironment.h"
@@ -42,13 +41,13 @@ TEST(StoredSettingsAtStart, FillTheFieldsAndTheLinkBeforeTheWindowShows) {
   testing_env::writeFile(settingsPath(),
                          "impCity=  Köln\r\nother=kept\nimpEmail=a@b.de\n"
                          "DisclaimerLink=https://x.example/disclaimer.htm?farbe=1/2/3/4\n");
-  ui::readPrefs();
+  ui::readPrefs(testing_env::programState());
   EXPECT_EQ(MainWindow::existing(), nullptr) << "reading the settings makes no window";
-  MainWindow& window = MainWindow::instance();
+  MainWindow& window = MainWindow::instance(testing_env::programState());
   EXPECT_EQ(window.tfCity.get_text(), "  Köln");
   EXPECT_EQ(window.tfEmail.get_text(), "a@b.de");
   EXPECT_EQ(window.tfCompany.get_text(), "");
-  EXPECT_EQ(Module1::DisclaimerLink, "https://x.example/disclaimer.htm?farbe=1/2/3/4");
+  EXPECT_EQ(testing_env::programState().disclaimerLink, "https://x.example/disclaimer.htm?farbe=1/2/3/4");
   // The preview shows the stored data from the start, not the placeholders.
   const std::string preview = window.taPreview.get_buffer()->get_text();
   EXPECT_NE(preview.find("\n#ZIP#   Köln\n"), std::string::npos) << preview;
@@ -71,8 +70,8 @@ TEST(StoredSettingsAtStart, AFileTooLargeToReadIsSaidAndLeftAlone) {
     testing_env::writeFile(settingsPath(), head);
     const off_t size = 100'000'000'000LL;
     ASSERT_EQ(truncate(settingsPath().c_str(), size), 0);
-    ui::readPrefs();
-    MainWindow& window = MainWindow::instance();
+    ui::readPrefs(testing_env::programState());
+    MainWindow& window = MainWindow::instance(testing_env::programState());
     window.show();
     ASSERT_TRUE(waitUntil([&] { return window.get_mapped(); }));
     EXPECT_EQ(window.tfCompany.get_text(), "");
@@ -81,7 +80,7 @@ TEST(StoredSettingsAtStart, AFileTooLargeToReadIsSaidAndLeftAlone) {
     EXPECT_EQ(said, Language::langSettingsTooLarge());
 
     window.tfCompany.set_text("Acme");
-    ui::writePrefs();
+    ui::writePrefs(testing_env::programState());
     struct stat after {};
     ASSERT_EQ(stat(settingsPath().c_str(), &after), 0);
     EXPECT_EQ(after.st_size, size);
@@ -89,7 +88,7 @@ TEST(StoredSettingsAtStart, AFileTooLargeToReadIsSaidAndLeftAlone) {
     std::ifstream(settingsPath(), std::ios::binary)
         .read(start.data(), std::streamsize(head.size()));
     EXPECT_EQ(start, head);
-    EXPECT_TRUE(ui::lastSaveFailed());
+    EXPECT_TRUE(ui::lastSaveFailed(testing_env::programState()));
     testing_env::resetProgramState();
   }
 }
@@ -103,7 +102,7 @@ TEST_F(ContactFieldsTest, LeavingAFieldWritesAllRecordsInOrder) {
       "impCompany= Acme \nimpFirstName=\nimpLastName=\nimpStreet=\nimpZIP=\nimpCity=\n"
       "impCountry=\nimpPhone=\nimpEmail=typed@but.unsaved\nimpConsulting=\nimpHosting=\n"
       "DisclaimerLink=" +
-      Module1::DisclaimerLink +
+      testing_env::programState().disclaimerLink +
       "\nimpRepresentatives=\nimpRegisterCourt=\nimpRegisterNumber=\nimpVatId=\n"
       "impSupervisoryAuthority=\nimpResponsible=\nimpPrivacyUrl=\nimpLegalForm=\n"
       "impInLiquidation=\nimpRegisterType=\nimpShareCapital=\nimpBusinessId=\n"
@@ -111,7 +110,7 @@ TEST_F(ContactFieldsTest, LeavingAFieldWritesAllRecordsInOrder) {
       "impProfessionRulesUrl=\nimpInsurer=\nimpInsuranceScope=\nimpDisputes=\n"
       "impDisputeBoard=\nimpOutstandingContributions=\nimpContributionsPaidIn=\n";
   EXPECT_EQ(settingsFile(), expected);
-  EXPECT_EQ(Module1::impCompany, " Acme ");
+  EXPECT_EQ(testing_env::programState().record[0], " Acme ");
   struct stat info {};
   ASSERT_EQ(stat(settingsPath().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -363,7 +362,7 @@ TEST_F(ContactFieldsTest, FieldsLeftAsTheyWereWriteNothing) {
   window->hide();  // closing while in a field
   pumpFor(20);
   EXPECT_FALSE(std::filesystem::exists(settingsPath()));
-  window = &MainWindow::instance();
+  window = &MainWindow::instance(testing_env::programState());
   window->show();
   window->tfCity.set_text("Köln");
   window->hide();
@@ -449,17 +448,17 @@ TEST_F(ContactFieldsTest, ClosingTheWindowSavesTheFieldBeingEdited) {
 }
 
 TEST(PreferencesWindow, ShowsAndSavesTheStoredLinkOnEveryChange) {
-  Module1::DisclaimerLink = "https://stored.example/disclaimer.htm?farbe=a=b";
-  PreferencesWindow& settings = PreferencesWindow::instance();
-  EXPECT_EQ(settings.tfURL.get_text(), Module1::DisclaimerLink);
+  testing_env::programState().disclaimerLink = "https://stored.example/disclaimer.htm?farbe=a=b";
+  PreferencesWindow& settings = PreferencesWindow::instance(testing_env::programState());
+  EXPECT_EQ(settings.tfURL.get_text(), testing_env::programState().disclaimerLink);
   EXPECT_NE(settings.get_title().find(Language::langSettings() + " • "), std::string::npos);
   EXPECT_EQ(settings.lbServiceHome.get_text(), "Homepage of Haftungsdienst");
-  EXPECT_EQ(&PreferencesWindow::instance(), &settings);
+  EXPECT_EQ(&PreferencesWindow::instance(testing_env::programState()), &settings);
   for (const std::string typed : {"h", "ht", ""}) {
     settings.tfURL.set_text(typed);
     EXPECT_NE(settingsFile().find("\nDisclaimerLink=" + typed + "\n"), std::string::npos) << typed;
   }
-  EXPECT_EQ(Module1::DisclaimerLink, "");
+  EXPECT_EQ(testing_env::programState().disclaimerLink, "");
   settings.closeButton.clicked();
   pumpFor(20);
   EXPECT_EQ(PreferencesWindow::existing(), nullptr);
@@ -467,13 +466,13 @@ TEST(PreferencesWindow, ShowsAndSavesTheStoredLinkOnEveryChange) {
 
 TEST(PreferencesWindow, SavingWithoutAMainWindowKeepsTheStoredValuesAndMakesNoWindow) {
   testing_env::writeFile(settingsPath(), "impCity=Köln\nimpEmail=a@b.de\n");
-  ui::readPrefs();
-  MainWindow::instance().show();
+  ui::readPrefs(testing_env::programState());
+  MainWindow::instance(testing_env::programState()).show();
   pumpFor(20);
   MainWindow::existing()->hide();  // closed; the preferences stay
   ASSERT_TRUE(waitUntil([] { return MainWindow::existing() == nullptr; }));
 
-  PreferencesWindow& settings = PreferencesWindow::instance();
+  PreferencesWindow& settings = PreferencesWindow::instance(testing_env::programState());
   settings.tfURL.set_text("https://typed.example/");
   EXPECT_EQ(MainWindow::existing(), nullptr) << "saving made a hidden main window";
   const std::string file = settingsFile();

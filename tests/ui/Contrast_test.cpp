@@ -163,10 +163,10 @@ TEST_F(ContrastTest, EveryTextStandsOutFromItsBackgroundInBothAppearances) {
       pumpFor(200);
       const std::string where = appearance + ", main window, tab " + std::to_string(page);
       const ui::Rect sampleArea = rectIn(window->cvLinkStyleBackground, *window);
-      EXPECT_GT(expectLabelsReadable(*window, where, {{sampleArea, MainWindow::Color1}}), 3);
+      EXPECT_GT(expectLabelsReadable(*window, where, {{sampleArea, app().state().linkColours[0]}}), 3);
     }
     // The drawn samples: the text link and the badges' words on the page colour.
-    const Rgb page = fromHex(MainWindow::Color1);
+    const Rgb page = fromHex(app().state().linkColours[0]);
     EXPECT_GE(contrast(fromHex(disclaimer::kTextSampleColour), page), kLeastContrast);
     for (int tile = 1; tile <= 3; ++tile) {
       const disclaimer::TilePaint paint = disclaimer::tilePaint(tile);
@@ -177,7 +177,7 @@ TEST_F(ContrastTest, EveryTextStandsOutFromItsBackgroundInBothAppearances) {
 
     // The other windows; the about window's band is painted behind its links.
     const std::pair<const char*, std::function<Gtk::Window&()>> windows[] = {
-        {"preferences", []() -> Gtk::Window& { return PreferencesWindow::instance(); }},
+        {"preferences", []() -> Gtk::Window& { return PreferencesWindow::instance(app().state()); }},
         {"app information", []() -> Gtk::Window& { return DescriptionWindow::instance(); }},
     };
     for (const auto& [name, open] : windows) {
@@ -200,12 +200,12 @@ TEST_F(ContrastTest, EveryTextStandsOutFromItsBackgroundInBothAppearances) {
     about.close();
 
     // The update window: an error, then a newer release, both in red.
-    update::UpdateWindowShown = false;
-    UpdateWindow& update = UpdateWindow::instance();
+    app().state().update.windowShown = false;
+    UpdateWindow& update = UpdateWindow::instance(app().state().update);
     ASSERT_TRUE(waitUntil([&] { return !update.Progress.get_visible(); }, 10000));
     pumpFor(100);
     expectLabelsReadable(update, appearance + ", update window, error");
-    update::AppUpdateURL = server.url("/new");
+    app().state().update.manifestAddress = server.url("/new");
     update.CheckButton.clicked();
     ASSERT_TRUE(waitUntil([&] { return update.DownloadBevelButton.get_visible(); }, 10000));
     pumpFor(100);
@@ -233,7 +233,7 @@ TEST_F(ContrastTest, TheChosenLinkStyleStandsOutAndIsChecked) {
     window->present();
     window->tabs.set_current_page(1);
     for (std::uint32_t page : {disclaimer::kInitialColours[0], std::uint32_t{0x1E1E1E}}) {
-      MainWindow::Color1 = page;
+      app().state().linkColours[0] = page;
       window->MakeFarbe();
       window->chooseStyle(2);
       pumpFor(200);
@@ -261,7 +261,7 @@ TEST_F(ContrastTest, TheChosenLinkStyleStandsOutAndIsChecked) {
         g_object_unref(states);
       }
     }
-    MainWindow::Color1 = disclaimer::kInitialColours[0];
+    app().state().linkColours[0] = disclaimer::kInitialColours[0];
   }
   switchTo(false);
 }

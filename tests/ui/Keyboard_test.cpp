@@ -64,7 +64,7 @@ TEST_F(KeyboardTest, EveryFieldIsNamedForAScreenReader) {
     pumpFor(50);
   }
   const std::pair<const char*, Gtk::Window*> windows[] = {
-      {"main window", window}, {"preferences", &PreferencesWindow::instance()}};
+      {"main window", window}, {"preferences", &PreferencesWindow::instance(testing_env::programState())}};
   // By its label's text; the "*" that marks a field the law demands is its
   // "required" state, not part of its name.
   EXPECT_EQ(accessibleName(window->tfEmail), accessibleName(window->lbEmail));
@@ -129,11 +129,11 @@ TEST_F(KeyboardTest, SpaceAndReturnOnASwatchOpenThePickerAsAClickDoes) {
   EXPECT_EQ(window->colourSwatches[2].get_accessible()->get_description(), "#0000A0");
   EXPECT_EQ(atk_object_get_role(window->colourSwatches[2].get_accessible()->gobj()), ATK_ROLE_PUSH_BUTTON);
   EXPECT_TRUE(pressKey(window->colourSwatches[2], GDK_KEY_space));
-  EXPECT_EQ(MainWindow::Color3, 0x112233u);
+  EXPECT_EQ(testing_env::programState().linkColours[2], 0x112233u);
   EXPECT_EQ(window->colourSwatches[2].get_accessible()->get_description(), "#112233");
   answer.reset();  // cancelled
   EXPECT_TRUE(pressKey(window->colourSwatches[2], GDK_KEY_Return));
-  EXPECT_EQ(MainWindow::Color3, 0x112233u);
+  EXPECT_EQ(testing_env::programState().linkColours[2], 0x112233u);
   EXPECT_EQ(asked, (std::vector<std::uint32_t>{0x0000A0, 0x112233}));
   EXPECT_FALSE(pressKey(window->colourSwatches[2], GDK_KEY_a)) << "other keys pass on";
 }
@@ -254,9 +254,9 @@ TEST_F(KeyboardTest, EscapeClosesEveryWindowButTheMainOne) {
        [] { return AboutWindow::existing() != nullptr; }},
       {"app information", []() -> Gtk::Window& { return DescriptionWindow::instance(); },
        [] { return DescriptionWindow::existing() != nullptr; }},
-      {"preferences", []() -> Gtk::Window& { return PreferencesWindow::instance(); },
+      {"preferences", []() -> Gtk::Window& { return PreferencesWindow::instance(testing_env::programState()); },
        [] { return PreferencesWindow::existing() != nullptr; }},
-      {"update", []() -> Gtk::Window& { return UpdateWindow::instance(); },
+      {"update", []() -> Gtk::Window& { return UpdateWindow::instance(testing_env::programState().update); },
        [] { return UpdateWindow::existing() != nullptr; }},
   };
   for (const Case& c : cases) {

@@ -174,7 +174,7 @@ void showAndSettle(Gtk::Window& window) {
 }
 
 void checkMainWindow(const std::string& where) {
-  MainWindow& w = MainWindow::instance();
+  MainWindow& w = MainWindow::instance(testing_env::programState());
   w.show();
   showAndSettle(w);
   // Every tab page, each once shown so that its controls are laid out.
@@ -216,12 +216,12 @@ void checkUpdateWindow(const std::string& where, const std::vector<std::string>&
          "pReleaseNotesDE=\"\u2022 Schneller\"/></plist>"}},
        // Named no version: the longest of the error texts.
        {"/no-version", {200, "<?xml version=\"1.0\"?><plist><productData/></plist>"}}}};
-  update::UpdateWindowShown = false;
-  UpdateWindow& w = UpdateWindow::instance();
+  testing_env::programState().update.windowShown = false;
+  UpdateWindow& w = UpdateWindow::instance(testing_env::programState().update);
   showAndSettle(w);
   ASSERT_TRUE(waitUntil([&] { return !w.Progress.get_visible(); }, 10000));
   for (const std::string& path : paths) {
-    update::AppUpdateURL = server.url(path);
+    testing_env::programState().update.manifestAddress = server.url(path);
     w.CheckButton.clicked();
     ASSERT_TRUE(waitUntil([&] { return !w.Progress.get_visible(); }, 10000));
   }
@@ -240,9 +240,9 @@ void checkUpdateWindow(const std::string& where, const std::vector<std::string>&
   w.close();
 }
 
-template <typename Window>
-void checkWindow(const std::string& where) {
-  Window& w = Window::instance();
+template <typename Window, typename... Args>
+void checkWindow(const std::string& where, Args&... args) {
+  Window& w = Window::instance(args...);
   showAndSettle(w);
   expectLaidOut(w, w, where);
   w.close();
@@ -269,9 +269,12 @@ TEST_P(LayoutTest, EveryWindowKeepsItsControlsInsideAndItsTextsWhole) {
 
   const std::pair<const char*, std::function<void(const std::string&)>> windows[] = {
       {"main window", checkMainWindow},
-      {"preferences", checkWindow<PreferencesWindow>},
-      {"about", checkWindow<AboutWindow>},
-      {"app information", checkWindow<DescriptionWindow>},
+      {"preferences",
+       [](const std::string& where) {
+         checkWindow<PreferencesWindow>(where, testing_env::programState());
+       }},
+      {"about", [](const std::string& where) { checkWindow<AboutWindow>(where); }},
+      {"app information", [](const std::string& where) { checkWindow<DescriptionWindow>(where); }},
       {"update window, error", [](const std::string& w) { checkUpdateWindow(w, {}); }},
       {"update window, newer release",
        [](const std::string& w) { checkUpdateWindow(w, {"/new"}); }},
@@ -427,7 +430,7 @@ TEST_P(ScreenFitTest, EveryWindowAndEveryControlIsOnTheScreen) {
   pumpFor(50);
   const std::string where = std::string(c.language) + " at " + std::to_string(c.scale);
 
-  MainWindow& w = MainWindow::instance();
+  MainWindow& w = MainWindow::instance(testing_env::programState());
   w.show();
   // The window manager gives the new window the focus; what the user types
   // at once lands in the first field.
@@ -456,13 +459,13 @@ TEST_P(ScreenFitTest, EveryWindowAndEveryControlIsOnTheScreen) {
   w.hide();
 
   const std::pair<const char*, std::function<Gtk::Window&()>> windows[] = {
-      {"preferences", []() -> Gtk::Window& { return PreferencesWindow::instance(); }},
+      {"preferences", []() -> Gtk::Window& { return PreferencesWindow::instance(testing_env::programState()); }},
       {"about", []() -> Gtk::Window& { return AboutWindow::instance(); }},
       {"app information", []() -> Gtk::Window& { return DescriptionWindow::instance(); }},
       {"update window",
        []() -> Gtk::Window& {
-         update::UpdateWindowShown = false;
-         return UpdateWindow::instance();
+         testing_env::programState().update.windowShown = false;
+         return UpdateWindow::instance(testing_env::programState().update);
        }},
   };
   for (const auto& [name, open] : windows) {

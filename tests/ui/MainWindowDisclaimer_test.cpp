@@ -9,7 +9,6 @@
 
 #include "disclaimer/LinkColours.h"
 #include "i18n/Language.h"
-#include "imprint/Module1.h"
 #include "testing/RecordingOpener.h"
 #include "testing/WidgetRects.h"
 #include "testing/WindowFixture.h"
@@ -86,12 +85,12 @@ class DisclaimerTabTest : public testing_env::MainWindowTest {
 };
 
 TEST_F(DisclaimerTabTest, FreshWindowHoldsTheTextLinkWithTheSampleFramed) {
-  EXPECT_EQ(MainWindow::Farbe, "FFFFFF/000000/0000A0/008040");
+  EXPECT_EQ(testing_env::programState().colourList, "FFFFFF/000000/0000A0/008040");
   EXPECT_EQ(snippetText(), textLink(kInitialAddress));
   EXPECT_EQ(window->tfURL.get_text(), kInitialAddress);
   EXPECT_EQ(window->pagePreview.requestedAddress(), kInitialAddress);
   EXPECT_EQ(framesOn(), onlyFrame(0));
-  EXPECT_EQ(ui::styleTileWord, "Haftungs-");
+  EXPECT_EQ(window->styleTileWord, "Haftungs-");
   EXPECT_EQ(window->lbHaftung.label().get_text(), "Haftungsausschluss");
 
   EXPECT_FALSE(window->iFramename.get_visible());
@@ -170,7 +169,7 @@ TEST_F(DisclaimerTabTest, PickingColoursRebuildsTheTextLinkWhileTheFrameStays) {
   ASSERT_EQ(pickerTitles.size(), 1u);
   EXPECT_EQ(pickerTitles[0], Language::langSelectColor());
   EXPECT_EQ(pickerStarts[0], 0x0000A0u) << "the picker starts at the swatch's colour";
-  EXPECT_EQ(MainWindow::Color3, 0xFF0000u);
+  EXPECT_EQ(testing_env::programState().linkColours[2], 0xFF0000u);
   EXPECT_EQ(window->colourSwatches[2].fillColour(), 0xFF0000u);
   const std::string redLink = kBase + kQuery + "FFFFFF/000000/FF0000/008040";
   EXPECT_EQ(snippetText(), textLink(redLink)) << "a colour change always gives the text link";
@@ -182,19 +181,19 @@ TEST_F(DisclaimerTabTest, PickingColoursRebuildsTheTextLinkWhileTheFrameStays) {
 
   answerPicker(0x0A0B0C);
   click(window->colourSwatches[0]);
-  EXPECT_EQ(MainWindow::Farbe, "0A0B0C/000000/FF0000/008040") << "leading zeros are kept";
+  EXPECT_EQ(testing_env::programState().colourList, "0A0B0C/000000/FF0000/008040") << "leading zeros are kept";
 
   // Cancelling keeps the colour but still rebuilds the link.
   answerPicker(std::nullopt);
   window->taHTML.get_buffer()->set_text("edited by hand");
   click(window->colourSwatches[1]);
-  EXPECT_EQ(MainWindow::Color2, 0x000000u);
+  EXPECT_EQ(testing_env::programState().linkColours[1], 0x000000u);
   EXPECT_EQ(snippetText(), textLink(kBase + kQuery + "0A0B0C/000000/FF0000/008040"));
 
   // A new main window in the same run keeps the chosen colours.
   window->hide();
   testing_env::pumpFor(50);
-  window = &MainWindow::instance();
+  window = &MainWindow::instance(testing_env::programState());
   window->show();
   testing_env::waitUntil([this] { return window->get_mapped(); });
   EXPECT_EQ(window->colourSwatches[0].fillColour(), 0x0A0B0Cu);
@@ -214,7 +213,7 @@ TEST_F(DisclaimerTabTest, TheSamplesStandOnTheChosenBackgroundColour) {
     const guint8* rgb = pixel->get_pixels();
     return std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
   };
-  EXPECT_EQ(spot(), MainWindow::Color1);
+  EXPECT_EQ(spot(), testing_env::programState().linkColours[0]);
   answerPicker(0x203040);
   EXPECT_FALSE(click(window->colourSwatches[0]));
   EXPECT_EQ(spot(), 0x203040u);
@@ -294,9 +293,9 @@ TEST_F(DisclaimerTabTest, ReturnInTheAddressFieldOpensItOnEveryVisitOfTheTab) {
 
 TEST_F(DisclaimerTabTest, TileWordChangesWhileThePointerIsOverATile) {
   sendEvent(window->styleTiles[1], GDK_ENTER_NOTIFY);
-  EXPECT_EQ(ui::styleTileWord, "ausschluss");
+  EXPECT_EQ(window->styleTileWord, "ausschluss");
   sendEvent(window->styleTiles[1], GDK_LEAVE_NOTIFY);
-  EXPECT_EQ(ui::styleTileWord, "Haftungs-");
+  EXPECT_EQ(window->styleTileWord, "Haftungs-");
   EXPECT_EQ(framesOn(), onlyFrame(0)) << "hovering chooses nothing";
 }
 

@@ -88,7 +88,7 @@ TEST_F(MenusTest, TheHelpMenuShowsElevenItemsWithoutTheStoreItems) {
   // A main window opened again later keeps the check for updates and the share menu.
   window->hide();
   pumpFor(50);
-  window = &MainWindow::instance();
+  window = &MainWindow::instance(testing_env::programState());
   window->show();
   waitUntil([this] { return window->get_mapped(); });
   EXPECT_EQ(bar.itemNames("Tarnel"), kHelpMenu);
@@ -222,7 +222,7 @@ TEST_F(MenusTest, ShortcutsOpenTheAboutAndThePreferencesWindows) {
 // The menu's shortcuts work in the program's other windows too, and Ctrl+W
 // closes the window it is typed in, not the one holding the menu.
 TEST_F(MenusTest, ShortcutsWorkInTheOtherWindowsAndCtrlWClosesTheOneTypedIn) {
-  PreferencesWindow& preferences = PreferencesWindow::instance();
+  PreferencesWindow& preferences = PreferencesWindow::instance(testing_env::programState());
   ASSERT_TRUE(waitUntil([&] { return preferences.get_mapped(); }));
   typeIn(preferences, "ctrl+i");
   ASSERT_TRUE(waitUntil([] { return AboutWindow::existing() != nullptr; }));

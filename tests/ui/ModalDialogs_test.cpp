@@ -88,7 +88,7 @@ TEST_F(ModalDialogsTest, CtrlQInADialogClosesIt) {
 TEST_F(ModalDialogsTest, TheMainWindowClosesWhileADialogIsUp) {
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
-    MainWindow& main = MainWindow::instance();
+    MainWindow& main = MainWindow::instance(testing_env::programState());
     main.show();
     ASSERT_TRUE(waitUntil([&] { return main.get_mapped(); }));
     openAndThen(kind, [&main](Gtk::Dialog&) {

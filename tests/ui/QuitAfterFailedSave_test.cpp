@@ -30,7 +30,7 @@ class QuitAfterFailedSaveTest : public testing_env::ActiveMainWindowTest {
     moveFocusTo(window->tfCompany);
     window->tfCompany.set_text("Typed GmbH");
     moveFocusTo(window->tfCity);
-    ASSERT_TRUE(ui::lastSaveFailed());
+    ASSERT_TRUE(ui::lastSaveFailed(testing_env::programState()));
   }
 
   // Runs the step, answering each question that comes up with the next of
@@ -62,30 +62,30 @@ TEST_F(QuitAfterFailedSaveTest, NothingIsAskedWhileTheLastSaveSucceeded) {
   moveFocusTo(window->tfCompany);
   window->tfCompany.set_text("Saved GmbH");
   moveFocusTo(window->tfCity);
-  ASSERT_FALSE(ui::lastSaveFailed());
-  EXPECT_EQ(answering({}, [] { EXPECT_TRUE(ui::mayQuitAfterFailedSave()); }), 0);
+  ASSERT_FALSE(ui::lastSaveFailed(testing_env::programState()));
+  EXPECT_EQ(answering({}, [] { EXPECT_TRUE(ui::mayQuitAfterFailedSave(testing_env::programState())); }), 0);
 }
 
 TEST_F(QuitAfterFailedSaveTest, TheThreeAnswers) {
   failToSave();
   bool mayQuit = true;
-  EXPECT_EQ(answering({Gtk::RESPONSE_CANCEL}, [&] { mayQuit = ui::mayQuitAfterFailedSave(); }), 1);
+  EXPECT_EQ(answering({Gtk::RESPONSE_CANCEL}, [&] { mayQuit = ui::mayQuitAfterFailedSave(testing_env::programState()); }), 1);
   EXPECT_FALSE(mayQuit) << "Cancel keeps the program";
-  EXPECT_EQ(answering({kQuitWithoutSaving}, [&] { mayQuit = ui::mayQuitAfterFailedSave(); }), 1);
+  EXPECT_EQ(answering({kQuitWithoutSaving}, [&] { mayQuit = ui::mayQuitAfterFailedSave(testing_env::programState()); }), 1);
   EXPECT_TRUE(mayQuit);
   EXPECT_TRUE(std::filesystem::is_directory(settingsPath())) << "nothing was written";
 
   // Saving again while it still fails asks once more; once it works, the
   // typed text is stored and the program may end.
   EXPECT_EQ(answering({kTrySavingAgain, Gtk::RESPONSE_CANCEL},
-                      [&] { mayQuit = ui::mayQuitAfterFailedSave(); }),
+                      [&] { mayQuit = ui::mayQuitAfterFailedSave(testing_env::programState()); }),
             2);
   EXPECT_FALSE(mayQuit);
   std::filesystem::remove(settingsPath());
-  EXPECT_EQ(answering({kTrySavingAgain}, [&] { mayQuit = ui::mayQuitAfterFailedSave(); }), 1);
+  EXPECT_EQ(answering({kTrySavingAgain}, [&] { mayQuit = ui::mayQuitAfterFailedSave(testing_env::programState()); }), 1);
   EXPECT_TRUE(mayQuit);
   EXPECT_NE(settingsFile().find("impCompany=Typed GmbH\n"), std::string::npos);
-  EXPECT_FALSE(ui::lastSaveFailed());
+  EXPECT_FALSE(ui::lastSaveFailed(testing_env::programState()));
 }
 
 // Quit (Ctrl+Q, the menu) and closing the window (its close button, Ctrl+W)

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "imprint/Module1.h"
 #include "testing/TestEnvironment.h"
 #include "testing/UserInput.h"
 #include "testing/WindowFixture.h"
@@ -86,7 +85,7 @@ TEST_F(UndoTest, CtrlZInTheCompanyFieldTakesBackWhatWasTypedAndTheImprintFollows
   // Leaving the field saves what the undo left, as after typing.
   undoKey(*window);
   moveFocusTo(window->tfCity);
-  EXPECT_EQ(Module1::impCompany, "Acme ");
+  EXPECT_EQ(testing_env::programState().record[0], "Acme ");
   EXPECT_NE(settingsFile().find("impCompany=Acme \n"), std::string::npos) << settingsFile();
 }
 
@@ -168,16 +167,16 @@ TEST_F(UndoTest, EveryTextFieldKeepsAHistory) {
        std::initializer_list<Gtk::Widget*>{&window->tfURL, &window->iFramename, &window->taHTML})
     EXPECT_NE(std::find(fields.begin(), fields.end(), field), fields.end());
 
-  PreferencesWindow& settings = PreferencesWindow::instance();
+  PreferencesWindow& settings = PreferencesWindow::instance(testing_env::programState());
   ASSERT_TRUE(waitUntil([&] { return settings.get_mapped(); }));
-  const std::string stored = Module1::DisclaimerLink;
+  const std::string stored = testing_env::programState().disclaimerLink;
   settings.tfURL.grab_focus();
   settings.tfURL.set_position(-1);
   keys(settings, "/x");
-  ASSERT_EQ(Module1::DisclaimerLink, stored + "/x");
+  ASSERT_EQ(testing_env::programState().disclaimerLink, stored + "/x");
   undoKey(settings);
   EXPECT_EQ(settings.tfURL.get_text(), stored);
-  EXPECT_EQ(Module1::DisclaimerLink, stored);
+  EXPECT_EQ(testing_env::programState().disclaimerLink, stored);
   EXPECT_NE(settingsFile().find("DisclaimerLink=" + stored + "\n"), std::string::npos);
   settings.close();
 }

@@ -97,7 +97,7 @@ class UpdateWindowTest : public ::testing::Test {
 
   // Opens the window and lets its own first check end.
   UpdateWindow& open() {
-    UpdateWindow& window = UpdateWindow::instance();
+    UpdateWindow& window = UpdateWindow::instance(testing_env::programState().update);
     EXPECT_TRUE(waitUntil([&] { return window.get_mapped(); }));
     EXPECT_TRUE(waitUntil([&] { return !window.Progress.get_visible(); }));
     pumpFor(30);
@@ -106,7 +106,7 @@ class UpdateWindowTest : public ::testing::Test {
 
   // Presses the check button with the manifest address aimed at the server.
   void checkAt(UpdateWindow& window, const std::string& path) {
-    update::AppUpdateURL = server.url(path);
+    testing_env::programState().update.manifestAddress = server.url(path);
     window.CheckButton.clicked();
     EXPECT_TRUE(window.Progress.get_visible());
     EXPECT_TRUE(waitUntil([&] { return !window.Progress.get_visible(); }, 10000)) << path;
@@ -153,7 +153,7 @@ class UpdateWindowTest : public ::testing::Test {
 TEST_F(UpdateWindowTest, OpensWithItsControlsAndReportsARefusedConnection) {
   UpdateWindow& w = open();
   EXPECT_EQ(w.get_title(), langCheckForUpdate());
-  EXPECT_TRUE(update::UpdateWindowShown);
+  EXPECT_TRUE(testing_env::programState().update.windowShown);
   EXPECT_EQ(w.CurVersionsText.get_text(), "1.3.2");
   EXPECT_EQ(w.InfoText.get_text(), langError() + langVersionsCheck2());
   EXPECT_TRUE(w.InfoText.get_visible());
@@ -199,10 +199,10 @@ TEST_F(UpdateWindowTest, OpensWithItsControlsAndReportsARefusedConnection) {
   // Closing destroys it; the next request makes a fresh window that checks anew.
   w.closeButton.clicked();
   EXPECT_TRUE(waitUntil([] { return UpdateWindow::existing() == nullptr; }));
-  update::AppUpdateURL = "changed by an earlier check";
+  testing_env::programState().update.manifestAddress = "changed by an earlier check";
   UpdateWindow& again = open();
   EXPECT_EQ(again.InfoText.get_text(), langError() + langVersionsCheck2());
-  EXPECT_EQ(update::AppUpdateURL, build::updateUrl);
+  EXPECT_EQ(testing_env::programState().update.manifestAddress, build::updateUrl);
 }
 
 TEST_F(UpdateWindowTest, ANewerReleaseShowsVersionDateNotesAndDownload) {
@@ -245,7 +245,7 @@ TEST_F(UpdateWindowTest, ANewCheckClearsTheLastResultFirst) {
   UpdateWindow& w = open();
   checkAt(w, "/new");
   update_test::RawListener silent(update_test::RawListener::Behaviour::StaySilent);
-  update::AppUpdateURL = silent.url();
+  testing_env::programState().update.manifestAddress = silent.url();
   w.CheckButton.clicked();
   ASSERT_TRUE(waitUntil([&] { return silent.connections() == 1; }));
   EXPECT_TRUE(w.Progress.get_visible());
@@ -314,7 +314,7 @@ TEST_F(UpdateWindowTest, ARefusedCertificateIsSaidInTheProgramsWords) {
   UpdateWindow& w = open();
   update_test::ManifestServer secure({{"/m", {200, manifest(Release{})}}},
                                      update_test::ManifestServer::Transport::HttpsSelfSigned);
-  update::AppUpdateURL = secure.url("/m");
+  testing_env::programState().update.manifestAddress = secure.url("/m");
   w.CheckButton.clicked();
   ASSERT_TRUE(waitUntil([&] { return !w.Progress.get_visible(); }, 10000));
   EXPECT_EQ(w.InfoText.get_text(),
@@ -446,15 +446,15 @@ using UpdateMenuTest = testing_env::MainWindowTest;
 
 TEST_F(UpdateMenuTest, MenuCommandOpensTheWindowAndLaterOnlyRaisesIt) {
   update_test::ManifestServer server{{{"/new", {200, manifest(Release{})}}}};
-  update::AppUpdateURL.clear();
+  testing_env::programState().update.manifestAddress.clear();
   window->activate_action("check-for-update");
-  EXPECT_EQ(update::AppUpdateURL, build::updateUrl);
+  EXPECT_EQ(testing_env::programState().update.manifestAddress, build::updateUrl);
   UpdateWindow* update = UpdateWindow::existing();
   ASSERT_NE(update, nullptr);
   ASSERT_TRUE(waitUntil([&] { return !update->Progress.get_visible(); }));
   EXPECT_EQ(update->InfoText.get_text(), langError() + langVersionsCheck2());
 
-  update::AppUpdateURL = server.url("/new");
+  testing_env::programState().update.manifestAddress = server.url("/new");
   update->CheckButton.clicked();
   ASSERT_TRUE(waitUntil([&] { return update->InfoText.get_text() == langVersionsCheck5(); }));
 

@@ -6,16 +6,19 @@
 
 namespace {
 
-TEST(UpdateSettings, TheBuildsValuesHoldFromTheStartAndComeBackOnInit) {
-  EXPECT_FALSE(update::UpdateWindowShown);
-  EXPECT_EQ(update::CurAppVersion, "1.3.2");
-  EXPECT_EQ(update::AppUpdateURL, build::updateUrl);
-  update::CurAppVersion = "changed";
-  update::AppUpdateURL.clear();
-  update::InitUpdateValues();
-  EXPECT_EQ(update::CurAppVersion, "1.3.2");
-  EXPECT_EQ(update::AppUpdateURL, build::updateUrl);
-  EXPECT_TRUE(update::AppUpdateURL.ends_with("/updates/kalvento.plist"));
+TEST(UpdateSettings, TheBuildsValuesHoldFromTheStartAndComeBackOnRestore) {
+  update::UpdateState state;
+  EXPECT_FALSE(state.windowShown);
+  EXPECT_EQ(state.runningVersion, "1.3.2");
+  EXPECT_EQ(state.manifestAddress, build::updateUrl);
+  state.runningVersion = "changed";
+  state.manifestAddress.clear();
+  state.windowShown = true;
+  state.restoreBuildValues();
+  EXPECT_EQ(state.runningVersion, "1.3.2");
+  EXPECT_EQ(state.manifestAddress, build::updateUrl);
+  EXPECT_TRUE(state.manifestAddress.ends_with("/updates/kalvento.plist"));
+  EXPECT_TRUE(state.windowShown) << "only the build's values come back";
 }
 
 TEST(WebAddress, OnlyHttpAndHttpsAreOpened) {

@@ -1,5 +1,7 @@
 #include "ui/commands/ApplicationCommands.h"
 
+#include <functional>
+
 #include "i18n/Language.h"
 #include "platform/AddressOpener.h"
 #include "support/Mails.h"
@@ -12,7 +14,7 @@
 namespace AppCommands {
 
 void MnuAbout() { AboutWindow::instance(); }
-void MnuSettings() { PreferencesWindow::instance(); }
+void MnuSettings(ui::AppState& state) { PreferencesWindow::instance(state); }
 
 void MnuOpenHomepage() { platform::openAddress(Language::langOrvikURL()); }
 void MnuPrivacyPolicy() { platform::openAddress(Language::langPrivacyPolicyURL()); }
@@ -28,11 +30,11 @@ void MnuReportProblem() { ModuleError::SendSupportRequest(); }
 
 void FileQuit() { ui::quitProgram(); }
 
-void installCommands(Gtk::Application& application) {
+void installCommands(Gtk::Application& application, ui::AppState& state) {
   // The names after "app." in the menu table (ui/menus/MenuTable).
-  const std::pair<const char*, void (*)()> commands[] = {
+  const std::pair<const char*, std::function<void()>> commands[] = {
       {"about", MnuAbout},
-      {"preferences", MnuSettings},
+      {"preferences", [&state] { MnuSettings(state); }},
       {"homepage", MnuOpenHomepage},
       {"privacy-policy", MnuPrivacyPolicy},
       {"product-page", MnuProductPage},

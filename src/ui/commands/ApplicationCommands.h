@@ -6,10 +6,12 @@
 
 #include <gtkmm.h>
 
+#include "ui/settings/AppState.h"
+
 namespace AppCommands {
 
 void MnuAbout();
-void MnuSettings();
+void MnuSettings(ui::AppState& state);
 void MnuOpenHomepage();
 void MnuPrivacyPolicy();
 void MnuProductPage();
@@ -24,6 +26,6 @@ void FileQuit();
 // Adds them to the application as its actions, gives every menu command its
 // shortcut, and gives each window that joins the application its close
 // action (Ctrl+W).
-void installCommands(Gtk::Application& application);
+void installCommands(Gtk::Application& application, ui::AppState& state);
 
 }  // namespace AppCommands

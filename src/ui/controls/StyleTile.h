@@ -17,11 +17,3 @@ class StyleTile : public KeyboardControl<Gtk::DrawingArea> {
 };
 
 }  // namespace ui
-
-namespace ui {
-
-// The word all four tiles show: "Haftungs-", or "ausschluss" while the
-// pointer is over any one of them.
-inline std::string styleTileWord = disclaimer::kTileWordAtRest;
-
-}  // namespace ui

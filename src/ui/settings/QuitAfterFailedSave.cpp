@@ -29,11 +29,11 @@ int askUser() {
 
 }  // namespace
 
-bool mayQuitAfterFailedSave() {
-  while (lastSaveFailed()) {
+bool mayQuitAfterFailedSave(AppState& state) {
+  while (lastSaveFailed(state)) {
     switch (askUser()) {
       case kTrySavingAgain:
-        writePrefs();  // asks once more if it fails again
+        writePrefs(state);  // asks once more if it fails again
         break;
       case kQuitWithoutSaving:
         return true;
@@ -44,6 +44,8 @@ bool mayQuitAfterFailedSave() {
   return true;
 }
 
-void askBeforeQuittingAfterFailedSave() { ui::setQuitCheck(&mayQuitAfterFailedSave); }
+void askBeforeQuittingAfterFailedSave(AppState& state) {
+  ui::setQuitCheck([&state] { return mayQuitAfterFailedSave(state); });
+}
 
 }  // namespace ui

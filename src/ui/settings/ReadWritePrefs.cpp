@@ -2,7 +2,6 @@
 
 #include "i18n/Language.h"
 #include "i18n/UpdateLanguage.h"
-#include "imprint/Module1.h"
 #include "prefs/EasyPrefs.h"
 #include "prefs/StoredSettings.h"
 #include "ui/settings/SettingsForm.h"
@@ -10,15 +9,11 @@
 namespace ui {
 namespace {
 
-bool failureShown = false;
-SettingsForm* openForm = nullptr;
-
-prefs::Settings currentGlobals() {
+prefs::Settings storedIn(const AppState& state) {
   prefs::Settings settings;
-  for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
-    settings.contact[i] = *Module1::recordGlobal(i);
-  settings.disclaimerLink = Module1::DisclaimerLink;
-  settings.company = Module1::companyDetails;
+  settings.contact = state.record;
+  settings.disclaimerLink = state.disclaimerLink;
+  settings.company = state.companyDetails;
   return settings;
 }
 
@@ -35,63 +30,62 @@ std::string unsavedMessage() {
              : saveFailedMessage();
 }
 
-bool formAsInGlobals(const SettingsForm& form) {
+bool formAsInState(const SettingsForm& form, const AppState& state) {
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
-    if (form.recordText(i) != *Module1::recordGlobal(i)) return false;
-  return form.companyDetailTexts() == Module1::companyDetails;
+    if (form.recordText(i) != state.record[i]) return false;
+  return form.companyDetailTexts() == state.companyDetails;
 }
 
 }  // namespace
 
-void readPrefs() {
-  const prefs::Settings stored = prefs::readSettings(currentGlobals());
-  for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
-    *Module1::recordGlobal(i) = stored.contact[i];
-  Module1::DisclaimerLink = stored.disclaimerLink;
-  Module1::companyDetails = stored.company;
+void readPrefs(AppState& state) {
+  const prefs::Settings stored = prefs::readSettings(storedIn(state));
+  state.record = stored.contact;
+  state.disclaimerLink = stored.disclaimerLink;
+  state.companyDetails = stored.company;
   // An open form shows them at once; a main window opened later fills its
-  // fields from the globals as it opens. No window is made here.
-  if (!openForm) return;
+  // fields from the state as it opens. No window is made here.
+  if (!state.openForm) return;
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
-    openForm->showRecordText(i, *Module1::recordGlobal(i));
-  openForm->showCompanyDetailTexts(Module1::companyDetails);
+    state.openForm->showRecordText(i, state.record[i]);
+  state.openForm->showCompanyDetailTexts(state.companyDetails);
 }
 
-void writePrefs() {
+void writePrefs(AppState& state) {
   // Without a main window (closed while the preferences stay open) the
-  // globals hold the stored values: they are written as they are, and no
+  // state holds the stored values: they are written as they are, and no
   // hidden window is made to read them from.
-  if (openForm) {
+  if (state.openForm) {
     for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
-      *Module1::recordGlobal(i) = openForm->recordText(i);
-    Module1::companyDetails = openForm->companyDetailTexts();
+      state.record[i] = state.openForm->recordText(i);
+    state.companyDetails = state.openForm->companyDetailTexts();
   }
-  if (prefs::writeSettings(currentGlobals())) {
-    failureShown = false;
+  if (prefs::writeSettings(storedIn(state))) {
+    state.saveFailed = false;
     return;
   }
-  if (!failureShown && openForm) openForm->tellUser(unsavedMessage());
-  failureShown = true;
+  if (!state.saveFailed && state.openForm) state.openForm->tellUser(unsavedMessage());
+  state.saveFailed = true;
 }
 
-bool lastSaveFailed() { return failureShown; }
+bool lastSaveFailed(const AppState& state) { return state.saveFailed; }
 
-void openSettingsForm(SettingsForm& form) {
-  openForm = &form;
+void openSettingsForm(AppState& state, SettingsForm& form) {
+  state.openForm = &form;
   // The fields start empty over a file that was never read: the user hears why.
   if (EasyPrefs::lastLoadOutcome() == EasyPrefs::LoadOutcome::TooLarge)
     form.tellUser(Language::langSettingsTooLarge());
 }
 
-void closeSettingsForm(SettingsForm& form) {
-  if (openForm == &form) openForm = nullptr;
+void closeSettingsForm(AppState& state, SettingsForm& form) {
+  if (state.openForm == &form) state.openForm = nullptr;
 }
 
-void saveChangedFields() {
+void saveChangedFields(AppState& state) {
   // Without a main window (a field's leave reported as the window goes) the
-  // globals hold what was last read or saved.
-  const bool changed = openForm && !formAsInGlobals(*openForm);
-  if (changed || failureShown) writePrefs();
+  // state holds what was last read or saved.
+  const bool changed = state.openForm && !formAsInState(*state.openForm, state);
+  if (changed || state.saveFailed) writePrefs(state);
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "imprint/CompanyDetails.h"
+#include "ui/settings/AppState.h"
 
 namespace ui {
 
@@ -26,9 +27,9 @@ class SettingsForm {
 };
 
 // The form while it is open: the main window opens it as it is built and
-// closes it as it hides. Saving without one writes the globals as they are.
+// closes it as it hides. Saving without one writes the state as it is.
 // Opening it tells the user when the settings file was too large to read.
-void openSettingsForm(SettingsForm& form);
-void closeSettingsForm(SettingsForm& form);
+void openSettingsForm(AppState& state, SettingsForm& form);
+void closeSettingsForm(AppState& state, SettingsForm& form);
 
 }  // namespace ui

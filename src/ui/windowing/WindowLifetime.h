@@ -4,6 +4,8 @@
 
 #include <gtkmm.h>
 
+#include <utility>
+
 namespace ui {
 
 // Registers the window with the running application, if there is one (the
@@ -27,10 +29,12 @@ void releaseInstance(Window*& current, Window* window) {
 template <typename Window, bool presentWhenAsked = true>
 class SingleInstance {
  public:
-  // The open window, or a new one; brought to the front unless the window
-  // kind shows itself when its caller is ready (the main window).
-  static Window& instance() {
-    if (!current_) new Window();  // registers itself as current_ at once
+  // The open window, or a new one made of the arguments (what the window
+  // shows and edits, such as the application's state); brought to the front
+  // unless the window kind shows itself when its caller is ready (the main window).
+  template <typename... Args>
+  static Window& instance(Args&&... args) {
+    if (!current_) new Window(std::forward<Args>(args)...);  // registers itself as current_ at once
     if constexpr (presentWhenAsked) current_->present();
     return *current_;
   }

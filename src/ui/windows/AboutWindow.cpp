@@ -4,7 +4,6 @@
 
 #include "i18n/Language.h"
 #include "i18n/MakerAddresses.h"
-#include "imprint/Module1.h"
 #include "platform/AddressOpener.h"
 #include "platform/AppName.h"
 #include "platform/PictureScaler.h"

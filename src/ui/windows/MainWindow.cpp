@@ -9,7 +9,6 @@
 #include "i18n/UpdateLanguage.h"
 #include "imprint/CopyMessage.h"
 #include "imprint/EmptyFields.h"
-#include "imprint/Module1.h"
 #include "imprint/PreviewText.h"
 #include "imprint/ProviderRules.h"
 #include "imprint/Rendering.h"
@@ -37,8 +36,9 @@ using ui::L;
 using ui::R;
 using ui::T;
 
-MainWindow::MainWindow()
-    : TimerInfoLine([this] { TimerInfoLine_Action(); }),
+MainWindow::MainWindow(ui::AppState& state)
+    : state_(state),
+      TimerInfoLine([this] { TimerInfoLine_Action(); }),
       languageSwitch({"DE", "EN"}, 38),
       windowLayout_(kDesignWindow),
       imprintPage_(kDesignWindow),
@@ -80,7 +80,7 @@ MainWindow::MainWindow()
   ui::whenHeadingForTab(tabs, disclaimerTab_, [this] { pagePreview.warmUp(); });
   // Quit, and with it the close button and every other close request of
   // this window, ask first while the last save has failed.
-  ui::askBeforeQuittingAfterFailedSave();
+  ui::askBeforeQuittingAfterFailedSave(state_);
   // An address the desktop has no program for (the browser button, the
   // support mails) is said in the info line, to be copied from there.
   platform::setFailureHandler([](const std::string& address) {
@@ -89,7 +89,7 @@ MainWindow::MainWindow()
   });
   Event_Open();
   // Saving reads the fields from here on, once they show the stored data.
-  ui::openSettingsForm(*this);
+  ui::openSettingsForm(state_, *this);
   // Every field and text area keeps what the user changes from here on, the
   // stored data being where Undo stops.
   ui::keepEditHistories(*this);
@@ -100,13 +100,13 @@ MainWindow::~MainWindow() {
   // notebook reports each change of page: no handler may see them then.
   for (sigc::connection& watch : tabSwitchWatches_) watch.disconnect();
   emailFocusWatch_.disconnect();  // so does the focus, as its field goes
-  ui::closeSettingsForm(*this);
+  ui::closeSettingsForm(state_, *this);
 }
 
 void MainWindow::on_hide() {
   // Closing destroys the window; the next reference creates a fresh one.
   saveFieldBeingEdited();
-  ui::closeSettingsForm(*this);
+  ui::closeSettingsForm(state_, *this);
   Gtk::ApplicationWindow::on_hide();
   releaseInstance();
 }
@@ -296,7 +296,7 @@ void MainWindow::placeImprintHelp() {
 void MainWindow::openImprintTab() {
   // The fields open with the stored record.
   for (std::size_t i = 0; i < imprint::kFieldCount; ++i)
-    contactFields_[i]->set_text(*Module1::recordGlobal(i));
+    contactFields_[i]->set_text(state_.record[i]);
   taPreview_Open();
 
   std::vector<Gtk::Widget*> focusOrder(contactFields_.begin(), contactFields_.end());
@@ -307,13 +307,13 @@ void MainWindow::openImprintTab() {
 }
 
 void MainWindow::buildCompanyTab() {
-  companyTab.build(windowLayout_, Module1::companyDetails);
+  companyTab.build(windowLayout_, state_.companyDetails);
   tabs.append_page(companyTab, Language::langCompanyDetails());
   // A choice is saved at once, a typed detail when its field is left, as a
   // contact field is.
   companyTab.signal_changed().connect([this](bool save) {
     ReplaceHTML(false);
-    if (save) ui::writePrefs();
+    if (save) ui::writePrefs(state_);
   });
   companyTab.signal_field_left().connect([this] { contactFieldLeft(); });
   companyTab.signal_hint().connect([](const std::string& hint) { ui::showInfoLine(hint); });

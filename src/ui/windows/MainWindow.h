@@ -20,6 +20,7 @@
 #include "ui/controls/cvHighlight.h"
 #include "ui/layout/AnchoredLayout.h"
 #include "ui/layout/PageScroller.h"
+#include "ui/settings/AppState.h"
 #include "ui/settings/SettingsForm.h"
 #include "ui/tabs/CompanyDetailsTab.h"
 #include "ui/web/HtmlViewer.h"
@@ -31,6 +32,10 @@
 class MainWindow : public Gtk::ApplicationWindow,
                    public ui::SingleInstance<MainWindow, false>,
                    private ui::SettingsForm {
+  // The application's, handed in: the stored record and details, the link
+  // colours, the update check's values.
+  ui::AppState& state_;
+
  public:
   ~MainWindow() override;
 
@@ -108,10 +113,6 @@ class MainWindow : public Gtk::ApplicationWindow,
   void saveFieldBeingEdited();
 
   // ---- Disclaimer tab (MainWindowDisclaimer.cpp) ----
-  // The link colours (0xRRGGBB) and their list, kept for the whole run.
-  static std::uint32_t Color1, Color2, Color3, Color4;
-  static std::string Farbe;
-
   // Builds the colour list, then the text link, the address and the preview.
   void MakeFarbe();
   // Builds link style 0 (the text link) to 4 (the badges).
@@ -132,9 +133,12 @@ class MainWindow : public Gtk::ApplicationWindow,
   Gtk::Entry iFramename;
   Gtk::Frame gbLinkStyle;
   // Inside the group box, behind the samples: the page's background colour
-  // (Color1), so that the samples show as on the website in either appearance.
+  // (the first link colour), so that the samples show as on the website in either appearance.
   Gtk::DrawingArea cvLinkStyleBackground;
   ui::ClickableLabel lbHaftung;
+  // The word all four tiles show: "Haftungs-", or "ausschluss" while the
+  // pointer is over any one of them.
+  std::string styleTileWord = disclaimer::kTileWordAtRest;
   std::array<ui::StyleTile, 4> styleTiles;
   cvHighlight cvHighlight0, cvHighlight1, cvHighlight2, cvHighlight3, cvHighlight4;
   Gtk::Entry tfURL;
@@ -162,8 +166,6 @@ class MainWindow : public Gtk::ApplicationWindow,
   void placePagePreview();
   void connectDisclaimerHandlers();
   void showLink(int style);
-  // The colour of the list's place i (page, text, link, visited link).
-  static std::uint32_t& linkColour(std::size_t i);
   bool paintTile(const Cairo::RefPtr<Cairo::Context>& cr, int tile);
   bool tilePointer(Gtk::DrawingArea& tile, bool entering);
 
@@ -200,7 +202,7 @@ class MainWindow : public Gtk::ApplicationWindow,
 
  private:
   friend class ui::SingleInstance<MainWindow, false>;
-  MainWindow();
+  explicit MainWindow(ui::AppState& state);
   // The settings form (MainWindowContact.cpp), over the contact fields and the company tab.
   std::string recordText(std::size_t field) const override;
   void showRecordText(std::size_t field, const std::string& text) override;

@@ -40,7 +40,7 @@ void MainWindow::connectContactHandlers() {
 
 void MainWindow::contactFieldLeft() {
   // Saved also when another program comes to the front: typing is never lost.
-  ui::saveChangedFields();
+  ui::saveChangedFields(state_);
 }
 
 // A paste arrives some time after it was asked for, a large one especially:
@@ -112,15 +112,15 @@ void MainWindow::keepAddressAsTyped() {
   // The address the user left stands in the preview as it will be copied,
   // and comes back at the next start.
   ReplaceHTML(false);
-  ui::saveChangedFields();
+  ui::saveChangedFields(state_);
 }
 
 void MainWindow::saveFieldBeingEdited() {
   Gtk::Widget* focused = get_focus();
   for (Gtk::Entry* field : contactFields_)
-    if (field == focused) ui::saveChangedFields();
+    if (field == focused) ui::saveChangedFields(state_);
   for (Gtk::Entry* field : companyTab.textFields())
-    if (field && field == focused) ui::saveChangedFields();
+    if (field && field == focused) ui::saveChangedFields(state_);
 }
 
 std::string MainWindow::recordText(std::size_t field) const {

@@ -8,7 +8,6 @@
 #include "disclaimer/LinkSnippet.h"
 #include "disclaimer/StyleChooserPaint.h"
 #include "i18n/Language.h"
-#include "imprint/Module1.h"
 #include "platform/AddressOpener.h"
 #include "ui/controls/HtmlClipboard.h"
 #include "ui/controls/SinglePress.h"
@@ -23,12 +22,6 @@ using ui::B;
 using ui::L;
 using ui::R;
 using ui::T;
-
-std::uint32_t MainWindow::Color1 = disclaimer::kInitialColours[0];
-std::uint32_t MainWindow::Color2 = disclaimer::kInitialColours[1];
-std::uint32_t MainWindow::Color3 = disclaimer::kInitialColours[2];
-std::uint32_t MainWindow::Color4 = disclaimer::kInitialColours[3];
-std::string MainWindow::Farbe;
 
 namespace {
 
@@ -105,7 +98,7 @@ void MainWindow::placeLinkColours() {
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     const ColourRow& row = rows[i];
     disclaimerPage_.place(colourSwatches[i], row.swatchRect, L | B);
-    colourSwatches[i].setFillColour(linkColour(i));
+    colourSwatches[i].setFillColour(state_.linkColours[i]);
     makeLabel(row.label, row.text);
     disclaimerPage_.place(row.label, row.labelRect, L | B);
   }
@@ -197,13 +190,13 @@ void MainWindow::connectDisclaimerHandlers() {
 }
 
 void MainWindow::MakeFarbe() {
-  Farbe = disclaimer::colourList({Color1, Color2, Color3, Color4});
+  state_.colourList = disclaimer::colourList(state_.linkColours);
   showSamplesOnPageColour();
   showLink(disclaimer::kTextLinkStyle);
 }
 
 void MainWindow::MakeStyleHTML(int style) {
-  Farbe = disclaimer::colourList({Color1, Color2, Color3, Color4});
+  state_.colourList = disclaimer::colourList(state_.linkColours);
   if (style == disclaimer::kTextLinkStyle) {
     MakeFarbe();
     return;
@@ -214,7 +207,7 @@ void MainWindow::MakeStyleHTML(int style) {
 // The address field, the snippet and the preview, built anew from the
 // current colour list; whatever the user edited in them is replaced.
 void MainWindow::showLink(int style) {
-  const std::string address = disclaimer::linkAddress(Farbe);
+  const std::string address = disclaimer::linkAddress(state_.colourList);
   tfURL.set_text(address);
   const std::string content = disclaimer::linkContent(style, Language::langDisclaimer());
   const auto buffer = taHTML.get_buffer();
@@ -224,13 +217,8 @@ void MainWindow::showLink(int style) {
   pagePreview.loadAddress(tfURL.get_text());
 }
 
-std::uint32_t& MainWindow::linkColour(std::size_t i) {
-  std::uint32_t* colours[] = {&Color1, &Color2, &Color3, &Color4};
-  return *colours[i];
-}
-
 bool MainWindow::pickColour(std::size_t i) {
-  std::uint32_t& colour = linkColour(i);
+  std::uint32_t& colour = state_.linkColours[i];
   if (auto chosen = ui::chooseColour(Language::langSelectColor(), colour)) colour = *chosen;
   colourSwatches[i].setFillColour(colour);
   MakeFarbe();
@@ -240,12 +228,12 @@ bool MainWindow::pickColour(std::size_t i) {
 void MainWindow::showSamplesOnPageColour() {
   cvLinkStyleBackground.queue_draw();
   for (cvHighlight* frame : styleFrames()) {
-    frame->pageColour = Color1;
+    frame->pageColour = state_.linkColours[0];
     frame->queue_draw();
   }
   // The samples' focus indicator shows on what lies behind it, whatever the
   // window's appearance: the page colour, or a tile's own fill.
-  const bool darkPage = ui::isDarkColour(Color1);
+  const bool darkPage = ui::isDarkColour(state_.linkColours[0]);
   lbHaftung.setFocusOnDark(darkPage);
   styleTiles[3].setFocusOnDark(darkPage);
   styleTiles[0].setFocusOnDark(false);
@@ -253,7 +241,7 @@ void MainWindow::showSamplesOnPageColour() {
 }
 
 bool MainWindow::cvLinkStyleBackground_Paint(const Cairo::RefPtr<Cairo::Context>& cr) {
-  ui::setSourceColour(cr, Color1);
+  ui::setSourceColour(cr, state_.linkColours[0]);
   cr->paint();
   return true;
 }
@@ -271,7 +259,7 @@ void MainWindow::openLinkInBrowser() {
 void MainWindow::iFramename_Open() { disclaimerPage_.useLinuxRect(iFramename); }
 
 void MainWindow::tfURL_Open() {
-  tfURL.set_text(disclaimer::linkAddress(Farbe));
+  tfURL.set_text(disclaimer::linkAddress(state_.colourList));
   disclaimerPage_.useLinuxRect(tfURL);
 }
 
@@ -314,12 +302,12 @@ bool MainWindow::chooseStyle(int style) {
 }
 
 bool MainWindow::paintTile(const Cairo::RefPtr<Cairo::Context>& cr, int tile) {
-  ui::paintStyleTile(cr, styleTiles[tile - 1], tile, ui::styleTileWord);
+  ui::paintStyleTile(cr, styleTiles[tile - 1], tile, styleTileWord);
   return false;
 }
 
 bool MainWindow::tilePointer(Gtk::DrawingArea& tile, bool entering) {
-  ui::styleTileWord = entering ? disclaimer::kTileWordUnderPointer : disclaimer::kTileWordAtRest;
+  styleTileWord = entering ? disclaimer::kTileWordUnderPointer : disclaimer::kTileWordAtRest;
   tile.queue_draw();
   return false;
 }

@@ -12,13 +12,14 @@ void MainWindow::startSilentUpdateCheck() {
   AppVersionsCheck.Finished = [this](VersionCheckSocket& client, int outcome) {
     AppVersionsCheck_Finished(client, outcome);
   };
-  if (update::UpdateWindowShown) return;
+  if (state_.update.windowShown) return;
   // The check runs in the background anyway; setting up its connection
   // (proxy settings, resolver) waits until the window has shown itself.
   ui::runAfterFirstFrame(*this, [this] {
     // An update window opened by then checks by itself.
-    if (!update::UpdateWindowShown)
-      AppVersionsCheck.CheckVersion(update::AppUpdateURL, update::CurAppVersion);
+    if (!state_.update.windowShown)
+      AppVersionsCheck.CheckVersion(state_.update.manifestAddress,
+                                    state_.update.runningVersion);
   });
 }
 
@@ -26,12 +27,12 @@ void MainWindow::AppVersionsCheck_Finished(VersionCheckSocket& client, int outco
   // Errors and "up to date" stay silent. A newer release opens the update
   // window with what this check found, without asking the server again.
   if (outcome == update::kNewVersion && client.UClass())
-    UpdateWindow::showNewerRelease(*client.UClass());
+    UpdateWindow::showNewerRelease(state_.update, *client.UClass());
 }
 
 void MainWindow::MnuCheckForUpdate() {
   // The update window's check is the command's one check: a start-up check
   // still under way ends unheard.
   AppVersionsCheck.cancel();
-  UpdateWindow::instance();  // which puts the update values back as it opens
+  UpdateWindow::instance(state_.update);  // which puts the update values back as it opens
 }

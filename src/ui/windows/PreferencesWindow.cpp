@@ -2,7 +2,6 @@
 
 #include "i18n/Language.h"
 #include "i18n/MakerAddresses.h"
-#include "imprint/Module1.h"
 #include "ui/controls/AccessKeyLabels.h"
 #include "ui/controls/FieldHistory.h"
 #include "ui/layout/Fonts.h"
@@ -14,7 +13,7 @@
 using ui::L;
 using ui::T;
 
-PreferencesWindow::PreferencesWindow() : layout_({467, 122}) {
+PreferencesWindow::PreferencesWindow(ui::AppState& state) : state_(state), layout_({467, 122}) {
   ui::addToApplication(*this);
   const ui::Size size = ui::scaledWindowSize({467, 122});
   set_default_size(size.width, size.height);
@@ -33,7 +32,7 @@ PreferencesWindow::PreferencesWindow() : layout_({467, 122}) {
   layout_.place(closeButton, {168, 82, 132, 20}, L | T);
 
   // The controls' opening adjustments: taller field and button.
-  tfURL.set_text(Module1::DisclaimerLink);
+  tfURL.set_text(state_.disclaimerLink);
   layout_.setDesignRect(tfURL, {20, 34, 427, 35});
   layout_.setDesignRect(closeButton, {168, 77, 132, 35});
 
@@ -60,8 +59,8 @@ void PreferencesWindow::Event_Open() {
 }
 
 void PreferencesWindow::tfURL_TextChange() {
-  Module1::DisclaimerLink = tfURL.get_text();
-  ui::writePrefs();
+  state_.disclaimerLink = tfURL.get_text();
+  ui::writePrefs(state_);
 }
 
 void PreferencesWindow::on_hide() {

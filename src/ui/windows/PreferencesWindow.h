@@ -4,6 +4,7 @@
 #include <gtkmm.h>
 
 #include "ui/layout/AnchoredLayout.h"
+#include "ui/settings/AppState.h"
 #include "ui/windowing/WindowLifetime.h"
 
 class PreferencesWindow : public Gtk::Window, public ui::SingleInstance<PreferencesWindow> {
@@ -20,7 +21,8 @@ class PreferencesWindow : public Gtk::Window, public ui::SingleInstance<Preferen
 
  private:
   friend class ui::SingleInstance<PreferencesWindow>;
-  PreferencesWindow();
+  explicit PreferencesWindow(ui::AppState& state);
+  ui::AppState& state_;  // the application's: the stored link lives there
   void Event_Open();
 
   ui::AnchoredLayout layout_;

@@ -92,14 +92,15 @@ void openWebAddress(const std::string& address) {
 
 }  // namespace
 
-void UpdateWindow::showNewerRelease(const UpdateClass& release) {
+void UpdateWindow::showNewerRelease(update::UpdateState& state, const UpdateClass& release) {
   if (UpdateWindow* open = existing())
     open->present();
   else
-    new UpdateWindow(&release);  // shows itself, like instance()'s
+    new UpdateWindow(state, &release);  // shows itself, like instance()'s
 }
 
-UpdateWindow::UpdateWindow(const UpdateClass* found) : layout_(kDesignWindow) {
+UpdateWindow::UpdateWindow(update::UpdateState& state, const UpdateClass* found)
+    : state_(state), layout_(kDesignWindow) {
   ui::reportXmlErrorsInMessageBox();
   ui::addToApplication(*this);
 
@@ -248,8 +249,8 @@ void UpdateWindow::makeAccessible() {
 }
 
 void UpdateWindow::Event_Open(const UpdateClass* found) {
-  update::InitUpdateValues();
-  CurVersionsText.set_text(update::CurAppVersion);
+  state_.restoreBuildValues();
+  CurVersionsText.set_text(state_.runningVersion);
   if (found) {
     showRelease(*found, true);
     resultShown();
@@ -257,7 +258,7 @@ void UpdateWindow::Event_Open(const UpdateClass* found) {
     startCheck();
   }
   set_title(UpdateLanguage::langCheckForUpdate());
-  update::UpdateWindowShown = true;
+  state_.windowShown = true;
 }
 
 void UpdateWindow::CheckButton_Action() { startCheck(); }
@@ -266,7 +267,7 @@ void UpdateWindow::startCheck() {
   clearResult();
   Progress.show();
   Progress.start();
-  VersionSocket.CheckVersion(update::AppUpdateURL, update::CurAppVersion);
+  VersionSocket.CheckVersion(state_.manifestAddress, state_.runningVersion);
 }
 
 void UpdateWindow::clearResult() {

@@ -11,6 +11,7 @@
 #include "ui/controls/Pictures.h"
 #include "ui/layout/AnchoredLayout.h"
 #include "ui/windowing/WindowLifetime.h"
+#include "update/UpdateSettings.h"
 #include "update/VersionCheckSocket.h"
 
 class UpdateWindow : public Gtk::Window, public ui::SingleInstance<UpdateWindow> {
@@ -18,7 +19,7 @@ class UpdateWindow : public Gtk::Window, public ui::SingleInstance<UpdateWindow>
   // Opens the window on a newer release that the main window's check has
   // just found, showing it without a check of its own; an open window only
   // comes to the front. (instance() opens the window with a check of its own.)
-  static void showNewerRelease(const UpdateClass& release);
+  static void showNewerRelease(update::UpdateState& state, const UpdateClass& release);
 
   // Controls, in creation order.
   Gtk::Label StaticText2;
@@ -58,9 +59,10 @@ class UpdateWindow : public Gtk::Window, public ui::SingleInstance<UpdateWindow>
 
  private:
   friend class ui::SingleInstance<UpdateWindow>;
-  UpdateWindow() : UpdateWindow(nullptr) {}
+  explicit UpdateWindow(update::UpdateState& state) : UpdateWindow(state, nullptr) {}
   // Shows `found` as the newest release, or checks when there is none.
-  explicit UpdateWindow(const UpdateClass* found);
+  UpdateWindow(update::UpdateState& state, const UpdateClass* found);
+  update::UpdateState& state_;  // the application's, for the run
   void placeControls();
   void openControls();
   void connectHandlers();
