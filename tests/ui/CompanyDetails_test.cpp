@@ -33,7 +33,7 @@ class CompanyDetailsTest : public testing_env::ActiveMainWindowTest {
   // The hint comes once the focus change is done, which a busy machine may delay.
   bool saysVatIdHint() {
     return waitUntil(
-        [this] { return window->InfoLine.get_text() == Language::langVatIdUnusual(); });
+        [this] { return window->infoLine.text.get_text() == Language::langVatIdUnusual(); });
   }
 };
 
@@ -410,15 +410,15 @@ TEST_F(CompanyDetailsTest, TheMissingListFollowsTypingAndTheCopyRepeatsIt) {
   EXPECT_EQ(window->companyTab.lbMissingDetails.get_text(), "Still missing for a GmbH: Register number");
 
   window->tabs.set_current_page(0);
-  EXPECT_TRUE(std::string(window->InfoLine.get_text())
+  EXPECT_TRUE(std::string(window->infoLine.text.get_text())
                   .ends_with("; still missing for a GmbH: Register number"))
-      << window->InfoLine.get_text();
+      << window->infoLine.text.get_text();
   window->tabs.set_current_page(kCompanyTab);
 
   field(imprint::RegisterNumber).set_text("HRB 12345");
   EXPECT_EQ(window->companyTab.lbMissingDetails.get_text(), allGiven);
   window->tabs.set_current_page(0);
-  EXPECT_EQ(window->InfoLine.get_text(), "HTML copied; for a GmbH, every mandatory detail is given");
+  EXPECT_EQ(window->infoLine.text.get_text(), "HTML copied; for a GmbH, every mandatory detail is given");
   window->tabs.set_current_page(kCompanyTab);
   // The privacy notice's address is recommended, not demanded.
   field(imprint::PrivacyUrl).set_text("https://example.com/datenschutz");
@@ -451,14 +451,14 @@ TEST_F(CompanyDetailsTest, AnUnusualBusinessIdIsSaidAndKeptAsTyped) {
   businessId.set_text("DE123");
   moveFocusTo(field(imprint::SupervisoryAuthority));
   EXPECT_TRUE(waitUntil(
-      [this] { return window->InfoLine.get_text() == Language::langBusinessIdUnusual(); }));
+      [this] { return window->infoLine.text.get_text() == Language::langBusinessIdUnusual(); }));
   EXPECT_NE(settingsFile().find("\nimpBusinessId=DE123\n"), std::string::npos);
-  window->InfoLine.set_text("");
+  window->infoLine.text.set_text("");
   moveFocusTo(businessId);
   businessId.set_text("DE123456789-00001");
   moveFocusTo(field(imprint::SupervisoryAuthority));
   pumpFor(100);
-  EXPECT_EQ(window->InfoLine.get_text(), "");
+  EXPECT_EQ(window->infoLine.text.get_text(), "");
 }
 
 TEST_F(CompanyDetailsTest, LanguageSwitchAndTabReturnCopyThemAlong) {
@@ -479,9 +479,9 @@ TEST_F(CompanyDetailsTest, LanguageSwitchAndTabReturnCopyThemAlong) {
   EXPECT_NE(html.find("<br>Vertreten durch: <b>Erika</b> Mustermann<br><br><br>Datenschutz"),
             std::string::npos)
       << html;
-  EXPECT_TRUE(std::string(window->InfoLine.get_text())
+  EXPECT_TRUE(std::string(window->infoLine.text.get_text())
                   .starts_with("HTML copied; still missing for the provider: "))
-      << window->InfoLine.get_text();
+      << window->infoLine.text.get_text();
 }
 
 TEST_F(CompanyDetailsTest, AnUnusualVatIdIsSaidInTheInfoLineAndKeptAsTyped) {
@@ -504,12 +504,12 @@ TEST_F(CompanyDetailsTest, AnUnusualVatIdIsSaidInTheInfoLineAndKeptAsTyped) {
   window->tabs.set_current_page(kCompanyTab);
 
   for (const char* text : {"DE 123 456 789", ""}) {
-    window->InfoLine.set_text("");
+    window->infoLine.text.set_text("");
     moveFocusTo(vatId);
     vatId.set_text(text);
     moveFocusTo(field(imprint::Responsible));
     pumpFor(100);
-    EXPECT_EQ(window->InfoLine.get_text(), "") << text;
+    EXPECT_EQ(window->infoLine.text.get_text(), "") << text;
   }
 }
 

@@ -75,7 +75,7 @@ TEST(StoredSettingsAtStart, AFileTooLargeToReadIsSaidAndLeftAlone) {
     window.show();
     ASSERT_TRUE(waitUntil([&] { return window.get_mapped(); }));
     EXPECT_EQ(window.tfCompany.get_text(), "");
-    const std::string said = window.InfoLine.get_text();
+    const std::string said = window.infoLine.text.get_text();
     EXPECT_NE(said.find(c.says), std::string::npos) << said;
     EXPECT_EQ(said, Language::langSettingsTooLarge());
 
@@ -175,7 +175,7 @@ TEST_F(ContactFieldsTest, ARejectedAddressBringsItsTabBackWithoutCopying) {
   EXPECT_TRUE(window->tfEmail.get_is_drawable()) << "the focused field is on screen";
   // Bringing the tab back is not the user's return to it: nothing copied.
   EXPECT_EQ(clipboardText(), "untouched");
-  EXPECT_EQ(window->InfoLine.get_text(), "");
+  EXPECT_EQ(window->infoLine.text.get_text(), "");
 
   // Corrected, the user's next change of tab goes ahead, and the return
   // copies again.
@@ -226,7 +226,7 @@ TEST_F(ContactFieldsTest, ThePreviewDimsWhatIsMissingAndTheCopyNamesIt) {
   for (const char* left : {"#COMPANY#", "#PHONENUMBER#", "#HOSTER#", "Phone:", "Hosting:"})
     EXPECT_EQ(html.find(left), std::string::npos) << left << " in " << html;
   // A person with name, address and e-mail lacks nothing the law asks for.
-  EXPECT_EQ(window->InfoLine.get_text(),
+  EXPECT_EQ(window->infoLine.text.get_text(),
             "HTML copied; for the provider, every mandatory detail is given");
 
   window->tfCompany.set_text("Muster GmbH");
@@ -235,7 +235,7 @@ TEST_F(ContactFieldsTest, ThePreviewDimsWhatIsMissingAndTheCopyNamesIt) {
   EXPECT_TRUE(dimmedRuns(window->taPreview).empty());
   window->languageSwitch.segment(1).clicked();
   // Every field filled, but a GmbH (as its name says) has duties of its own.
-  EXPECT_EQ(window->InfoLine.get_text(),
+  EXPECT_EQ(window->infoLine.text.get_text(),
             "HTML copied; still missing for a GmbH: Represented by, Register, Register court, "
             "Register number");
 }
@@ -376,12 +376,12 @@ TEST_F(ContactFieldsTest, AFailedSaveKeepsTheFieldsAndSaysSoOnce) {
   moveFocusTo(window->tfCompany);
   window->tfCompany.set_text("Acme");
   moveFocusTo(window->tfCity);
-  const std::string said = window->InfoLine.get_text();
+  const std::string said = window->infoLine.text.get_text();
   EXPECT_NE(said.find("could not be saved"), std::string::npos) << said;
-  window->InfoLine.set_text("");
+  window->infoLine.text.set_text("");
   moveFocusTo(window->tfCompany);
   moveFocusTo(window->tfCity);
-  EXPECT_EQ(window->InfoLine.get_text(), "");
+  EXPECT_EQ(window->infoLine.text.get_text(), "");
   EXPECT_EQ(window->tfCompany.get_text(), "Acme");
   EXPECT_TRUE(std::filesystem::is_directory(settingsPath()));
 }

@@ -244,7 +244,7 @@ TEST_F(ImprintGuidanceTest, AnUnknownLegalFormIsPointedOutAndKeptAsTyped) {
   EXPECT_EQ(description(form), help.get_text());
   moveFocusTo(window->companyTab.detailField(imprint::Representatives));
   EXPECT_TRUE(waitUntil(
-      [this] { return window->InfoLine.get_text() == Language::langLegalFormUnknown(); }));
+      [this] { return window->infoLine.text.get_text() == Language::langLegalFormUnknown(); }));
   EXPECT_EQ(form.get_text(), "Anna Müller, Jonas Weber");
 
   // A known form, in any spelling, is no hint.
@@ -253,13 +253,13 @@ TEST_F(ImprintGuidanceTest, AnUnknownLegalFormIsPointedOutAndKeptAsTyped) {
     const char* kept;
   } known[] = {{"gmbh", "GmbH"}, {"", ""}};
   for (const auto& k : known) {
-    window->InfoLine.set_text("");
+    window->infoLine.text.set_text("");
     moveFocusTo(form);
     form.set_text(k.typed);
     EXPECT_NE(help.get_text(), Language::langHelpLegalFormUnknown()) << k.typed;
     moveFocusTo(window->companyTab.detailField(imprint::Representatives));
     pumpFor(100);
-    EXPECT_EQ(window->InfoLine.get_text(), "") << k.typed;
+    EXPECT_EQ(window->infoLine.text.get_text(), "") << k.typed;
     EXPECT_EQ(form.get_text(), k.kept);
   }
 }
@@ -271,18 +271,18 @@ TEST_F(ImprintGuidanceTest, AnAddressNoProgramOpensIsSaidWithTheAddressUntilTheN
   pumpFor(30);
   window->tfURL.set_text(address);
   window->openLinkButton.clicked();
-  ASSERT_TRUE(waitUntil([this] { return !window->InfoLine.get_text().empty(); }));
-  const std::string said = window->InfoLine.get_text();
+  ASSERT_TRUE(waitUntil([this] { return !window->infoLine.text.get_text().empty(); }));
+  const std::string said = window->infoLine.text.get_text();
   EXPECT_EQ(said, Language::addressNotOpened(address));
   EXPECT_NE(said.find(address), std::string::npos);
-  EXPECT_TRUE(window->InfoLine.get_selectable()) << "to be copied";
+  EXPECT_TRUE(window->infoLine.text.get_selectable()) << "to be copied";
   // The timer's tick leaves it: it is there to be copied.
-  window->TimerInfoLine_Action();
-  EXPECT_EQ(window->InfoLine.get_text(), said);
+  window->infoLine.timerTick();
+  EXPECT_EQ(window->infoLine.text.get_text(), said);
   // The next message replaces it, and is cleared by the tick as ever.
   ui::showInfoLine("next");
-  window->TimerInfoLine_Action();
-  EXPECT_EQ(window->InfoLine.get_text(), "");
+  window->infoLine.timerTick();
+  EXPECT_EQ(window->infoLine.text.get_text(), "");
 
   EXPECT_EQ(Language::addressNotOpened("mailto:a@b.example", "de"),
             "Kein Programm auf diesem Computer öffnet diese Adresse; kopieren Sie sie von "

@@ -174,7 +174,7 @@ TEST_F(KeyboardTest, TheStyleSamplesAreOneRadioGroupThatFollowsTheFrame) {
 TEST_F(KeyboardTest, TheCopyIconCopiesOnReturnAndTheInfoLineAppearsAsANotification) {
   // What a screen reader hears: a notification appearing, with its name.
   std::vector<std::string> appeared;
-  AtkObject* info = window->InfoLine.get_accessible()->gobj();
+  AtkObject* info = window->infoLine.text.get_accessible()->gobj();
   const gulong listener = g_signal_connect(
       info, "state-change",
       G_CALLBACK(+[](AtkObject* object, const gchar* state, gboolean on, gpointer said) {
@@ -187,12 +187,12 @@ TEST_F(KeyboardTest, TheCopyIconCopiesOnReturnAndTheInfoLineAppearsAsANotificati
             Language::langCopyHTMLtoClipboardHT());
   EXPECT_TRUE(pressKey(window->cvClipboard, GDK_KEY_Return));
   EXPECT_EQ(clipboardText(), window->taHTML.get_buffer()->get_text());
-  EXPECT_EQ(window->InfoLine.get_text(), Language::langLinkHTMLClipboard());
+  EXPECT_EQ(window->infoLine.text.get_text(), Language::langLinkHTMLClipboard());
   EXPECT_EQ(atk_object_get_role(info), ATK_ROLE_NOTIFICATION);
-  EXPECT_EQ(atk_object_get_role(window->cvInfoLine.get_accessible()->gobj()), ATK_ROLE_STATUSBAR);
+  EXPECT_EQ(atk_object_get_role(window->infoLine.strip.get_accessible()->gobj()), ATK_ROLE_STATUSBAR);
   // The same message again is heard again; the line's clearing is not.
   EXPECT_TRUE(pressKey(window->cvClipboard, GDK_KEY_Return));
-  window->TimerInfoLine_Action();
+  window->infoLine.timerTick();
   EXPECT_EQ(appeared, std::vector<std::string>(2, Language::langLinkHTMLClipboard()));
   g_signal_handler_disconnect(info, listener);
 }

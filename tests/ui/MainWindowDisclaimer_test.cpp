@@ -248,7 +248,7 @@ TEST_F(DisclaimerTabTest, CopyIconPutsTheSnippetOnTheClipboardAsHtmlAndAsText) {
   Gtk::Clipboard::get()->set_text("something else");
   EXPECT_FALSE(click(window->cvClipboard));
   EXPECT_EQ(clipboardText(), textLink(kInitialAddress));
-  EXPECT_EQ(window->InfoLine.get_text(), Language::langLinkHTMLClipboard());
+  EXPECT_EQ(window->infoLine.text.get_text(), Language::langLinkHTMLClipboard());
   // A rich editor pastes a working link: the same HTML, offered as text/html.
   const std::vector<Glib::ustring> targets = Gtk::Clipboard::get()->wait_for_targets();
   for (const char* target : {"text/html", "text/plain", "UTF8_STRING"})
@@ -259,10 +259,10 @@ TEST_F(DisclaimerTabTest, CopyIconPutsTheSnippetOnTheClipboardAsHtmlAndAsText) {
 
   // An empty snippet replaces the clipboard all the same.
   window->taHTML.get_buffer()->set_text("");
-  window->InfoLine.set_text("");
+  window->infoLine.text.set_text("");
   click(window->cvClipboard);
   EXPECT_EQ(clipboardText(), "");
-  EXPECT_EQ(window->InfoLine.get_text(), Language::langLinkHTMLClipboard());
+  EXPECT_EQ(window->infoLine.text.get_text(), Language::langLinkHTMLClipboard());
 }
 
 TEST_F(DisclaimerTabTest, BrowserButtonOpensTheAddressOnlyWhenThereIsOne) {

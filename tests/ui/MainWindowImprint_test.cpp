@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, OpensWithTheEnglishTemplateRenderedOnAnEnglishDesktop) {
   rendered.erase(rendered.find("#CONTACT_EMAIL#"), std::string("#CONTACT_EMAIL#").size());
   EXPECT_EQ(previewText(), rendered);
   EXPECT_EQ(window->get_title(), "Kalvento");
-  EXPECT_EQ(window->InfoLine.get_text(), "");
+  EXPECT_EQ(window->infoLine.text.get_text(), "");
 }
 
 TEST_F(MainWindowTest, TypingInAContactFieldRendersThePreviewAtEachChange) {
@@ -135,12 +135,12 @@ TEST_F(MainWindowTest, ANewMessageLeavesNothingOfTheOldOne) {
   for (int word = 0; word < 40; ++word) older += " field" + std::to_string(word);
   ui::showInfoLine(older);
   pumpFor(100);
-  EXPECT_FALSE(pango_layout_is_ellipsized(window->InfoLine.get_layout()->gobj()));
+  EXPECT_FALSE(pango_layout_is_ellipsized(window->infoLine.text.get_layout()->gobj()));
   int width = 0, height = 0;
-  window->InfoLine.get_layout()->get_pixel_size(width, height);
-  EXPECT_LE(height, window->InfoLine.get_allocated_height()) << "the long message is cut";
-  EXPECT_LE(width, window->InfoLine.get_allocated_width()) << "the long message is cut";
-  EXPECT_GE(window->rectOf(window->InfoLine).y, window->rectOf(window->tabs).bottom())
+  window->infoLine.text.get_layout()->get_pixel_size(width, height);
+  EXPECT_LE(height, window->infoLine.text.get_allocated_height()) << "the long message is cut";
+  EXPECT_LE(width, window->infoLine.text.get_allocated_width()) << "the long message is cut";
+  EXPECT_GE(window->rectOf(window->infoLine.text).y, window->rectOf(window->tabs).bottom())
       << "the tabs make room for it";
 
   ui::showInfoLine(Language::langHTMLClipboard());
@@ -149,10 +149,10 @@ TEST_F(MainWindowTest, ANewMessageLeavesNothingOfTheOldOne) {
   collectAccessibleTexts(window->get_accessible()->gobj(), texts);
   for (const std::string& text : texts)
     EXPECT_EQ(text.find("First message"), std::string::npos) << "still held: " << text;
-  EXPECT_EQ(window->InfoLine.get_tooltip_text(), "");
+  EXPECT_EQ(window->infoLine.text.get_tooltip_text(), "");
   EXPECT_NE(std::find(texts.begin(), texts.end(), Language::langHTMLClipboard()), texts.end());
   // One line again: the tabs take their room back.
-  EXPECT_EQ(window->designRectOf(window->InfoLine), (ui::Rect{5, 856, 664, 20}));
+  EXPECT_EQ(window->designRectOf(window->infoLine.text), (ui::Rect{5, 856, 664, 20}));
   EXPECT_EQ(window->designRectOf(window->tabs), (ui::Rect{20, 0, 640, 842}));
 }
 
@@ -173,14 +173,14 @@ TEST_F(MainWindowTest, LanguageSwitchCopiesTheHtmlAndTheTimerTickClearsTheMessag
   EXPECT_NE(previewText().find("\nEmail: ab\n"), std::string::npos);
   // Only what the law asks for is named: a trading name without a form is a
   // sole trader's, who states the person's name and no form; never the phone.
-  EXPECT_EQ(window->InfoLine.get_text(),
+  EXPECT_EQ(window->infoLine.text.get_text(),
             "HTML copied; still missing for a sole trader: First name, Last name, Street, ZIP, "
             "City");
-  EXPECT_TRUE(window->TimerInfoLine.running());
+  EXPECT_TRUE(window->infoLine.timer.running());
 
-  window->TimerInfoLine_Action();
-  EXPECT_EQ(window->InfoLine.get_text(), "");
-  EXPECT_TRUE(window->TimerInfoLine.running());
+  window->infoLine.timerTick();
+  EXPECT_EQ(window->infoLine.text.get_text(), "");
+  EXPECT_TRUE(window->infoLine.timer.running());
 
   window->languageSwitch.segment(1).clicked();
   EXPECT_TRUE(clipboardText().starts_with("Imprint<br>"));
@@ -192,12 +192,12 @@ TEST_F(MainWindowTest, ReturningToTheImprintTabCopiesEachTime) {
   Gtk::Clipboard::get()->set_text("something else");
   window->tabs.set_current_page(1);
   EXPECT_EQ(clipboardText(), "something else");
-  EXPECT_EQ(window->InfoLine.get_text(), "");
+  EXPECT_EQ(window->infoLine.text.get_text(), "");
   for (int round = 0; round < 2; ++round) {
     Gtk::Clipboard::get()->set_text("something else");
     window->tabs.set_current_page(0);
     EXPECT_TRUE(clipboardText().starts_with("Imprint<br>")) << round;
-    EXPECT_TRUE(std::string(window->InfoLine.get_text()).starts_with("HTML copied;")) << round;
+    EXPECT_TRUE(std::string(window->infoLine.text.get_text()).starts_with("HTML copied;")) << round;
     window->tabs.set_current_page(1);
   }
 }
@@ -263,7 +263,7 @@ TEST_F(MainWindowTest, ResizingMovesAndStretchesControlsByTheirAnchors) {
   const ui::Rect company = w.rectOf(w.tfCompany);
   const ui::Rect preview = w.rectOf(w.taPreviewScroll);
   const ui::Rect language = w.rectOf(w.languageSwitch);
-  const ui::Rect info = w.rectOf(w.InfoLine);
+  const ui::Rect info = w.rectOf(w.infoLine.text);
   const int startWidth = w.get_width(), startHeight = w.get_height();
   w.resize(startWidth + 120, startHeight + 80);
   ASSERT_TRUE(testing_env::waitUntil([&] { return w.get_width() == startWidth + 120; }));
@@ -274,7 +274,7 @@ TEST_F(MainWindowTest, ResizingMovesAndStretchesControlsByTheirAnchors) {
             (ui::Rect{preview.x, preview.y, preview.width + 120, preview.height + 80}));
   EXPECT_EQ(w.rectOf(w.languageSwitch),
             (ui::Rect{language.x, language.y + 80, language.width, language.height}));
-  EXPECT_EQ(w.rectOf(w.InfoLine), (ui::Rect{info.x, info.y + 80, info.width + 120, info.height}));
+  EXPECT_EQ(w.rectOf(w.infoLine.text), (ui::Rect{info.x, info.y + 80, info.width + 120, info.height}));
   EXPECT_EQ(w.taPreviewScroll.get_allocated_width(), 720);
 }
 

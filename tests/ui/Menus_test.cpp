@@ -190,9 +190,9 @@ TEST_F(MenusTest, CopyHtmlCopiesWhatTheTabInFrontIsAbout) {
       SCOPED_TRACE(std::string(way) + " on tab " + std::to_string(tab));
       window->tfCompany.set_text(std::string("Acme ") + way);
       Gtk::Clipboard::get()->set_text("before");
-      window->TimerInfoLine_Action();
+      window->infoLine.timerTick();
       copy();
-      const std::string info = window->InfoLine.get_text();
+      const std::string info = window->infoLine.text.get_text();
       if (tab == 1) {
         EXPECT_EQ(clipboardText(), snippet);
         EXPECT_TRUE(Gtk::Clipboard::get()

@@ -38,7 +38,6 @@ using ui::T;
 
 MainWindow::MainWindow(ui::AppState& state)
     : state_(state),
-      TimerInfoLine([this] { TimerInfoLine_Action(); }),
       languageSwitch({"DE", "EN"}, 38),
       windowLayout_(kDesignWindow),
       imprintPage_(kDesignWindow),
@@ -85,7 +84,7 @@ MainWindow::MainWindow(ui::AppState& state)
   // support mails) is said in the info line, to be copied from there.
   platform::setFailureHandler([](const std::string& address) {
     if (MainWindow* window = MainWindow::existing())
-      window->showLastingInfo(Language::addressNotOpened(address));
+      window->infoLine.showLasting(Language::addressNotOpened(address));
   });
   Event_Open();
   // Saving reads the fields from here on, once they show the stored data.
@@ -131,44 +130,12 @@ void MainWindow::buildWindowLevelControls() {
   tabs.append_page(disclaimerTab_, Language::langDisclaimer());
   tabs.set_current_page(0);
 
-  windowLayout_.place(cvInfoLine, kInfoStrip, L | R | B);
-  windowLayout_.place(InfoLine, kInfoText, L | R | B);
-  InfoLine.set_xalign(0);
-  // A message is never shortened: a long one wraps, and the strip grows
-  // upwards into the tabs' room (makeRoomForInfo).
-  InfoLine.set_line_wrap(true);
-  InfoLine.set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
-  InfoLine.signal_size_allocate().connect([this](Gtk::Allocation& allocation) {
-    if (allocation.get_width() == infoWidth_) return;
-    infoWidth_ = allocation.get_width();
-    // Not inside GTK's allocation: the layout is changed once it is done.
-    Glib::signal_idle().connect_once(sigc::mem_fun(*this, &MainWindow::makeRoomForInfo));
+  infoLine.place(windowLayout_);
+  infoLine.signal_extra_height().connect([this](int extra) {
+    ui::Rect tabsRect = kTabs;
+    tabsRect.height -= extra;
+    windowLayout_.setDesignRect(tabs, tabsRect);
   });
-  InfoLine.set_selectable(true);
-  InfoLine.set_can_focus(false);
-  ui::setFont(InfoLine, 10);
-  InfoLine_Open();
-}
-
-void MainWindow::makeRoomForInfo() {
-  const int width = InfoLine.get_allocated_width();
-  if (width <= 1) return;  // not laid out yet: its allocation calls again
-  int needed = 0, natural = 0;
-  InfoLine.get_preferred_height_for_width(width, needed, natural);
-  const double scale = windowLayout_.scale();
-  const int beyondOneLine = std::max(0, needed - ui::scaleLength(kInfoText.height, scale));
-  const int extra = static_cast<int>(std::ceil(beyondOneLine / scale));  // in design pixels
-  if (extra == infoExtraHeight_) return;
-  infoExtraHeight_ = extra;
-  ui::Rect tabsRect = kTabs, strip = kInfoStrip, text = kInfoText;
-  tabsRect.height -= extra;
-  for (ui::Rect* grown : {&strip, &text}) {
-    grown->y -= extra;
-    grown->height += extra;
-  }
-  windowLayout_.setDesignRect(tabs, tabsRect);
-  windowLayout_.setDesignRect(cvInfoLine, strip);
-  windowLayout_.setDesignRect(InfoLine, text);
 }
 
 void MainWindow::buildImprintTab() {
@@ -460,10 +427,6 @@ void MainWindow::spellInImprintLanguage() {
   ui::setSpellingLanguage(taPreview, german ? "de_DE" : "en_US", ImprintReplace.text);
 }
 
-void MainWindow::TimerInfoLine_Action() {
-  if (!infoLasts_) ui::showInfoLine("");
-}
-
 void MainWindow::UpadteControlsForLinux() {
   // Every control of the Imprint tab to its rectangle on Linux (buildImprintTab).
   imprintPage_.useLinuxRects();
@@ -488,6 +451,5 @@ ui::Rect MainWindow::designRectOf(const Gtk::Widget& control) const {
 void ui::showInfoLine(const std::string& text) {
   MainWindow* window = MainWindow::existing();
   if (!window) return;
-  window->showInfo(text);
-  window->TimerInfoLine.start();
+  window->infoLine.showForAWhile(text);
 }

@@ -13,7 +13,6 @@
 #include "imprint/Templates.h"
 #include "ui/controls/ClickableLabel.h"
 #include "ui/controls/ColourSwatch.h"
-#include "ui/controls/InfoLine.h"
 #include "ui/controls/Pictures.h"
 #include "ui/controls/SegmentedControl.h"
 #include "ui/controls/StyleTile.h"
@@ -23,6 +22,7 @@
 #include "ui/settings/AppState.h"
 #include "ui/settings/SettingsForm.h"
 #include "ui/tabs/CompanyDetailsTab.h"
+#include "ui/tabs/InfoLine.h"
 #include "ui/web/HtmlViewer.h"
 #include "ui/windowing/WindowLifetime.h"
 #include "update/VersionCheckSocket.h"
@@ -65,9 +65,8 @@ class MainWindow : public Gtk::ApplicationWindow,
 
   // Controls, named as the program's design names them.
   Gtk::Notebook tabs;
-  InfoLineStrip cvInfoLine;
-  Gtk::Label InfoLine;
-  InfoLineTimer TimerInfoLine;
+  // At the window's foot: the messages (the copy, a failed save, ...).
+  InfoLine infoLine;
 
   Gtk::Label lbCompany, lbFirstname, lbLastname, lbStreet, lbZip, lbCity, lbCountry, lbPhone,
       lbEmail, lbConsulting, lbHosting;
@@ -94,12 +93,6 @@ class MainWindow : public Gtk::ApplicationWindow,
   void imprintLanguageChosen(int segment);
   // The preview's spell checking follows the template in force.
   void spellInImprintLanguage();
-  void InfoLine_Open() { InfoLine.set_text(""); }
-  // Sets the info line's text; a message is presented as a notification.
-  void showInfo(const std::string& text);
-  // A message that stays until the next one replaces it: one to copy from.
-  void showLastingInfo(const std::string& text);
-  void TimerInfoLine_Action();
 
   // ---- Contact fields: saving and the e-mail check (MainWindowContact.cpp) ----
   void connectContactHandlers();
@@ -214,15 +207,9 @@ class MainWindow : public Gtk::ApplicationWindow,
   void buildCompanyTab();
   void openImprintTab();
   void buildWindowLevelControls();
-  // The tabs, and the info line's strip and text below them, as designed
-  // for a message of one line.
-  static constexpr ui::Rect kTabs{20, 0, 640, 842}, kInfoStrip{0, 854, 680, 22},
-      kInfoText{5, 856, 664, 20};
-  // A message of more lines takes their height from the tabs.
-  void makeRoomForInfo();
-  int infoExtraHeight_ = 0;  // in design pixels
-  bool infoLasts_ = false;   // the timer leaves the message in place
-  int infoWidth_ = 0;
+  // The tabs, above the info line, as designed for a message of one line:
+  // a message of more lines takes their height from the tabs.
+  static constexpr ui::Rect kTabs{20, 0, 640, 842};
   void connectImprintHandlers();
   void placeImprintHelp();
   // The missing list and the marks of the fields the law demands follow

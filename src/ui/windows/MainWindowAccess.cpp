@@ -68,11 +68,6 @@ void MainWindow::makeAccessible() {
   // The language switch's two buttons are spoken with the group's name.
   nameFor(languageSwitch, AccessibleText::langImprintLanguage());
   atk_object_set_role(languageSwitch.get_accessible()->gobj(), ATK_ROLE_PANEL);
-  // The info line's strip is the window's status bar. Its message is a
-  // notification: screen readers speak one when it appears (showInfo), while
-  // Orca passes over a status bar's changes.
-  atk_object_set_role(cvInfoLine.get_accessible()->gobj(), ATK_ROLE_STATUSBAR);
-  atk_object_set_role(InfoLine.get_accessible()->gobj(), ATK_ROLE_NOTIFICATION);
 }
 
 void MainWindow::tieLabels() {
@@ -190,20 +185,4 @@ void MainWindow::setDisclaimerFocusChain(Gtk::Widget& styleSample) {
   disclaimerPage_.set_focus_chain(
       {&pagePreview, &colourSwatches[0], &colourSwatches[1], &colourSwatches[2], &colourSwatches[3],
        &taHTMLScroll, &cvClipboard, &cbiFrame, &iFramename, &styleSample, &tfURL, &openLinkButton});
-}
-
-void MainWindow::showInfo(const std::string& text) {
-  infoLasts_ = false;
-  InfoLine.set_text(text);
-  // The message is the label's text alone: no tooltip or description may
-  // still hold an older one, which a screen reader would read again.
-  gtk_widget_set_tooltip_text(GTK_WIDGET(InfoLine.gobj()), nullptr);
-  atk_object_set_description(InfoLine.get_accessible()->gobj(), "");
-  makeRoomForInfo();
-  if (!text.empty()) ui::announceAnew(InfoLine);
-}
-
-void MainWindow::showLastingInfo(const std::string& text) {
-  showInfo(text);
-  infoLasts_ = true;
 }

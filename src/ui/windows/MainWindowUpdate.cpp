@@ -18,8 +18,7 @@ void MainWindow::startSilentUpdateCheck() {
   ui::runAfterFirstFrame(*this, [this] {
     // An update window opened by then checks by itself.
     if (!state_.update.windowShown)
-      AppVersionsCheck.CheckVersion(state_.update.manifestAddress,
-                                    state_.update.runningVersion);
+      AppVersionsCheck.CheckVersion(state_.update.manifestAddress, state_.update.runningVersion);
   });
 }
 
