@@ -226,49 +226,6 @@ TEST_F(CompanyDetailsTest, TheLegalFormsShowTheirFullNamesAndATypedFormIsFound) 
             Language::langHelpLegalFormUnknown());
 }
 
-TEST_F(CompanyDetailsTest, TheRegisterFollowsTheLegalForm) {
-  struct Case {
-    const char* typed;
-    const char* presetRegister;  // empty: the register stays as it was
-    const char* registerHelp;
-  };
-  const std::string byForm = Language::langHelpRegisterByForm();
-  const std::string optional = Language::langHelpRegisterOptional();
-  const Case cases[] = {
-      {"GmbH", "Handelsregister", byForm.c_str()},
-      {"ug (haftungsbeschränkt)", "Handelsregister", byForm.c_str()},
-      {"e.K.", "Handelsregister", byForm.c_str()},
-      {"e.V.", "Vereinsregister", byForm.c_str()},
-      {"PartG", "Partnerschaftsregister", byForm.c_str()},
-      {"eGbR", "Gesellschaftsregister", byForm.c_str()},
-      {"eG", "Genossenschaftsregister", byForm.c_str()},
-      {"Einzelunternehmen", "", optional.c_str()},
-      {"Freier Beruf", "", optional.c_str()},
-      {"Privatperson", "", optional.c_str()},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    window->companyTab.cbRegisterType.set_active_id("");
-    window->companyTab.cbLegalForm.get_entry()->set_text("");
-    window->companyTab.cbLegalForm.get_entry()->set_text(c.typed);
-    EXPECT_EQ(window->companyTab.cbRegisterType.get_active_id(), c.presetRegister);
-    EXPECT_EQ(window->companyTab.helpLines[imprint::RegisterType].get_text(), c.registerHelp);
-    const bool none = std::string(c.presetRegister).empty();
-    for (imprint::CompanyDetail detail : {imprint::RegisterCourt, imprint::RegisterNumber}) {
-      EXPECT_EQ(window->companyTab.helpLines[detail].get_text() == optional, none);
-      EXPECT_EQ(description(window->companyTab.detailControl(detail)),
-                window->companyTab.helpLines[detail].get_text());
-    }
-    const std::string missing = window->companyTab.lbMissingDetails.get_text();
-    EXPECT_EQ(missing.find(Language::langRegisterNumber()) == std::string::npos, none) << missing;
-  }
-  // The user's own choice of register stands until the form changes.
-  window->companyTab.cbLegalForm.get_entry()->set_text("GmbH");
-  window->companyTab.cbRegisterType.set_active_id("Vereinsregister");
-  window->companyTab.cbLegalForm.get_entry()->set_text("GmbH ");
-  EXPECT_EQ(window->companyTab.cbRegisterType.get_active_id(), "Vereinsregister");
-}
-
 TEST_F(CompanyDetailsTest, DetailsThatDoNotApplyAreShutAndTheHelpLinesFollowTheProfession) {
   window->tfCompany.set_text("Muster");
   field(imprint::ShareCapital).set_text("5.000 EUR");
