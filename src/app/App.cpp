@@ -77,9 +77,9 @@ void App::Event_Shutdown() {
 void App::Event_Open() {
   ui::readPrefs(state_);
   MainWindow::instance(state_);  // the main window opens on the stored data
-  ModuleError::ToolkitVersion = runningToolkitVersion();
-  ModuleError::MakeBuildString(0);
-  ModuleError::MakePlatformString();  // uname(2): no subprocess, no wait
+  state_.programStrings.ToolkitVersion = runningToolkitVersion();
+  ModuleError::MakeBuildString(state_.programStrings, 0);
+  ModuleError::MakePlatformString(state_.programStrings);  // uname(2): no subprocess, no wait
   // Quit-on-last-window: a Gtk::Application ends once its last window closes.
 }
 

@@ -10,11 +10,6 @@
 
 namespace ModuleError {
 
-std::string BuildString;
-std::string PlatformString;
-std::string ReportString;
-std::string ToolkitVersion;
-
 namespace {
 
 constexpr const char* kEol = "\n";
@@ -43,17 +38,18 @@ std::string buildStringFor(int detail, int major, int minor, int patch, int day,
   return text;
 }
 
-void MakeBuildString(int detail) {
-  BuildString = buildStringFor(
-      detail, build::versionMajor, build::versionMinor, build::versionBugfix, build::buildDay,
-      build::buildMonth, build::buildYear, build::buildHour, build::buildMinute, ToolkitVersion);
+void MakeBuildString(ProgramStrings& strings, int detail) {
+  strings.BuildString =
+      buildStringFor(detail, build::versionMajor, build::versionMinor, build::versionBugfix,
+                     build::buildDay, build::buildMonth, build::buildYear, build::buildHour,
+                     build::buildMinute, strings.ToolkitVersion);
 }
 
-void MakePlatformString() {
-  PlatformString = "Platform: " + withoutLineFeeds(platform::systemNameAndRelease());
+void MakePlatformString(ProgramStrings& strings) {
+  strings.PlatformString = "Platform: " + withoutLineFeeds(platform::systemNameAndRelease());
 }
 
-void GetHWDetails() {
+void GetHWDetails(ProgramStrings& strings) {
   const std::string stars(54, '*');
   // One snapshot, so that the count and the screen lines always agree.
   const std::vector<support::ScreenInfo> screens = support::currentScreens();
@@ -70,7 +66,7 @@ void GetHWDetails() {
   std::string overview = platform::hardwareOverview();
   if (overview.ends_with('\n')) overview.pop_back();
   report += overview + kEol + stars + kEol;
-  ReportString = std::move(report);
+  strings.ReportString = std::move(report);
 }
 
 }  // namespace ModuleError

@@ -17,11 +17,12 @@ constexpr std::string_view kBodyKey = "&body=";
 
 // Greeting to platform line, shared by both mails; `subject` names the kind,
 // `details` are lines that follow the platform line.
-std::string mailHead(const char* subject, const std::string& appName,
+std::string mailHead(const ProgramStrings& strings, const char* subject, const std::string& appName,
                      const std::string& details = {}) {
+  const std::string& BuildString = strings.BuildString;
   return std::string("mailto:") + maker::kSupportMail + "?subject=" + subject + ": " + appName +
          " " + BuildString + langMailBody() + kEol + kEol + langUseApplication() + kEol + kEol +
-         appName + kEol + BuildString + kEol + PlatformString + kEol + details + kEol;
+         appName + kEol + BuildString + kEol + strings.PlatformString + kEol + details + kEol;
 }
 
 // The quote that closes the open one a localized text ends with: German
@@ -54,17 +55,18 @@ std::string percentEncoded(std::string_view value) {
 
 }  // namespace
 
-std::string composeSupportRequest() {
+std::string composeSupportRequest(const ProgramStrings& strings) {
   const std::string appName = platform::applicationName();
   // A problem may lie in the toolkit: the report names the one in use.
-  const std::string toolkit = "Toolkit: GTK " + ToolkitVersion + kEol;
-  return mailHead("Error Report", appName, toolkit) + quotedAppLine(langProblem(), appName) +
-         langProblemBeschreibung() + kEol + kEol + kEol + ReportString;
+  const std::string toolkit = "Toolkit: GTK " + strings.ToolkitVersion + kEol;
+  return mailHead(strings, "Error Report", appName, toolkit) +
+         quotedAppLine(langProblem(), appName) + langProblemBeschreibung() + kEol + kEol + kEol +
+         strings.ReportString;
 }
 
-std::string composeFeatureRequest() {
+std::string composeFeatureRequest(const ProgramStrings& strings) {
   const std::string appName = platform::applicationName();
-  return mailHead("Feature Request", appName) + quotedAppLine(langNewFeature(), appName);
+  return mailHead(strings, "Feature Request", appName) + quotedAppLine(langNewFeature(), appName);
 }
 
 std::string encodeMailto(const std::string& composed) {
@@ -83,11 +85,13 @@ std::string encodeMailto(const std::string& composed) {
   return encoded;
 }
 
-void SendSupportRequest() {
-  GetHWDetails();
-  platform::openAddress(encodeMailto(composeSupportRequest()));
+void SendSupportRequest(ProgramStrings& strings) {
+  GetHWDetails(strings);
+  platform::openAddress(encodeMailto(composeSupportRequest(strings)));
 }
 
-void SendFeatureRequest() { platform::openAddress(encodeMailto(composeFeatureRequest())); }
+void SendFeatureRequest(const ProgramStrings& strings) {
+  platform::openAddress(encodeMailto(composeFeatureRequest(strings)));
+}
 
 }  // namespace ModuleError

@@ -2,21 +2,23 @@
 // program as mailto: addresses.
 #pragma once
 
+#include "support/BuildStrings.h"
+
 #include <string>
 
 namespace ModuleError {
 
 // Makes the hardware report, then opens the problem-report mail.
-void SendSupportRequest();
+void SendSupportRequest(ProgramStrings& strings);
 
 // Opens the feature-request mail (it carries no hardware report).
-void SendFeatureRequest();
+void SendFeatureRequest(const ProgramStrings& strings);
 
 // The mail addresses as composed, unencoded: "mailto:", the support address,
 // "?subject=" and the subject, then the body from "&body=" on. They read the
 // build, platform and hardware strings as they stand.
-std::string composeSupportRequest();
-std::string composeFeatureRequest();
+std::string composeSupportRequest(const ProgramStrings& strings);
+std::string composeFeatureRequest(const ProgramStrings& strings);
 
 // The composed address made safe to hand over: the subject's and the body's
 // values percent-encoded (unreserved characters kept, line breaks as

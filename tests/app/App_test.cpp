@@ -39,7 +39,7 @@ TEST_F(AppTest, StartUpShowsTheSharedBarInTheMainWindowWithEveryMenuCommandAnAct
     EXPECT_STREQ(itemAction, entry.action.c_str());
   }
   EXPECT_TRUE(window->has_action("close"));
-  EXPECT_EQ(ModuleError::BuildString, "Version: 1.3.2  64 Bit");
+  EXPECT_EQ(app().state().programStrings.BuildString, "Version: 1.3.2  64 Bit");
 }
 
 TEST_F(AppTest, ApplicationActionsOpenTheirOwnAddresses) {
@@ -66,14 +66,14 @@ TEST_F(AppTest, TheLongBuildStringAndTheProblemReportNameTheRunningGtk) {
   const std::string running = std::to_string(gtk_get_major_version()) + "." +
                               std::to_string(gtk_get_minor_version()) + "." +
                               std::to_string(gtk_get_micro_version());
-  EXPECT_EQ(ModuleError::ToolkitVersion, running);
-  ModuleError::MakeBuildString(1);
-  const std::string longForm = ModuleError::BuildString;
-  ModuleError::MakeBuildString(0);
+  EXPECT_EQ(app().state().programStrings.ToolkitVersion, running);
+  ModuleError::MakeBuildString(app().state().programStrings, 1);
+  const std::string longForm = app().state().programStrings.BuildString;
+  ModuleError::MakeBuildString(app().state().programStrings, 0);
   EXPECT_THAT(longForm, ::testing::MatchesRegex(
                             "Version: 1\\.3\\.2    Builddate: .* [0-9]+\\.[0-9]+\\.[0-9]+"));
   EXPECT_TRUE(longForm.ends_with(" " + running)) << longForm;
-  const std::string mail = ModuleError::composeSupportRequest();
+  const std::string mail = ModuleError::composeSupportRequest(app().state().programStrings);
   EXPECT_NE(mail.find("\nToolkit: GTK " + running + "\n"), std::string::npos) << mail;
 }
 
@@ -96,9 +96,9 @@ TEST_F(AppTest, ThePreferencesOutliveTheMainWindowAndTheLastWindowLetsTheProgram
 }
 
 TEST_F(AppTest, TheHardwareReportCountsTheDesktopsScreens) {
-  ModuleError::GetHWDetails();
-  EXPECT_NE(ModuleError::ReportString.find("Screen count: 1\n"), std::string::npos)
-      << ModuleError::ReportString;
+  ModuleError::GetHWDetails(app().state().programStrings);
+  EXPECT_NE(app().state().programStrings.ReportString.find("Screen count: 1\n"), std::string::npos)
+      << app().state().programStrings.ReportString;
 }
 
 }  // namespace

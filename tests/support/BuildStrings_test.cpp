@@ -9,7 +9,10 @@ namespace {
 
 using support_testing::linesOf;
 // The platform and hardware texts, made through the shell and screen seams.
-class ReportStrings : public support_testing::SupportSeams {};
+class ReportStrings : public support_testing::SupportSeams {
+ protected:
+  ModuleError::ProgramStrings strings;
+};
 
 TEST(BuildString, ShortAndLongForms) {
   struct Case {
@@ -30,17 +33,18 @@ TEST(BuildString, ShortAndLongForms) {
 }
 
 TEST(BuildString, MakeBuildStringUsesThisBuildAndReplacesTheOldValue) {
-  ModuleError::ToolkitVersion = "3.24.38";
-  ModuleError::MakeBuildString(1);
-  const std::string longForm = ModuleError::BuildString;
+  ModuleError::ProgramStrings strings;
+  strings.ToolkitVersion = "3.24.38";
+  ModuleError::MakeBuildString(strings, 1);
+  const std::string longForm = strings.BuildString;
   EXPECT_EQ(longForm, ModuleError::buildStringFor(1, build::versionMajor, build::versionMinor,
                                                   build::versionBugfix, build::buildDay,
                                                   build::buildMonth, build::buildYear,
                                                   build::buildHour, build::buildMinute, "3.24.38"));
   EXPECT_NE(longForm.find("    Builddate: "), std::string::npos);
   EXPECT_TRUE(longForm.ends_with(" 3.24.38")) << longForm;
-  ModuleError::MakeBuildString(0);
-  EXPECT_EQ(ModuleError::BuildString, "Version: " + std::to_string(build::versionMajor) + "." +
+  ModuleError::MakeBuildString(strings, 0);
+  EXPECT_EQ(strings.BuildString, "Version: " + std::to_string(build::versionMajor) + "." +
                                           std::to_string(build::versionMinor) + "." +
                                           std::to_string(build::versionBugfix) + "  64 Bit");
 }
@@ -57,16 +61,16 @@ TEST_F(ReportStrings, PlatformStringNamesTheKernelWithoutLineFeeds) {
   };
   for (const Case& c : cases) {
     systemName = c.name;
-    ModuleError::MakePlatformString();
-    EXPECT_EQ(ModuleError::PlatformString, c.expected);
+    ModuleError::MakePlatformString(strings);
+    EXPECT_EQ(strings.PlatformString, c.expected);
   }
 }
 
 TEST_F(ReportStrings, HardwareReportListsEveryScreenAndTheOverview) {
   screens = {{2560, 1440, 30}, {1280, 1024, 24}};
-  ModuleError::GetHWDetails();
+  ModuleError::GetHWDetails(strings);
   const std::string stars(54, '*');
-  EXPECT_EQ(linesOf(ModuleError::ReportString),
+  EXPECT_EQ(linesOf(strings.ReportString),
             (std::vector<std::string>{"My Hardware details:", "", "Screen count: 2",
                                       "Screen 1 resolution: 2560x1440 \u2022 30 Bit",
                                       "Screen 2 resolution: 1280x1024 \u2022 24 Bit", stars,
@@ -77,17 +81,17 @@ TEST_F(ReportStrings, HardwareReportListsEveryScreenAndTheOverview) {
 TEST_F(ReportStrings, HardwareReportWithoutScreensOrOverviewKeepsItsFrame) {
   screens.clear();
   overview.clear();
-  ModuleError::GetHWDetails();
+  ModuleError::GetHWDetails(strings);
   const std::string stars(54, '*');
-  EXPECT_EQ(ModuleError::ReportString,
+  EXPECT_EQ(strings.ReportString,
             "My Hardware details:\n\nScreen count: 0\n" + stars + "\n\n" + stars + "\n");
 }
 
 TEST_F(ReportStrings, HardwareReportIsRemadeNotAppended) {
-  ModuleError::GetHWDetails();
-  const std::string first = ModuleError::ReportString;
-  ModuleError::GetHWDetails();
-  EXPECT_EQ(ModuleError::ReportString, first);
+  ModuleError::GetHWDetails(strings);
+  const std::string first = strings.ReportString;
+  ModuleError::GetHWDetails(strings);
+  EXPECT_EQ(strings.ReportString, first);
 }
 
 }  // namespace

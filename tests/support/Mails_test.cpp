@@ -50,18 +50,19 @@ class Mails : public support_testing::SupportSeams {
  protected:
   void SetUp() override {
     SupportSeams::SetUp();
-    ModuleError::BuildString = "Version: 1.3.2  64 Bit";
-    ModuleError::PlatformString = "Platform: Linux 6.1.0-18-amd64";
-    ModuleError::ReportString.clear();
-    ModuleError::ToolkitVersion = "3.24.38";
+    strings.BuildString = "Version: 1.3.2  64 Bit";
+    strings.PlatformString = "Platform: Linux 6.1.0-18-amd64";
+    strings.ReportString.clear();
+    strings.ToolkitVersion = "3.24.38";
   }
   testing_env::RecordingOpener opener;
+  ModuleError::ProgramStrings strings;
 };
 
 TEST_F(Mails, ProblemReportReadsLineByLine) {
-  ModuleError::GetHWDetails();
+  ModuleError::GetHWDetails(strings);
   const std::string stars(54, '*');
-  EXPECT_EQ(linesOf(ModuleError::composeSupportRequest()),
+  EXPECT_EQ(linesOf(ModuleError::composeSupportRequest(strings)),
             (std::vector<std::string>{
                 "mailto:support@orvik.example?subject=Error Report: Kalvento Version: 1.3.2  "
                 "64 Bit&body=Hello @Orvik,",
@@ -90,8 +91,8 @@ TEST_F(Mails, ProblemReportReadsLineByLine) {
 }
 
 TEST_F(Mails, FeatureRequestEndsAfterTheFeatureLineWithoutHardware) {
-  ModuleError::BuildString = "Version: 1.3.2    Builddate: 1.2.2022  09:05 3.24.38";
-  const std::string mail = ModuleError::composeFeatureRequest();
+  strings.BuildString = "Version: 1.3.2    Builddate: 1.2.2022  09:05 3.24.38";
+  const std::string mail = ModuleError::composeFeatureRequest(strings);
   EXPECT_EQ(
       linesOf(mail),
       (std::vector<std::string>{
@@ -101,7 +102,7 @@ TEST_F(Mails, FeatureRequestEndsAfterTheFeatureLineWithoutHardware) {
           "Version: 1.3.2    Builddate: 1.2.2022  09:05 3.24.38", "Platform: Linux 6.1.0-18-amd64",
           "", "I would like to have this new feature in «Kalvento»", "", ""}));
   EXPECT_TRUE(mail.ends_with("»\n\n"));
-  ModuleError::SendFeatureRequest();
+  ModuleError::SendFeatureRequest(strings);
   EXPECT_EQ(overviewReads, 0);
 }
 
@@ -118,8 +119,8 @@ TEST_F(Mails, TheApplicationNameIsQuotedAsTheLanguageQuotes) {
   };
   for (const Case& c : cases) {
     ScopedDesktopLanguage desktop(c.language, "");
-    const auto problemLines = linesOf(ModuleError::composeSupportRequest());
-    const auto featureLines = linesOf(ModuleError::composeFeatureRequest());
+    const auto problemLines = linesOf(ModuleError::composeSupportRequest(strings));
+    const auto featureLines = linesOf(ModuleError::composeFeatureRequest(strings));
     EXPECT_NE(std::find(problemLines.begin(), problemLines.end(), c.problem), problemLines.end())
         << c.language;
     EXPECT_NE(std::find(featureLines.begin(), featureLines.end(), c.feature), featureLines.end())
@@ -129,10 +130,10 @@ TEST_F(Mails, TheApplicationNameIsQuotedAsTheLanguageQuotes) {
 
 TEST_F(Mails, EncodedAddressGivesTheMailProgramTheComposedSubjectAndBody) {
   // "&", "?", "=", "%" and "#" inside the values must not split or cut the mail.
-  ModuleError::PlatformString = "Platform: A&B ?x=1 100% #1\r\nnext";
-  ModuleError::GetHWDetails();
+  strings.PlatformString = "Platform: A&B ?x=1 100% #1\r\nnext";
+  ModuleError::GetHWDetails(strings);
   for (const std::string& composed :
-       {ModuleError::composeSupportRequest(), ModuleError::composeFeatureRequest()}) {
+       {ModuleError::composeSupportRequest(strings), ModuleError::composeFeatureRequest(strings)}) {
     const std::string encoded = ModuleError::encodeMailto(composed);
     const std::size_t subjectAt = composed.find("?subject=") + 9;
     const std::size_t bodyAt = composed.find("&body=");
@@ -149,8 +150,8 @@ TEST_F(Mails, EncodedAddressGivesTheMailProgramTheComposedSubjectAndBody) {
 }
 
 TEST_F(Mails, EachProblemReportCarriesOneFreshHardwareReport) {
-  ModuleError::SendSupportRequest();
-  ModuleError::SendSupportRequest();
+  ModuleError::SendSupportRequest(strings);
+  ModuleError::SendSupportRequest(strings);
   ASSERT_EQ(opener.opened.size(), 2u);
   for (const std::string& address : opener.opened) {
     const std::string body = decodeMailto(address).body;

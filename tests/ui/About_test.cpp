@@ -90,7 +90,7 @@ class AboutTest : public MainWindowTest {
   }
 
   AboutWindow& openAbout() {
-    AboutWindow& about = AboutWindow::instance();
+    AboutWindow& about = AboutWindow::instance(testing_env::programState());
     waitUntil([&] { return about.get_mapped(); });
     pumpFor(100);
     return about;
@@ -100,8 +100,8 @@ class AboutTest : public MainWindowTest {
 };
 
 TEST_F(AboutTest, CtrlIOpensTheAboutWindowOnceAndLaterBringsTheSameOneForward) {
-  ModuleError::BuildString.clear();
-  ModuleError::PlatformString.clear();
+  testing_env::programState().programStrings.BuildString.clear();
+  testing_env::programState().programStrings.PlatformString.clear();
   xdotool("windowfocus --sync " + xid(*window) + " key ctrl+i");
   ASSERT_TRUE(waitUntil([] { return AboutWindow::existing() && AboutWindow::existing()->get_mapped(); }));
   AboutWindow* about = AboutWindow::existing();
@@ -111,7 +111,7 @@ TEST_F(AboutTest, CtrlIOpensTheAboutWindowOnceAndLaterBringsTheSameOneForward) {
   EXPECT_EQ(version(*about), "Version: 1.3.2  64 Bit");
   const std::string platform = about->PlatformLabel.get_text();
   EXPECT_TRUE(platform.starts_with("Platform: Linux ")) << platform;
-  EXPECT_EQ(about->PlatformLabel.get_text(), ModuleError::PlatformString);
+  EXPECT_EQ(about->PlatformLabel.get_text(), testing_env::programState().programStrings.PlatformString);
   EXPECT_EQ(about->get_transient_for(), window);
   EXPECT_FALSE(about->get_resizable());
 
@@ -153,7 +153,7 @@ TEST_F(AboutTest, VersionClicksLeaveTheShortFormThenShowTheLongOneAndAlternate) 
   EXPECT_EQ(version(about), shortForm);
   clickOn(about.VersionsText);
   EXPECT_TRUE(version(about).starts_with("Version: 1.3.2    Builddate: ")) << version(about);
-  EXPECT_EQ(version(about), ModuleError::BuildString) << "the mails carry the long form now";
+  EXPECT_EQ(version(about), testing_env::programState().programStrings.BuildString) << "the mails carry the long form now";
   clickOn(about.VersionsText);
   EXPECT_EQ(version(about), shortForm);
 }
@@ -271,7 +271,7 @@ TEST_F(AboutTest, PreferencesAndTheUpdateWindowOpenOverTheMainWindow) {
          testing_env::programState().update.windowShown = false;
          return UpdateWindow::instance(testing_env::programState().update);
        }},
-      {"about", []() -> Gtk::Window& { return AboutWindow::instance(); }},
+      {"about", []() -> Gtk::Window& { return AboutWindow::instance(testing_env::programState()); }},
   };
   for (const auto& [name, open] : windows) {
     SCOPED_TRACE(name);

@@ -93,7 +93,7 @@ TEST_F(AppearanceTest, AThemeForcedLightKeepsTheItemsLightToo) {
 }
 
 TEST_F(AppearanceTest, TheOpenAboutWindowsLogoFollowsAndAClosedOneStaysClosed) {
-  AppCommands::MnuAbout();
+  AppCommands::MnuAbout(app().state());
   ASSERT_NE(AboutWindow::existing(), nullptr);
   AboutWindow& about = *AboutWindow::existing();
   EXPECT_EQ(about.cvApp.pictureName(), "OrvikLogoV3Black128");

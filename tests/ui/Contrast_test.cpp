@@ -187,7 +187,7 @@ TEST_F(ContrastTest, EveryTextStandsOutFromItsBackgroundInBothAppearances) {
       expectLabelsReadable(w, appearance + ", " + name);
       w.close();
     }
-    AboutWindow& about = AboutWindow::instance();
+    AboutWindow& about = AboutWindow::instance(app().state());
     ASSERT_TRUE(waitUntil([&] { return about.get_mapped(); }));
     pumpFor(100);
     const ui::AboutBand band =

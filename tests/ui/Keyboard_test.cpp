@@ -250,7 +250,7 @@ TEST_F(KeyboardTest, EscapeClosesEveryWindowButTheMainOne) {
     std::function<Gtk::Window&()> open;
     std::function<bool()> exists;
   } cases[] = {
-      {"about", []() -> Gtk::Window& { return AboutWindow::instance(); },
+      {"about", []() -> Gtk::Window& { return AboutWindow::instance(testing_env::programState()); },
        [] { return AboutWindow::existing() != nullptr; }},
       {"app information", []() -> Gtk::Window& { return DescriptionWindow::instance(); },
        [] { return DescriptionWindow::existing() != nullptr; }},

@@ -273,7 +273,10 @@ TEST_P(LayoutTest, EveryWindowKeepsItsControlsInsideAndItsTextsWhole) {
        [](const std::string& where) {
          checkWindow<PreferencesWindow>(where, testing_env::programState());
        }},
-      {"about", [](const std::string& where) { checkWindow<AboutWindow>(where); }},
+      {"about",
+       [](const std::string& where) {
+         checkWindow<AboutWindow>(where, testing_env::programState());
+       }},
       {"app information", [](const std::string& where) { checkWindow<DescriptionWindow>(where); }},
       {"update window, error", [](const std::string& w) { checkUpdateWindow(w, {}); }},
       {"update window, newer release",
@@ -460,7 +463,7 @@ TEST_P(ScreenFitTest, EveryWindowAndEveryControlIsOnTheScreen) {
 
   const std::pair<const char*, std::function<Gtk::Window&()>> windows[] = {
       {"preferences", []() -> Gtk::Window& { return PreferencesWindow::instance(testing_env::programState()); }},
-      {"about", []() -> Gtk::Window& { return AboutWindow::instance(); }},
+      {"about", []() -> Gtk::Window& { return AboutWindow::instance(testing_env::programState()); }},
       {"app information", []() -> Gtk::Window& { return DescriptionWindow::instance(); }},
       {"update window",
        []() -> Gtk::Window& {

@@ -8,12 +8,12 @@
 #include "support/ShareLinks.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/menus/MenuActions.h"
-#include "ui/windows/PreferencesWindow.h"
 #include "ui/windows/AboutWindow.h"
+#include "ui/windows/PreferencesWindow.h"
 
 namespace AppCommands {
 
-void MnuAbout() { AboutWindow::instance(); }
+void MnuAbout(ui::AppState& state) { AboutWindow::instance(state); }
 void MnuSettings(ui::AppState& state) { PreferencesWindow::instance(state); }
 
 void MnuOpenHomepage() { platform::openAddress(Language::langOrvikURL()); }
@@ -25,15 +25,19 @@ void MnuShareFacebook() { support::ShareOnFacebook(); }
 void MnuFollowOnTwitter() { support::FollowOnTwitter(); }
 void MnuLikeOnFacebook() { support::LikeOnFacebook(); }
 
-void MnuRequestFeature() { ModuleError::SendFeatureRequest(); }
-void MnuReportProblem() { ModuleError::SendSupportRequest(); }
+void MnuRequestFeature(ui::AppState& state) {
+  ModuleError::SendFeatureRequest(state.programStrings);
+}
+void MnuReportProblem(ui::AppState& state) {
+  ModuleError::SendSupportRequest(state.programStrings);
+}
 
 void FileQuit() { ui::quitProgram(); }
 
 void installCommands(Gtk::Application& application, ui::AppState& state) {
   // The names after "app." in the menu table (ui/menus/MenuTable).
   const std::pair<const char*, std::function<void()>> commands[] = {
-      {"about", MnuAbout},
+      {"about", [&state] { MnuAbout(state); }},
       {"preferences", [&state] { MnuSettings(state); }},
       {"homepage", MnuOpenHomepage},
       {"privacy-policy", MnuPrivacyPolicy},
@@ -42,8 +46,8 @@ void installCommands(Gtk::Application& application, ui::AppState& state) {
       {"share-on-facebook", MnuShareFacebook},
       {"follow-on-twitter", MnuFollowOnTwitter},
       {"like-on-facebook", MnuLikeOnFacebook},
-      {"request-feature", MnuRequestFeature},
-      {"report-problem", MnuReportProblem},
+      {"request-feature", [&state] { MnuRequestFeature(state); }},
+      {"report-problem", [&state] { MnuReportProblem(state); }},
       {"quit", FileQuit},
   };
   for (const auto& [name, command] : commands) application.add_action(name, command);

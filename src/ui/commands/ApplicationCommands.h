@@ -10,7 +10,7 @@
 
 namespace AppCommands {
 
-void MnuAbout();
+void MnuAbout(ui::AppState& state);
 void MnuSettings(ui::AppState& state);
 void MnuOpenHomepage();
 void MnuPrivacyPolicy();
@@ -19,8 +19,8 @@ void MnuShareTwitter();
 void MnuShareFacebook();
 void MnuFollowOnTwitter();
 void MnuLikeOnFacebook();
-void MnuRequestFeature();
-void MnuReportProblem();
+void MnuRequestFeature(ui::AppState& state);
+void MnuReportProblem(ui::AppState& state);
 void FileQuit();
 
 // Adds them to the application as its actions, gives every menu command its

@@ -1,5 +1,6 @@
 // What the program holds for its whole run: the stored settings, the link
-// colours, the update check's values and how saving went. The application
+// colours, the update check's values, the strings the support mails carry
+// and how saving went. The application
 // owns the one value and hands it to its windows; loading and saving it are
 // ui/settings/ReadWritePrefs.
 #pragma once
@@ -11,6 +12,7 @@
 #include "disclaimer/LinkColours.h"
 #include "imprint/CompanyDetails.h"
 #include "imprint/ImprintRecord.h"
+#include "support/BuildStrings.h"
 #include "update/UpdateSettings.h"
 
 namespace ui {
@@ -33,6 +35,10 @@ struct AppState {
   std::string colourList;
 
   update::UpdateState update;
+
+  // The build, platform and hardware strings the about window shows and the
+  // support mails carry (the about window switches the build string's form).
+  ModuleError::ProgramStrings programStrings;
 
   // The form the settings are edited in while it is open (the main window),
   // and whether the last save failed (said once until a save succeeds).

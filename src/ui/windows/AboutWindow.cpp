@@ -70,7 +70,7 @@ void styleBandLabel(Gtk::Label& label, double xalign) {
 }
 }  // namespace
 
-AboutWindow::AboutWindow() : layout_(kDesignWindow) {
+AboutWindow::AboutWindow(ui::AppState& state) : state_(state), layout_(kDesignWindow) {
   ui::addToApplication(*this);
   // A floating tool window over the main window, with a close button only.
   set_type_hint(Gdk::WINDOW_TYPE_HINT_UTILITY);
@@ -167,10 +167,10 @@ void AboutWindow::connectHandlers() {
 }
 
 void AboutWindow::Event_Open() {
-  ModuleError::MakePlatformString();
-  ModuleError::MakeBuildString(0);
-  VersionsText.label().set_text(ModuleError::BuildString);
-  PlatformLabel.set_text(ModuleError::PlatformString);
+  ModuleError::MakePlatformString(state_.programStrings);
+  ModuleError::MakeBuildString(state_.programStrings, 0);
+  VersionsText.label().set_text(state_.programStrings.BuildString);
+  PlatformLabel.set_text(state_.programStrings.PlatformString);
 }
 
 void AboutWindow::on_hide() {
@@ -187,8 +187,8 @@ void AboutWindow::cvApp_Open() {
 }
 
 void AboutWindow::ToggleBuildString() {
-  ModuleError::MakeBuildString(ShowBuildInfo ? 1 : 0);
-  VersionsText.label().set_text(ModuleError::BuildString);
+  ModuleError::MakeBuildString(state_.programStrings, ShowBuildInfo ? 1 : 0);
+  VersionsText.label().set_text(state_.programStrings.BuildString);
   ShowBuildInfo = !ShowBuildInfo;
 }
 
@@ -207,7 +207,7 @@ bool AboutWindow::BrelioHomepage_MouseDown(GdkEventButton* event) {
 
 bool AboutWindow::BrelioMail_MouseDown(GdkEventButton* event) {
   if (!ui::isSinglePress(event)) return true;
-  ModuleError::SendSupportRequest();
+  ModuleError::SendSupportRequest(state_.programStrings);
   return true;
 }
 

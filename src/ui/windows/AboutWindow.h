@@ -11,6 +11,7 @@
 #include "ui/controls/ClickableLabel.h"
 #include "ui/controls/Pictures.h"
 #include "ui/layout/AnchoredLayout.h"
+#include "ui/settings/AppState.h"
 #include "ui/windowing/WindowLifetime.h"
 
 namespace ui {
@@ -85,7 +86,8 @@ class AboutWindow : public Gtk::Window, public ui::SingleInstance<AboutWindow> {
 
  private:
   friend class ui::SingleInstance<AboutWindow>;
-  AboutWindow();
+  explicit AboutWindow(ui::AppState& state);
+  ui::AppState& state_;  // the application's: the strings the window shows
   void Event_Open();
   void connectHandlers();
   void makeAccessible();
