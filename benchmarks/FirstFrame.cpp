@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "ProcessMemory.h"
 
@@ -34,6 +35,22 @@ pid_t startProgram(const std::string& program, const std::string& home) {
     _exit(127);
   }
   return pid;
+}
+
+// The time the process's threads have run on a processor (the kernel's
+// schedstat, in ns; a thread already ended is not counted): on a shared
+// machine it counts what the program did, not how long it waited for the
+// others.
+double cpuMsOf(pid_t pid) {
+  double ns = 0;
+  std::error_code error;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    double running = 0;
+    if (schedstat >> running) ns += running;
+  }
+  return ns / 1e6;
 }
 
 // Windows come and go while the program starts; watching one that is already
@@ -77,6 +94,7 @@ StartupMeasure measureStartup(const std::string& program, int idleMs) {
         XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
       } else if (event.type == damageEvent + XDamageNotify) {
         result.firstFrameMs = millisecondsSince(start);
+        result.cpuMs = cpuMsOf(pid);
         result.ok = true;
         break;
       }

@@ -8,6 +8,7 @@ namespace bench {
 
 struct StartupMeasure {
   double firstFrameMs = 0;  // from fork to the first drawing into a top-level window
+  double cpuMs = 0;         // the time its threads ran on a processor until then
   double peakMiB = 0;       // the process's peak resident memory until it was ended
   double idleMiB = 0;       // PSS of the program and its processes idleMs after start
   bool ok = false;

@@ -24,11 +24,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.orvik.example/apps/kalvento.html")
 # The libraries the program links come from dpkg-shlibdeps. The web engine
-# (WebKitGTK 4.1) is loaded at run time with GModule, not linked, so that the
-# window comes up quickly: dpkg-shlibdeps cannot see it, and it is named here.
+# (WebKitGTK 4.1) and libsoup 3 (the update check) are loaded at run time
+# with GModule, not linked, so that the window comes up quickly:
+# dpkg-shlibdeps cannot see them, and they are named here.
 # CPack appends the dpkg-shlibdeps result to this list.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libwebkit2gtk-4.1-0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libwebkit2gtk-4.1-0, libsoup-3.0-0")
 # The preview's spell checking reads them; without one it underlines nothing.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-de-de, hunspell-en-us")
 

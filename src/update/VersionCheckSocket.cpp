@@ -1,13 +1,13 @@
 #include "update/VersionCheckSocket.h"
 
 #include <glib.h>
-#include <libsoup/soup.h>
 
 #include <atomic>
 #include <memory>
 #include <utility>
 
 #include "update/ManifestJudge.h"
+#include "update/SoupLibrary.h"
 #include "update/WebAddress.h"
 
 namespace {
@@ -44,6 +44,7 @@ struct VersionCheckSocket::PendingRequest {
   bool busy = false;
   GCancellable* cancellable = g_cancellable_new();
   SoupMessage* message = nullptr;
+  int failure = G_IO_ERROR_INVALID_ARGUMENT;  // why no request was made, when none was
   GInputStream* body = nullptr;
   std::string received;
 
@@ -65,14 +66,22 @@ struct VersionCheckSocket::Judging {
   std::string currentVersion;
 };
 
-VersionCheckSocket::VersionCheckSocket(unsigned timeoutSeconds)
-    : session_(soup_session_new()), timeoutSeconds_(timeoutSeconds) {
-  soup_session_set_timeout(session_, timeoutSeconds);
-}
+// The session (and libsoup with it) is made for the first check, which the
+// main window starts after its first frame.
+VersionCheckSocket::VersionCheckSocket(unsigned timeoutSeconds) : timeoutSeconds_(timeoutSeconds) {}
 
 VersionCheckSocket::~VersionCheckSocket() {
   cancelPendingRequest();
-  g_object_unref(session_);
+  if (session_) g_object_unref(session_);
+}
+
+bool VersionCheckSocket::makeSession() {
+  if (session_) return true;
+  const update::SoupFunctions* soup = update::soup();
+  if (!soup) return false;
+  session_ = soup->newSession();
+  soup->setTimeout(session_, timeoutSeconds_);
+  return true;
 }
 
 void VersionCheckSocket::setXmlErrorReporter(std::function<void(const std::string&)> reporter) {
@@ -94,7 +103,7 @@ void VersionCheckSocket::cancelPendingRequest() {
   g_cancellable_cancel(request->cancellable);
   // Closes the connection at once: closing a half-read answer would
   // otherwise read the rest of it first.
-  soup_session_abort(session_);
+  if (session_) update::soup()->abort(session_);
   if (!request->busy) delete request;
 }
 
@@ -119,16 +128,19 @@ void VersionCheckSocket::CheckVersion(const std::string& url, const std::string&
   pending_->owner = this;
   pending_->busy = true;
   deadline_ = g_timeout_add_seconds(timeoutSeconds_, &VersionCheckSocket::onDeadline, this);
-  if (update::isWebAddress(url)) pending_->message = soup_message_new(SOUP_METHOD_GET, url.c_str());
+  if (!makeSession())
+    pending_->failure = G_IO_ERROR_NOT_SUPPORTED;  // libsoup 3 is not installed
+  else if (update::isWebAddress(url))
+    pending_->message = update::soup()->newMessage("GET", url.c_str());
   if (pending_->message == nullptr) {
     // Unparsable, or not http/https with a host: it fails like a connection
     // would, and like one it reports later, from the main loop.
-    g_idle_add(&VersionCheckSocket::onBadAddress, pending_);
+    g_idle_add(&VersionCheckSocket::onRequestNotMade, pending_);
     return;
   }
-  soup_message_add_flags(pending_->message, SOUP_MESSAGE_COLLECT_METRICS);
-  soup_session_send_async(session_, pending_->message, G_PRIORITY_DEFAULT, pending_->cancellable,
-                          &VersionCheckSocket::onResponseStarted, pending_);
+  update::soup()->addFlags(pending_->message, SOUP_MESSAGE_COLLECT_METRICS);
+  update::soup()->sendAsync(session_, pending_->message, G_PRIORITY_DEFAULT, pending_->cancellable,
+                            &VersionCheckSocket::onResponseStarted, pending_);
 }
 
 template <typename Step>
@@ -153,9 +165,10 @@ void VersionCheckSocket::runStep(PendingRequest* request, Step step) {
   }
 }
 
-int VersionCheckSocket::onBadAddress(void* userData) {
-  runStep(static_cast<PendingRequest*>(userData),
-          [](VersionCheckSocket& owner) { owner.endWithSocketError(G_IO_ERROR_INVALID_ARGUMENT); });
+int VersionCheckSocket::onRequestNotMade(void* userData) {
+  auto* request = static_cast<PendingRequest*>(userData);
+  const int failure = request->failure;
+  runStep(request, [failure](VersionCheckSocket& owner) { owner.endWithSocketError(failure); });
   return G_SOURCE_REMOVE;
 }
 
@@ -172,20 +185,21 @@ int VersionCheckSocket::onDeadline(void* userData) {
 void VersionCheckSocket::onResponseStarted(GObject* source, GAsyncResult* result, void* userData) {
   auto* request = static_cast<PendingRequest*>(userData);
   GError* error = nullptr;
-  GInputStream* body = soup_session_send_finish(SOUP_SESSION(source), result, &error);
+  const update::SoupFunctions& soup = *update::soup();
+  GInputStream* body = soup.sendFinish(reinterpret_cast<SoupSession*>(source), result, &error);
   runStep(request, [&](VersionCheckSocket& owner) {
     // Every transport failure ends the check, a connection closed before any
     // answer included; otherwise the owner would wait for ever.
     if (error != nullptr) {
       if (error->domain == G_TLS_ERROR)
-        if (const char* host = g_uri_get_host(soup_message_get_uri(request->message)))
+        if (const char* host = g_uri_get_host(soup.messageUri(request->message)))
           owner.refusedCertificateHost_ = host;
       return owner.endWithSocketError(error->code);
     }
     request->body = std::exchange(body, nullptr);
-    SoupMessageHeaders* headers = soup_message_get_response_headers(request->message);
-    if (soup_message_headers_get_encoding(headers) == SOUP_ENCODING_CONTENT_LENGTH &&
-        soup_message_headers_get_content_length(headers) > goffset(kMaxBodyBytes))
+    SoupMessageHeaders* headers = soup.responseHeaders(request->message);
+    if (soup.encoding(headers) == SOUP_ENCODING_CONTENT_LENGTH &&
+        soup.contentLength(headers) > goffset(kMaxBodyBytes))
       return owner.endWithSocketError(G_IO_ERROR_MESSAGE_TOO_LARGE);
     owner.readNextChunk(request);
   });
@@ -217,15 +231,15 @@ void VersionCheckSocket::onBodyChunk(GObject* source, GAsyncResult* result, void
 void VersionCheckSocket::bodyChunkArrived(PendingRequest* request, const char* data,
                                           std::size_t size) {
   if (size == 0) {  // the whole answer is in
-    const int status = int(soup_message_get_status(request->message));
+    const int status = int(update::soup()->status(request->message));
     std::string body = std::move(request->received);
     cancelPendingRequest();
     return pageReceived(status, std::move(body));
   }
   // Both as unpacked and as it came over the wire: a compressed answer can
   // unpack to a thousand times its size.
-  const guint64 onTheWire = soup_message_metrics_get_response_body_bytes_received(
-      soup_message_get_metrics(request->message));
+  const guint64 onTheWire =
+      update::soup()->bodyBytesReceived(update::soup()->metrics(request->message));
   if (request->received.size() + size > kMaxBodyBytes || onTheWire > kMaxBodyBytes)
     return endWithSocketError(G_IO_ERROR_MESSAGE_TOO_LARGE);
   request->received.append(data, size);

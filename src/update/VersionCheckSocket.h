@@ -89,7 +89,7 @@ class VersionCheckSocket {
   // exception out into GLib: a failure ends the check with outcome 2.
   static void onResponseStarted(GObject* source, GAsyncResult* result, void* userData);
   static void onBodyChunk(GObject* source, GAsyncResult* result, void* userData);
-  static int onBadAddress(void* userData);
+  static int onRequestNotMade(void* userData);
   static int onDeadline(void* userData);
   static void judgeOnWorker(GTask* task, void* source, void* taskData, GCancellable*);
   static void onJudged(GObject* source, GAsyncResult* result, void* userData);
@@ -102,6 +102,8 @@ class VersionCheckSocket {
   void pageReceived(int httpStatus, std::string body);
   void verdictArrived(update::ManifestVerdict verdict);
   void cancelPendingRequest();
+  // Loads libsoup and makes the session, once; false without libsoup.
+  bool makeSession();
 
   SoupSession* session_ = nullptr;
   unsigned timeoutSeconds_;

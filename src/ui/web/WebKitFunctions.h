@@ -1,6 +1,7 @@
 // The WebKitGTK functions the program calls, looked up in the library when it
-// is loaded (ui/web/WebEngine). Their types come from WebKit's own headers; a
-// direct call to one would not link, since the library is not linked.
+// is loaded (ui/web/WebEngine), and the one of libsoup, which the library
+// brings along. Their types come from the libraries' own headers; a direct
+// call to one would not link, since neither library is linked.
 #pragma once
 
 #include <webkit2/webkit2.h>
@@ -29,6 +30,7 @@ namespace ui {
   X(isShowable, webkit_response_policy_decision_is_mime_type_supported)                 \
   X(isMainResource, webkit_response_policy_decision_is_main_frame_main_resource)        \
   X(responseHeaders, webkit_uri_response_get_http_headers)                              \
+  X(contentDisposition, soup_message_headers_get_content_disposition)                   \
   X(cancelDownload, webkit_download_cancel)                                             \
   X(cancelFileChooser, webkit_file_chooser_request_cancel)                              \
   X(scriptDialogType, webkit_script_dialog_get_dialog_type)                             \

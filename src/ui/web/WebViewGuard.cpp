@@ -36,8 +36,7 @@ std::string text(const char* maybe) { return maybe ? maybe : ""; }
 bool isAttachment(WebKitURIResponse* response) {
   SoupMessageHeaders* headers = response ? webkit().responseHeaders(response) : nullptr;
   char* disposition = nullptr;
-  if (!headers || !soup_message_headers_get_content_disposition(headers, &disposition, nullptr))
-    return false;
+  if (!headers || !webkit().contentDisposition(headers, &disposition, nullptr)) return false;
   const bool attachment = g_ascii_strcasecmp(disposition, "attachment") == 0;
   g_free(disposition);
   return attachment;
