@@ -31,7 +31,7 @@
 namespace {
 
 const std::string kService = testing_env::disclaimerBase();
-constexpr int kLoadTimeoutMs = 30000;
+constexpr int kPageTimeoutMs = 30000;
 
 // Serves the page under test at every address of the service but a few:
 // /payload.sh and /payload.bin are downloads, /elsewhere is another page that
@@ -172,7 +172,7 @@ class HostilePageTest : public testing_env::MainWindowTest {
       window->HTMLViewer1.loadAddress(window->HTMLViewer1.requestedAddress());
     window->TabPanel1.set_current_page(1);
     ASSERT_TRUE(
-        testing_env::waitUntil([&] { return service.asked("/done-" + step); }, kLoadTimeoutMs))
+        testing_env::waitUntil([&] { return service.asked("/done-" + step); }, kPageTimeoutMs))
         << step << ": " << ::testing::PrintToString(service.paths);
     testing_env::pumpFor(300);
   }
