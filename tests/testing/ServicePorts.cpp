@@ -51,8 +51,8 @@ unsigned takePair() {
   if (mkdir(kLockFolder, 01777) == 0) chmod(kLockFolder, 01777);  // past the umask
   for (unsigned port = kFirstPort; port <= kLastPort; port += 2) {
     const std::string file = std::string(kLockFolder) + "/" + std::to_string(port);
-    int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);  // another user's
+    int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);  // another user's
     if (fd < 0) continue;
     if (flock(fd, LOCK_EX | LOCK_NB) == 0 && nothingListensOn(port) && nothingListensOn(port + 1))
       return port;
