@@ -46,18 +46,18 @@ std::string withoutDetails(const std::string& templ, RenderMode mode) {
   return mode == RenderMode::Copy ? breaksAsBr(text) : text;
 }
 
-struct TemplateCase {
+struct CompanyTemplateCase {
   const char* name;
   imprint::ImprintLanguage language;
   const std::string& templ;
 };
-const TemplateCase kLanguages[] = {
+const CompanyTemplateCase kCompanyTemplates[] = {
     {"German", imprint::ImprintLanguage::German, imprint::germanTemplate()},
     {"English", imprint::ImprintLanguage::English, imprint::englishTemplate()}};
 const RenderMode kModes[] = {RenderMode::Preview, RenderMode::Copy};
 
 TEST(CompanyDetailsRendering, AllEmptyRendersExactlyAsBefore) {
-  for (const auto& language : kLanguages) {
+  for (const auto& language : kCompanyTemplates) {
     for (RenderMode mode : kModes) {
       SCOPED_TRACE(std::string(language.name) + (mode == RenderMode::Copy ? " HTML" : " text"));
       EXPECT_EQ(
@@ -122,7 +122,7 @@ TEST(CompanyDetailsRendering, EachGivenDetailAddsItsLineAfterTheHostingLine) {
        "\nVertreten durch: Erika #CITY#", "\nRepresented by: Erika #CITY#"},
   };
   for (const auto& c : cases) {
-    for (const auto& language : kLanguages) {
+    for (const auto& language : kCompanyTemplates) {
       const std::string& lines =
           language.language == imprint::ImprintLanguage::German ? c.germanLines : c.englishLines;
       SCOPED_TRACE(std::string(c.name) + ", " + language.name);

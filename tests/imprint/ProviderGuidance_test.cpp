@@ -42,7 +42,7 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
 const std::vector<std::string> kProfession = {"Conferred in (state)", "Chamber",
                                               "Professional rules", "Where the rules can be read"};
 
-struct ProviderCase {
+struct GuidanceCase {
   const char* name;
   FieldTexts fields;
   CompanyDetailTexts details;  // complete, and with some that do not apply
@@ -53,7 +53,7 @@ struct ProviderCase {
   std::vector<std::string> unpublished;  // never in it
 };
 
-const ProviderCase kProviders[] = {
+const GuidanceCase kGuidanceCases[] = {
     {"sole trader with a trading name and no form, insured of its own accord",
      plusFields(person(), {{imprint::Company, "Muster Webdesign"}}),
      with({{imprint::Insurer, "Muster Versicherung AG, Musterstadt"},
@@ -198,7 +198,7 @@ const ProviderCase kProviders[] = {
 };
 
 TEST(ProviderGuidance, EachProviderIsAskedWhatTheLawAsksAndToldWhenItIsComplete) {
-  for (const ProviderCase& c : kProviders) {
+  for (const GuidanceCase& c : kGuidanceCases) {
     SCOPED_TRACE(c.name);
     // Complete: the status names the provider, in both languages.
     EXPECT_EQ(imprint::copiedMessage(c.fields, c.details, "en"),

@@ -16,7 +16,7 @@ using testing_imprint::with;
 
 namespace {
 
-struct ProviderCase {
+struct ImprintCase {
   const char* name;
   std::string company;  // the company field
   CompanyDetailTexts details;
@@ -25,7 +25,7 @@ struct ProviderCase {
   bool ownerNamed = false;                // "Inhaber/in: " before the name
 };
 
-const ProviderCase kProviders[] = {
+const ImprintCase kImprintCases[] = {
     {"no form", "", {}, "", "", "", ""},
     {"sole trader with a trading name", "Muster Webdesign",
      with({{imprint::LegalForm, "Einzelunternehmen"}}), "Muster Webdesign", "Muster Webdesign", "",
@@ -156,7 +156,7 @@ const ProviderCase kProviders[] = {
 };
 
 TEST(ProviderImprint, EachKindOfProviderGetsItsLinesInOrder) {
-  for (const auto& c : kProviders) {
+  for (const auto& c : kImprintCases) {
     for (const bool german : {true, false}) {
       SCOPED_TRACE(std::string(c.name) + (german ? ", German" : ", English"));
       const auto language =

@@ -44,7 +44,7 @@ struct Provider {
 
 const std::string kComplete;
 
-const Provider kProviders[] = {
+const Provider kRuleProviders[] = {
     {"sole trader with nothing but a name and a phone",
      with({{imprint::FirstName, "Erika"},
            {imprint::LastName, "Mustermann"},
@@ -125,7 +125,7 @@ const Provider kProviders[] = {
 };
 
 TEST(ProviderRules, EachProviderIsToldWhatTheLawStillAsksOrThatNothingIsMissing) {
-  for (const Provider& provider : kProviders) {
+  for (const Provider& provider : kRuleProviders) {
     SCOPED_TRACE(provider.name);
     const auto missing = imprint::missingItems(provider.fields, provider.details, "en");
     EXPECT_EQ(imprint::missingSentence(missing, "en"), provider.missing);

@@ -19,7 +19,7 @@ using testing_imprint::readPage;
 
 namespace {
 
-constexpr imprint::ImprintLanguage kLanguages[] = {imprint::ImprintLanguage::German,
+constexpr imprint::ImprintLanguage kImprintLanguages[] = {imprint::ImprintLanguage::German,
                                                    imprint::ImprintLanguage::English};
 
 // What users type that HTML reads otherwise, and inline formatting.
@@ -87,7 +87,7 @@ bool isKeptMarkup(const std::string& markup) {
 // control character and only the kept markup.
 void expectPublishedAsPreviewed(const imprint::FieldTexts& fields,
                                 const imprint::CompanyDetailTexts& details) {
-  for (const auto language : kLanguages) {
+  for (const auto language : kImprintLanguages) {
     SCOPED_TRACE(language == imprint::ImprintLanguage::German ? "German" : "English");
     const std::string preview =
         imprint::renderImprint(language, fields, details, RenderMode::Preview);

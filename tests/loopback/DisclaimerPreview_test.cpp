@@ -15,7 +15,7 @@
 #include "BuildConfig.h"
 #include "disclaimer/PrivateAddresses.h"
 #include "i18n/ScopedDesktopLanguage.h"
-#include "testing/LoopbackPorts.h"
+#include "testing/ServicePorts.h"
 #include "testing/ScopedTextScale.h"
 #include "testing/SelfSignedTls.h"
 #include "testing/UserInput.h"
@@ -30,7 +30,7 @@ namespace {
 class RecordingService {
  public:
   // Port 0: one the system picks.
-  explicit RecordingService(guint port = KALVENTO_LOOPBACK_DISCLAIMER_PORT) {
+  explicit RecordingService(guint port = testing_env::disclaimerPort()) {
     server_ = soup_server_new(nullptr, nullptr);
     soup_server_add_handler(server_, nullptr, &RecordingService::answer, this, nullptr);
     GError* error = nullptr;
@@ -86,7 +86,7 @@ constexpr int kLoadTimeoutMs = 30000;
 class DisclaimerPreviewTest : public testing_env::MainWindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(service.listening()) << "port " << KALVENTO_LOOPBACK_DISCLAIMER_PORT;
+    ASSERT_TRUE(service.listening()) << "port " << testing_env::disclaimerPort();
     MainWindowTest::SetUp();
   }
 
@@ -282,7 +282,7 @@ TEST(DisclaimerUnreachableTest, SaysSoWithATryAgainButtonAndTriesAgainWhenTheTab
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     ScopedDesktopLanguage language(c.language, "");
-    const guint port = KALVENTO_LOOPBACK_DISCLAIMER_PORT;
+    const guint port = testing_env::disclaimerPort();
     const std::string page = "/disclaimer.htm?farbe=FFFFFF/000000/0000A0/008040";
     MainWindow& window = MainWindow::instance(testing_env::programState());
     window.show();
@@ -353,7 +353,7 @@ TEST(DisclaimerUnreachableTest, ARefusedCertificateIsSaidInTheProgramsWords) {
       nullptr, nullptr);
   // On the service's own port: the page may reach no other port of this machine.
   ASSERT_TRUE(soup_server_listen_local(
-      secure, KALVENTO_LOOPBACK_DISCLAIMER_PORT,
+      secure, testing_env::disclaimerPort(),
       SoupServerListenOptions(SOUP_SERVER_LISTEN_IPV4_ONLY | SOUP_SERVER_LISTEN_HTTPS), nullptr));
   GSList* uris = soup_server_get_uris(secure);
   const std::string address = "https://127.0.0.1:" +

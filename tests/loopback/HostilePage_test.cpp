@@ -18,7 +18,7 @@
 
 #include "i18n/Language.h"
 #include "testing/Descendants.h"
-#include "testing/LoopbackPorts.h"
+#include "testing/ServicePorts.h"
 #include "testing/RecordingOpener.h"
 #include "testing/TestEnvironment.h"
 #include "testing/UserInput.h"
@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr const char* kService = KALVENTO_LOOPBACK_DISCLAIMER_BASE;
-constexpr int kLoadTimeoutMs = 30000;
+const std::string kService = testing_env::disclaimerBase();
+constexpr int kPageTimeoutMs = 30000;
 
 // Serves the page under test at every address of the service but a few:
 // /payload.sh and /payload.bin are downloads, /elsewhere is another page that
@@ -43,7 +43,7 @@ class HostileService {
     soup_server_add_handler(server_, nullptr, &HostileService::answer, this, nullptr);
     soup_server_add_websocket_handler(server_, "/socket", nullptr, nullptr,
                                       &HostileService::socketOpened, this, nullptr);
-    listening_ = soup_server_listen_local(server_, KALVENTO_LOOPBACK_DISCLAIMER_PORT,
+    listening_ = soup_server_listen_local(server_, testing_env::disclaimerPort(),
                                           SOUP_SERVER_LISTEN_IPV4_ONLY, nullptr);
   }
   ~HostileService() {
@@ -157,7 +157,7 @@ std::string page(const std::string& step, const std::string& script) {
 class HostilePageTest : public testing_env::MainWindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(service.listening()) << "port " << KALVENTO_LOOPBACK_DISCLAIMER_PORT;
+    ASSERT_TRUE(service.listening()) << "port " << testing_env::disclaimerPort();
     MainWindowTest::SetUp();
     // The program's own start-up work is done before the home is looked at:
     // the spell checker's dictionary, once read, has its word lists there.
@@ -172,7 +172,7 @@ class HostilePageTest : public testing_env::MainWindowTest {
       window->pagePreview.loadAddress(window->pagePreview.requestedAddress());
     window->tabs.set_current_page(1);
     ASSERT_TRUE(
-        testing_env::waitUntil([&] { return service.asked("/done-" + step); }, kLoadTimeoutMs))
+        testing_env::waitUntil([&] { return service.asked("/done-" + step); }, kPageTimeoutMs))
         << step << ": " << ::testing::PrintToString(service.paths);
     testing_env::pumpFor(300);
   }
@@ -231,7 +231,7 @@ class HostilePageTest : public testing_env::MainWindowTest {
 TEST_F(HostilePageTest, DownloadsPrintingWindowsAndNavigationAreRefused) {
   const std::set<std::string> homeBefore = filesUnder(testing_env::homeDir());
   const int toplevels = toplevelCount();
-  const std::string elsewhere = std::string(kService) + "/elsewhere";
+  const std::string elsewhere = kService + "/elsewhere";
   struct Step {
     const char* name;
     std::string script;
@@ -261,7 +261,7 @@ TEST_F(HostilePageTest, DownloadsPrintingWindowsAndNavigationAreRefused) {
 // A click is a user's choice: the link opens in the desktop's browser, and the
 // preview keeps showing the disclaimer.
 TEST_F(HostilePageTest, AClickedLinkOpensInTheBrowserNotInThePreview) {
-  const std::string target = std::string(kService) + "/clicked";
+  const std::string target = kService + "/clicked";
   show("link", "document.body.innerHTML = \"<a href='" + target +
                    "' style='display:block;width:2000px;height:2000px'>Disclaimer</a>\"");
   clickInPreview();
@@ -455,7 +455,7 @@ TEST_F(HostilePageTest, TheClipboardStaysTheUsers) {
 // handler that clicks a link, navigates or opens a window, and Return on a
 // focused link, open nothing.
 TEST_F(HostilePageTest, KeyPressesNeverOpenTheBrowser) {
-  const std::string target = std::string(kService) + "/keyed";
+  const std::string target = kService + "/keyed";
   show("keys",
        "document.body.innerHTML = \"<a id=l href='" + target + "'>Disclaimer</a>\";"
        "var l = document.getElementById('l'); l.focus();"
@@ -495,7 +495,7 @@ GAction* menuItemAction(WebKitContextMenuItem* item) {
 // never entries that open the link in the preview or a new window,
 // download, or inspect.
 TEST_F(HostilePageTest, TheContextMenuOffersOnlyWhatWorks) {
-  const std::string target = std::string(kService) + "/menu-link";
+  const std::string target = kService + "/menu-link";
   show("menu", "document.body.innerHTML = \"<a href='" + target +
                    "' style='display:block;width:2000px;height:2000px'>Disclaimer</a>\"");
   struct Item {
@@ -640,7 +640,7 @@ TEST_F(HostilePageTest, ThePageReachesNothingElseOnThisMachine) {
   ASSERT_NE(other.port, 0);
   const std::string elsewhere = "127.0.0.1:" + std::to_string(other.port);
   const std::string sameServiceOtherName =
-      "localhost:" + std::to_string(KALVENTO_LOOPBACK_DISCLAIMER_PORT);
+      "localhost:" + std::to_string(testing_env::disclaimerPort());
   show("local-network",
        "function report(what) { new Image().src = '/' + what; }"
        "function socket(address, name) {"
@@ -648,7 +648,7 @@ TEST_F(HostilePageTest, ThePageReachesNothingElseOnThisMachine) {
        "  s.onopen = function () { report(name + '-open'); };"
        "  s.onerror = function () { report(name + '-refused'); };"
        "}"
-       "socket('ws://127.0.0.1:" + std::to_string(KALVENTO_LOOPBACK_DISCLAIMER_PORT) +
+       "socket('ws://127.0.0.1:" + std::to_string(testing_env::disclaimerPort()) +
            "/socket', 'own-socket');"
        "socket('ws://" + elsewhere + "/socket', 'other-socket');"
        "socket('ws://" + sameServiceOtherName + "/socket', 'renamed-socket');"

@@ -15,7 +15,7 @@
 
 #include "loopback/UpdateServer.h"
 #include "testing/CloseRequest.h"
-#include "testing/LoopbackPorts.h"
+#include "testing/ServicePorts.h"
 #include "testing/MainLoop.h"
 #include "testing/TestEnvironment.h"
 
@@ -246,7 +246,7 @@ TEST(ProgramStartupUpdate, ADocumentTypeNamingAnOutsideDtdIsReadPastUnfetched) {
   ASSERT_TRUE(g_file_test(kProgram.c_str(), G_FILE_TEST_IS_EXECUTABLE))
       << "build the kalvento_loopback target first";
   const std::string dtd =
-      "http://127.0.0.1:" + std::to_string(KALVENTO_LOOPBACK_UPDATE_PORT) + "/updates/updates.dtd";
+      "http://127.0.0.1:" + std::to_string(testing_env::updatePort()) + "/updates/updates.dtd";
   std::string body = manifest("9.0.0");
   body.insert(body.find("<plist>"), "<!DOCTYPE plist SYSTEM \"" + dtd + "\">");
   UpdateServer server(body);

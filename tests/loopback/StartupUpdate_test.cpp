@@ -9,7 +9,7 @@
 
 #include "i18n/UpdateLanguage.h"
 #include "loopback/UpdateServer.h"
-#include "testing/LoopbackPorts.h"
+#include "testing/ServicePorts.h"
 #include "testing/MainLoop.h"
 #include "testing/ProgramState.h"
 #include "ui/dialogs/MessageBox.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "testing/LoopbackPorts.h"
+#include "testing/ServicePorts.h"
 
 namespace testing_env {
 
@@ -31,7 +31,7 @@ class UpdateServer {
                             nullptr);
     soup_server_add_handler(server_, nullptr, &UpdateServer::serveNothing, this, nullptr);
     GError* error = nullptr;
-    if (!soup_server_listen_local(server_, KALVENTO_LOOPBACK_UPDATE_PORT,
+    if (!soup_server_listen_local(server_, testing_env::updatePort(),
                                   SOUP_SERVER_LISTEN_IPV4_ONLY, &error)) {
       ADD_FAILURE() << error->message;
       g_error_free(error);

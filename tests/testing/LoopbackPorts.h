@@ -1,7 +1,7 @@
-// The loopback ports of the test builds whose addresses point at a server
-// the test starts (tests using them share the ctest resource lock
-// "loopback_ports"). The build folder sets the two port numbers
-// (tests/CMakeLists.txt: kalvento_loopback_ports).
+// The build folder's two loopback ports (tests/CMakeLists.txt:
+// kalvento_loopback_ports), which the loopback build of the program asks
+// when no test has given it ports of its own (testing/ServicePorts.h), as
+// under scripts/screenshots and the benchmarks.
 #pragma once
 
 #if !defined(KALVENTO_LOOPBACK_DISCLAIMER_PORT) || !defined(KALVENTO_LOOPBACK_UPDATE_PORT)

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -23,15 +22,6 @@
 #include "testing/TestEnvironment.h"
 
 namespace {
-
-// A test that serves on the loopback build's ports holds them alone, so
-// that no program of that build another test runs meets its server
-// (tests/CMakeLists.txt).
-void holdLoopbackPorts() {
-#ifdef KALVENTO_SERVES_ON_PORTS_OF
-  testing_env::holdLock(KALVENTO_SERVES_ON_PORTS_OF, LOCK_EX);
-#endif
-}
 
 // An Xvfb of the process's own when it has no display; the server picks a
 // free number itself, so processes started side by side never share one.
@@ -78,7 +68,6 @@ int main(int argc, char** argv) {
   // gone: the accessibility bus and registry a bus activates, web processes.
   testing_env::becomeSubreaper();
   testing_env::isolateHome();
-  holdLoopbackPorts();
   // Held by this process alone: nothing the test starts keeps it.
   if (const auto display = testing_env::leaseDisplayFromPool(testing_env::LockHeldBy::ThisProcess))
     setenv("DISPLAY", display->c_str(), 1);

@@ -1,26 +1,20 @@
-# Sourced first by the test scripts that drive windows. Shares the loopback
-# ports with the other scripts that run the loopback build
-# (KALVENTO_SHARED_PORTS_FILE; a test serving there holds them alone), takes
-# a display of the pool of scripts/run-tests that no other test holds (else
-# keeps DISPLAY), and runs the script again on a session bus of its own: the
+# Sourced first by the test scripts that drive windows. Takes a display of
+# the pool of scripts/run-tests that no other test holds (else keeps
+# DISPLAY), and runs the script again on a session bus of its own: the
 # program is a unique application, so on a shared bus a start would hand over
 # to another test's program, and the accessibility bus would be shared too.
 # What the bus starts gets a temporary HOME and runtime folder, never yours,
 # and ends with the script: the process guard (KALVENTO_PROCESS_GUARD, set by
 # ctest) ends whatever the bus activated or the script left running.
 
-# Both are flocks on descriptors that everything the script starts inherits:
-# they are let go once the script and all it left behind have ended. The
-# display is taken by the helper the window tests use as well
+# The display is an flock on a descriptor that everything the script starts
+# inherits: it is let go once the script and all it left behind have ended.
+# It is taken by the helper the window tests use as well
 # (tests/testing/DisplayLease.cpp), which runs the script again holding it.
 if [ -z "${KALVENTO_OWN_BUS:-}${KALVENTO_DISPLAY_LEASED:-}" ] && [ -n "${KALVENTO_DISPLAY_POOL:-}" ]; then
   [ -x "${KALVENTO_DISPLAY_LEASE:-}" ] ||
     { echo "no display_lease (KALVENTO_DISPLAY_LEASE): run through ctest" >&2; exit 1; }
   exec "$KALVENTO_DISPLAY_LEASE" bash "$0" "$@"
-fi
-if [ -z "${KALVENTO_OWN_BUS:-}" ] && [ -n "${KALVENTO_SHARED_PORTS_FILE:-}" ]; then
-  exec {_ports}<"$KALVENTO_SHARED_PORTS_FILE"
-  flock -s "$_ports"
 fi
 [ -n "${DISPLAY:-}" ] || { echo "no display: run under scripts/with-display" >&2; exit 1; }
 

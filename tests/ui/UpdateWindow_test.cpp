@@ -46,22 +46,22 @@ std::string manifest(const Release& r) {
          "\"/></plist>";
 }
 
-using Rgb = std::array<guint16, 3>;
+using Rgb16 = std::array<guint16, 3>;
 // The light appearance's red of what is wrong or due; no colour of its own
 // (nullopt) is the theme's text colour.
-constexpr Rgb kRed{0xC0 * 257, 0, 0};
+constexpr Rgb16 kRed{0xC0 * 257, 0, 0};
 
 // The text colour the label draws with, when it sets one.
-std::optional<Rgb> foregroundOf(Gtk::Label& label) {
+std::optional<Rgb16> foregroundOf(Gtk::Label& label) {
   PangoAttrList* list = gtk_label_get_attributes(label.gobj());
   if (list == nullptr) return std::nullopt;
-  std::optional<Rgb> colour;
+  std::optional<Rgb16> colour;
   GSList* attributes = pango_attr_list_get_attributes(list);
   for (GSList* item = attributes; item != nullptr; item = item->next) {
     auto* attribute = static_cast<PangoAttribute*>(item->data);
     if (attribute->klass->type != PANGO_ATTR_FOREGROUND) continue;
     const PangoColor& c = reinterpret_cast<PangoAttrColor*>(attribute)->color;
-    colour = Rgb{c.red, c.green, c.blue};
+    colour = Rgb16{c.red, c.green, c.blue};
   }
   g_slist_free_full(attributes, reinterpret_cast<GDestroyNotify>(pango_attribute_destroy));
   return colour;
