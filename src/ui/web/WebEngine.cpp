@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "platform/LibraryFunctions.h"
 #include "ui/web/PrimarySelectionGuard.h"
 #include "ui/web/WebKitFunctions.h"
 
@@ -15,25 +16,12 @@ namespace {
 // the program; 4.0 would bring libsoup 2 into the process and abort it).
 constexpr const char* kLibrary = "libwebkit2gtk-4.1.so.0";
 
-// Each function's name in the library and the place for its address.
-struct Symbol {
-  const char* name;
-  void* slot;
-};
-
 const WebKitFunctions* load() {
-  GModule* module = g_module_open(kLibrary, G_MODULE_BIND_LAZY);
-  if (!module) return nullptr;
   static WebKitFunctions f;
 #define KALVENTO_WEBKIT_SYMBOL(member, function) {#function, &f.member},
-  const Symbol symbols[] = {KALVENTO_WEBKIT_FUNCTIONS(KALVENTO_WEBKIT_SYMBOL)};
+  const platform::LibrarySymbol symbols[] = {KALVENTO_WEBKIT_FUNCTIONS(KALVENTO_WEBKIT_SYMBOL)};
 #undef KALVENTO_WEBKIT_SYMBOL
-  for (const Symbol& symbol : symbols) {
-    // A function pointer is stored through its address, as dlsym's users do.
-    if (!g_module_symbol(module, symbol.name, static_cast<gpointer*>(symbol.slot))) return nullptr;
-  }
-  g_module_make_resident(module);
-  return &f;
+  return platform::loadLibraryFunctions(kLibrary, symbols) ? &f : nullptr;
 }
 
 }  // namespace
