@@ -89,6 +89,16 @@ class IntentWatch {
            y < top + a.get_height() + 2 * kTabPaddingPx;
   }
 
+  bool pointerStillOverTab() const {
+    Glib::RefPtr<Gdk::Seat> seat = notebook_.get_display()->get_default_seat();
+    Glib::RefPtr<Gdk::Device> pointer = seat ? seat->get_pointer() : Glib::RefPtr<Gdk::Device>();
+    if (!pointer) return pointerOver_;
+    Glib::RefPtr<Gdk::Screen> screen;
+    int x = 0, y = 0;
+    pointer->get_position(screen, x, y);
+    return overTab(x, y);
+  }
+
   // Alt held alone; Alt with another key is a shortcut, and leaving the
   // window lets go of it.
   void watchAlt(const GdkEvent* event) {
@@ -111,6 +121,12 @@ class IntentWatch {
       dwell_ = Glib::signal_timeout().connect(
           sigc::track_obj(
               [this] {
+                // A leave that the busy program has not read yet would
+                // count as a rest: the display knows where the pointer is.
+                if (!focusOnTabs_ && !altHeld_ && !pointerStillOverTab()) {
+                  pointerOver_ = false;
+                  return false;
+                }
                 auto headingFor = std::move(headingFor_);
                 stop();
                 headingFor();
