@@ -124,26 +124,21 @@ TEST_F(DisclaimerTabTest, FreshWindowHoldsTheTextLinkWithTheSampleFramed) {
 }
 
 TEST_F(DisclaimerTabTest, ClickingASampleFramesOnlyItAndBuildsItsLink) {
-  const std::string imageStart = "<img src=\"" + kBase;
-  const std::string imageEnd = "\" width=\"80\" height=\"20\" border=0 alt=\"disclaimer\">";
+  // The badge link around the maker's picture for the style.
+  const auto badgeLink = [](const std::string& picture) {
+    return "<a href=\"" + kInitialAddress + "\"><img src=\"" + kBase + "/images/" + picture +
+           "\" width=\"80\" height=\"20\" border=0 alt=\"disclaimer\"></a>";
+  };
   struct Case {
     int style;
     Gtk::Widget& sample;
     std::string expectedSnippet;
   };
   const Case cases[] = {
-      {4, window->styleTiles[3],
-       "<a href=\"" + kInitialAddress + "\">" + imageStart + "/images/d_gold.gif" + imageEnd +
-           "</a>"},
-      {1, window->styleTiles[0],
-       "<a href=\"" + kInitialAddress + "\">" + imageStart + "/images/dis_01.gif" + imageEnd +
-           "</a>"},
-      {3, window->styleTiles[2],
-       "<a href=\"" + kInitialAddress + "\">" + imageStart + "/images/d_aniwhite" + imageEnd +
-           "</a>"},
-      {2, window->styleTiles[1],
-       "<a href=\"" + kInitialAddress + "\">" + imageStart + "/images/d_aniblack.gif" + imageEnd +
-           "</a>"},
+      {4, window->styleTiles[3], badgeLink("d_gold.gif")},
+      {1, window->styleTiles[0], badgeLink("dis_01.gif")},
+      {3, window->styleTiles[2], badgeLink("d_aniwhite")},
+      {2, window->styleTiles[1], badgeLink("d_aniblack.gif")},
       {0, window->lbHaftung, textLink(kInitialAddress)},
   };
   for (const auto& c : cases) {
